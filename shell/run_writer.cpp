@@ -17,11 +17,14 @@ double RightEdge(const PageSurface& page, const RunWriting& how) {
   return how.right >= 0 ? how.right : page.Width() - 2;
 }
 
+double PointsScale(const PageSurface& page, const RunWriting& how) {
+  return how.pointsScale < 0 ? page.FF() : how.pointsScale;
+}
+
 // The run's font changes on the surface (the caller keeps the font to put back).
 void TakeFont(PageSurface& page, const TextRun& run, const RunWriting& how) {
   if (!run.face.empty()) page.FontName(run.face);
-  if (run.points > 0)
-    page.FontSize(run.points * (how.pointsScale < 0 ? page.FF() : how.pointsScale));
+  if (run.points > 0) page.FontSize(run.points * PointsScale(page, how));
   if (run.bold) page.Bold(true);
   if (run.italic) page.Italic(true);
   if (run.underline) page.Underline(true);
@@ -49,9 +52,29 @@ bool IsMark(const TextRun& run, const RunWriting& how) {
   return !run.mark.empty() && (how.marks.draw || run.mark == kRaisedCommaMark);
 }
 
-void DrawMark(PageSurface& page, const TextRun& run, const RunWriting& how) {
-  if (run.mark == kRaisedCommaMark)
+bool IsComma(const TextRun& run) { return run.mark == kRaisedCommaMark; }
+
+// The raised comma in the size and height the page gives it; the type in
+// force comes back.
+void PrintStyledComma(PageSurface& page, const RunWriting& how) {
+  const RaisedCommaStyle& comma = how.comma;
+  if (comma.points <= 0 && comma.raise < 0) {
     PrintRaisedComma(page);
+    return;
+  }
+  const double size = page.CurrentFont().size;
+  const double lift = comma.raise < 0 ? 5 : comma.raise * how.raiseUnit;
+  const double y = page.Y();
+  page.Y(y - lift);
+  page.FontSize(comma.points > 0 ? comma.points * PointsScale(page, how) : size * 13.5 / 9.75);
+  page.Print(",");
+  page.FontSize(size);
+  page.Y(y);
+}
+
+void DrawMark(PageSurface& page, const TextRun& run, const RunWriting& how) {
+  if (IsComma(run))
+    PrintStyledComma(page, how);
   else
     how.marks.draw(page, run);
 }
@@ -92,8 +115,11 @@ void PrintRaised(PageSurface& page, const TextRun& run, std::string_view text,
 
 void PrintPiece(PageSurface& page, const TextRun& run, std::string_view text, const RunWriting& how,
                 double continueAt) {
-  const RunStyle style(page, run, how);
-  PrintRaised(page, run, text, how, continueAt);
+  {
+    const RunStyle style(page, run, how);
+    PrintRaised(page, run, text, how, continueAt);
+  }
+  if (IsComma(run) && how.comma.after > 0) page.FontSize(how.comma.after * PointsScale(page, how));
 }
 
 // A piece of a word laid out by RunWrap::Words: a run's text or part of it
@@ -342,6 +368,8 @@ void PrintRunText(PageSurface& page, const TextRun& run, const RunWriting& how) 
 }
 
 void PrintRun(PageSurface& page, const TextRun& run, const RunWriting& how) {
+  if (run.gap != 0) page.X(page.X() + run.gap * how.gapUnit);
+  if (run.down != 0) page.Y(page.Y() + run.down * how.raiseUnit);
   PrintPiece(page, run, run.text, how, how.continueAt);
   if (run.endLine) page.EndLine();
 }
@@ -360,9 +388,20 @@ void PrintRuns(PageSurface& page, const TextRuns& runs, const RunWriting& how) {
   for (const TextRun& run : runs) PrintRun(page, run, each);
 }
 
+void PrintRun(forms::Surface& surface, const TextRun& run, const RunWriting& how) {
+  PageSurface page(surface, PageFactors::FromShell());
+  PrintRun(page, run, how);
+}
+
+void PrintRuns(forms::Surface& surface, const TextRuns& runs, const RunWriting& how) {
+  PageSurface page(surface, PageFactors::FromShell());
+  PrintRuns(page, runs, how);
+}
+
 double RunsWidth(PageSurface& page, const TextRuns& runs, const RunWriting& how) {
   double w = 0;
   for (const TextRun& run : runs) {
+    w += run.gap * how.gapUnit;
     if (IsMark(run, how)) {
       w += MarkAdvance(page, run, how);
       continue;

@@ -13,6 +13,10 @@
 #include "shell/page_surface.h"
 #include "shell/text_run.h"
 
+namespace forms {
+class Surface;
+}
+
 namespace shell {
 
 // How a text too wide for the rest of the line goes on.
@@ -51,6 +55,20 @@ struct RunMarks {
   std::function<double(PageSurface&, const TextRun&)> height;
 };
 
+// How the writer prints the raised comma (shell::RaisedComma). By default
+// it is 13.5/9.75 of the type in force, 5 pixels up, and the type in force
+// comes back after it.
+struct RaisedCommaStyle {
+  // Its size in design points (scaled as TextRun::points); 0: the default.
+  double points = 0;
+  // How far it stands above the line, in the writer's unit of raising;
+  // below 0: 5 pixels.
+  double raise = -1;
+  // The size in design points the type is left at after it; 0: the type in
+  // force before.
+  double after = 0;
+};
+
 struct RunWriting {
   RunWrap wrap = RunWrap::None;
   // The right edge wrapped text keeps to (pixels of the surface); below 0:
@@ -58,14 +76,17 @@ struct RunWriting {
   double right = -1;
   // Where a wrapped line goes on (pixels); below 0: where the first run began.
   double continueAt = -1;
-  // Pixels a unit of TextRun::raise stands for (1: pixels).
+  // Pixels a unit of TextRun::raise and TextRun::down stands for (1: pixels).
   double raiseUnit = 1;
+  // Pixels a unit of TextRun::gap stands for (1: pixels).
+  double gapUnit = 1;
   // Points a design point of TextRun::points stands for; below 0 the
   // surface's font factor.
   double pointsScale = -1;
   // The colour the writer leaves after each run.
   QColor after = pagecolor::black;
   RunMarks marks;
+  RaisedCommaStyle comma;
 };
 
 // A run's font changes and colour on the surface while it lives; then the
@@ -89,13 +110,19 @@ class RunStyle {
 // or AtLastBlank), without its line end.
 void PrintRunText(PageSurface& page, const TextRun& run, const RunWriting& how = {});
 
-// Prints one run at the print position and leaves the position behind it
-// (on the next line when the run ends its line).
+// Prints one run at the print position (moved by the run's gap and down
+// first) and leaves the position behind it (on the next line when the run
+// ends its line).
 void PrintRun(PageSurface& page, const TextRun& run, const RunWriting& how = {});
 // Prints the runs one after the other; with RunWrap::Words and Phrases the
 // whole list is laid out in lines first and the position ends at the start
 // of the line after the last.
 void PrintRuns(PageSurface& page, const TextRuns& runs, const RunWriting& how = {});
+// The same on a form or picture box, at its print position: on a page
+// surface over its drawing surface, with the shell's factors. The form's own
+// font and colour settings are left as they were.
+void PrintRun(forms::Surface& surface, const TextRun& run, const RunWriting& how = {});
+void PrintRuns(forms::Surface& surface, const TextRuns& runs, const RunWriting& how = {});
 // How far the runs move the print position on, each in its own font.
 double RunsWidth(PageSurface& page, const TextRuns& runs, const RunWriting& how = {});
 

@@ -57,6 +57,12 @@ struct TextRun {
   // How far the run stands above the line (below when negative), in the
   // writer's unit of raising; the line goes on at its base line after it.
   double raise = 0;
+  // How far the print position moves right (`gap`, in the writer's unit of
+  // gaps) and down (`down`, in its unit of raising) before the run, as a
+  // page on a form leaves room in the form's own scale (millimetres,
+  // twips). Taken where runs print one by one (RunWrap::None, AtLastBlank).
+  double gap = 0;
+  double down = 0;
   // The line ends after the run.
   bool endLine = false;
   // Not empty: the run is a mark of the page (a symbol or a picture that
@@ -108,6 +114,18 @@ inline TextRun EndingLine(TextRun r) {
   r.endLine = true;
   return r;
 }
+// The same run printed `gap` to the right of the print position.
+inline TextRun Gapped(double gap, TextRun r) {
+  r.gap = gap;
+  return r;
+}
+// A run that only moves the print position down; an empty line.
+inline TextRun LineDown(double down) {
+  TextRun r;
+  r.down = down;
+  return r;
+}
+inline TextRun EmptyLine() { return EndingLine(Run("")); }
 
 // The runs' texts one after the other (the line ends left out).
 inline std::string RunsText(const TextRuns& runs) {

@@ -148,8 +148,10 @@ std::uint32_t copyList(const std::vector<std::string>& names, char* buffer, std:
 }
 
 // A writer killed between writing its temporary copy and renaming it leaves
-// "FILE.tmpPID" behind; the next write of the file removes those of writers
-// that no longer run (a live one is still writing and keeps its copy).
+// "FILE.tmpPID" behind; the next write to the file, also one that changes
+// nothing (the taking back of a change the killed writer never renamed into
+// place), removes those of writers that no longer run (a live one is still
+// writing and keeps its copy).
 void removeDeadWritersCopies(const std::string& file) {
   namespace fs = std::filesystem;
   const fs::path path(file);
@@ -170,7 +172,6 @@ void removeDeadWritersCopies(const std::string& file) {
 }
 
 bool writeProfile(const Profile& profile, const std::string& file) {
-  removeDeadWritersCopies(file);
   const std::string temporary = file + ".tmp" + std::to_string(::getpid());
   {
     std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
@@ -231,6 +232,7 @@ int getPrivateProfileInt(const char* section, const char* key, int defaultValue,
 bool writePrivateProfileString(const char* section, const char* key, const char* value,
                                const std::string& nativeFile) {
   if (section == nullptr) return false;
+  removeDeadWritersCopies(nativeFile);
   Profile profile = readProfile(nativeFile);
   auto& lines = profile.lines;
   // Drop the empty piece after a final line end.

@@ -1,5 +1,7 @@
 #include "platform/base/registry_store.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,9 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdio>
 #include <functional>
+#include <mutex>
 
 #include "platform/base/lock_file.h"
 
@@ -224,6 +228,53 @@ bool load(const QString& file, Model& m, QString* error) {
   return false;
 }
 
+std::mutex takerLock;
+SyncTaker& syncTaker() {
+  static SyncTaker taker;
+  return taker;
+}
+
+bool hasSyncTaker() {
+  const std::lock_guard<std::mutex> guard(takerLock);
+  return static_cast<bool>(syncTaker());
+}
+
+// Hands the written hive to the taker; false when there is none (any more).
+bool handOver(const QString& file) {
+  const std::lock_guard<std::mutex> guard(takerLock);
+  if (!syncTaker()) return false;
+  syncTaker()(file);
+  return true;
+}
+
+// The hive's new file while it is written, before it takes the hive's name.
+QString partFile(const QString& file) { return file + QStringLiteral(".new"); }
+
+// Writes the hive's new contents by a rename over it, leaving the sync to the
+// taker (or doing it when there is none left).
+bool replaceForTaker(const QString& file, const QByteArray& bytes) {
+  const QString part = partFile(file);
+  QFile out(part);
+  bool ok = out.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+            out.write(bytes) == bytes.size() && out.flush();
+  if (ok && !hasSyncTaker()) ok = out.handle() >= 0 && ::fdatasync(out.handle()) == 0;
+  out.close();
+  ok = ok &&
+       std::rename(QFile::encodeName(part).constData(), QFile::encodeName(file).constData()) == 0;
+  if (!ok) {
+    QFile::remove(part);
+    return false;
+  }
+  if (!handOver(file)) {
+    // The taker went in the meantime: the hive and its folder are synced here.
+    for (const QString& path : {file, QFileInfo(file).absolutePath()}) {
+      QFile f(path);
+      if (f.open(QIODevice::ReadOnly)) ::fsync(f.handle());
+    }
+  }
+  return true;
+}
+
 // Runs a change under the hive's lock and writes the result by rename.
 bool change(const QString& file, const std::function<bool(Model&)>& edit, QString* error) {
   QDir().mkpath(QFileInfo(file).absolutePath());
@@ -239,8 +290,15 @@ bool change(const QString& file, const std::function<bool(Model&)>& edit, QStrin
   Model m;
   if (!load(file, m, error)) return false;
   if (!edit(m)) return true;  // nothing changed
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly) || out.write(serialise(m)) < 0 || !out.commit()) {
+  const QByteArray bytes = serialise(m);
+  bool written = false;
+  if (hasSyncTaker()) {
+    written = replaceForTaker(file, bytes);
+  } else {
+    QSaveFile out(file);
+    written = out.open(QIODevice::WriteOnly) && out.write(bytes) >= 0 && out.commit();
+  }
+  if (!written) {
     if (error) *error = QStringLiteral("The registry store %1 cannot be written.").arg(file);
     return false;
   }
@@ -268,6 +326,12 @@ QString TypeName(ValueType type) {
 QString NormalKey(const QString& key) {
   QStringList parts = QString(key).replace(u'/', u'\\').split(u'\\', Qt::SkipEmptyParts);
   return parts.join(u'\\');
+}
+
+SyncTaker SetSyncTaker(SyncTaker taker) {
+  const std::lock_guard<std::mutex> guard(takerLock);
+  std::swap(syncTaker(), taker);
+  return taker;
 }
 
 Hive::Hive(QString nativeFile) : file_(std::move(nativeFile)) {}
@@ -402,7 +466,7 @@ bool Hive::deleteKeyIfEmpty(const QString& key, QString* error) {
 }
 
 bool Hive::removeFileIfEmpty(QString* error) {
-  if (!QFileInfo::exists(file_)) return true;
+  if (!QFileInfo::exists(file_) && !QFileInfo::exists(partFile(file_))) return true;
   std::string why;
   LockFile lock = LockFile::acquire((file_ + QStringLiteral(".lock")).toStdString(),
                                     std::chrono::seconds(10), &why);
@@ -414,7 +478,8 @@ bool Hive::removeFileIfEmpty(QString* error) {
   }
   Model m;
   if (!load(file_, m, error) || !m.keys.empty()) return false;
-  if (!QFile::remove(file_)) return false;
+  if (QFileInfo::exists(file_) && !QFile::remove(file_)) return false;
+  QFile::remove(partFile(file_));  // left by a writer killed before its rename
   lock.removeAndRelease();
   return true;
 }

@@ -14,6 +14,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -73,5 +74,17 @@ class Hive {
 
 // A key path in its kept form: "/" as "\", no leading, trailing or doubled "\".
 QString NormalKey(const QString& key);
+
+// Each change is synced to the disk before it takes the hive's name, so that
+// it outlasts a power cut at once. A program that syncs what it writes in
+// rounds of its own may take that over: while a sync taker is set, a change
+// takes the hive's name unsynced (a killed writer still leaves the old hive
+// or the new one whole) and the hive's file is handed to the taker, which
+// syncs it and its folder with the rest of its round; a power cut before
+// that round may cost the change.
+using SyncTaker = std::function<void(const QString& nativeFile)>;
+// Sets the taker of this process (empty: each change syncs itself) and
+// returns the one before. Safe to call while other threads change hives.
+SyncTaker SetSyncTaker(SyncTaker taker);
 
 }  // namespace platform::registry

@@ -39,9 +39,8 @@ struct Section {
   std::uint64_t newOffset = 0;
 };
 
-// Whether [offset, offset + size) lies in the image.
-bool inside(const QByteArray& b, std::uint64_t offset, std::uint64_t size) {
-  const auto total = static_cast<std::uint64_t>(b.size());
+// Whether [offset, offset + size) lies in a file of total bytes.
+bool inside(std::uint64_t total, std::uint64_t offset, std::uint64_t size) {
   return offset <= total && size <= total - offset;
 }
 
@@ -55,42 +54,62 @@ bool LooksLikeElf(const QByteArray& start) {
                                                           4));
 }
 
-std::optional<StrippedElf> PlanElfStrip(const QByteArray& image) {
-  if (static_cast<std::size_t>(image.size()) < kFileHeader || !LooksLikeElf(image) ||
-      image[4] != 2 || image[5] != 1 || image[6] != 1)
+std::optional<StrippedElf> PlanElfStrip(std::uint64_t fileSize, const ElfBytes& read) {
+  // Only the parts the plan looks at are read: the file header, the program
+  // and section headers, the section names and the kept unmapped sections.
+  auto bytes = [&](std::uint64_t offset, std::uint64_t length) -> std::optional<QByteArray> {
+    if (!inside(fileSize, offset, length)) return std::nullopt;
+    QByteArray got = read(offset, length);
+    if (static_cast<std::uint64_t>(got.size()) != length) return std::nullopt;
+    return got;
+  };
+  const std::optional<QByteArray> fileHeader = bytes(0, kFileHeader);
+  if (!fileHeader || !LooksLikeElf(*fileHeader) || fileHeader->at(4) != 2 ||
+      fileHeader->at(5) != 1 || fileHeader->at(6) != 1)
     return std::nullopt;  // 64-bit, little-endian, version 1 only
-  const auto phoff = get<std::uint64_t>(image, 32);
-  const auto shoff = get<std::uint64_t>(image, 40);
-  const auto phentsize = get<std::uint16_t>(image, 54);
-  const auto phnum = get<std::uint16_t>(image, 56);
-  const auto shentsize = get<std::uint16_t>(image, 58);
-  const auto shnum = get<std::uint16_t>(image, 60);
-  const auto shstrndx = get<std::uint16_t>(image, 62);
+  const QByteArray& top = *fileHeader;
+  const auto phoff = get<std::uint64_t>(top, 32);
+  const auto shoff = get<std::uint64_t>(top, 40);
+  const auto phentsize = get<std::uint16_t>(top, 54);
+  const auto phnum = get<std::uint16_t>(top, 56);
+  const auto shentsize = get<std::uint16_t>(top, 58);
+  const auto shnum = get<std::uint16_t>(top, 60);
+  const auto shstrndx = get<std::uint16_t>(top, 62);
   if (shoff == 0 || shnum == 0 || shnum >= 0xff00 || shstrndx >= shnum ||
-      shentsize != kSectionHeader || (phnum > 0 && phentsize != kProgramHeader) ||
-      !inside(image, shoff, std::uint64_t{shnum} * kSectionHeader) ||
-      !inside(image, phoff, std::uint64_t{phnum} * kProgramHeader))
+      shentsize != kSectionHeader || (phnum > 0 && phentsize != kProgramHeader))
     return std::nullopt;
+  const std::optional<QByteArray> sectionHeaders =
+      bytes(shoff, std::uint64_t{shnum} * kSectionHeader);
+  const std::optional<QByteArray> programHeaders =
+      bytes(phoff, std::uint64_t{phnum} * kProgramHeader);
+  if (!sectionHeaders || !programHeaders) return std::nullopt;
 
   std::vector<Section> sections(shnum);
   for (std::size_t i = 0; i < shnum; ++i) {
-    const std::size_t at = shoff + i * kSectionHeader;
+    const std::size_t at = i * kSectionHeader;
+    const QByteArray& h = *sectionHeaders;
     Section& s = sections[i];
-    s.name = get<std::uint32_t>(image, at);
-    s.type = get<std::uint32_t>(image, at + 4);
-    s.flags = get<std::uint64_t>(image, at + 8);
-    s.offset = get<std::uint64_t>(image, at + 24);
-    s.size = get<std::uint64_t>(image, at + 32);
-    s.link = get<std::uint32_t>(image, at + 40);
-    s.info = get<std::uint32_t>(image, at + 44);
-    s.align = get<std::uint64_t>(image, at + 48);
-    if (s.type != kNobits && i > 0 && !inside(image, s.offset, s.size)) return std::nullopt;
+    s.name = get<std::uint32_t>(h, at);
+    s.type = get<std::uint32_t>(h, at + 4);
+    s.flags = get<std::uint64_t>(h, at + 8);
+    s.offset = get<std::uint64_t>(h, at + 24);
+    s.size = get<std::uint64_t>(h, at + 32);
+    s.link = get<std::uint32_t>(h, at + 40);
+    s.info = get<std::uint32_t>(h, at + 44);
+    s.align = get<std::uint64_t>(h, at + 48);
+    if (s.type != kNobits && i > 0 && !inside(fileSize, s.offset, s.size)) return std::nullopt;
   }
   const Section& names = sections[shstrndx];
+  QByteArray nameTable;
+  if (names.type != kNobits && names.size > 0) {
+    const std::optional<QByteArray> table = bytes(names.offset, names.size);
+    if (!table) return std::nullopt;
+    nameTable = *table;
+  }
   auto nameOf = [&](const Section& s) -> QByteArray {
-    if (s.name >= names.size) return {};
-    const char* start = image.constData() + names.offset + s.name;
-    const std::size_t room = names.size - s.name;
+    if (s.name >= static_cast<std::uint64_t>(nameTable.size())) return {};
+    const char* start = nameTable.constData() + s.name;
+    const std::size_t room = static_cast<std::size_t>(nameTable.size()) - s.name;
     return QByteArray(start, static_cast<qsizetype>(strnlen(start, room)));
   };
 
@@ -133,10 +152,10 @@ std::optional<StrippedElf> PlanElfStrip(const QByteArray& image) {
   std::uint64_t end = kFileHeader;
   end = std::max(end, phoff + std::uint64_t{phnum} * kProgramHeader);
   for (std::size_t i = 0; i < phnum; ++i) {
-    const std::size_t at = phoff + i * kProgramHeader;
-    const auto offset = get<std::uint64_t>(image, at + 8);
-    const auto filesz = get<std::uint64_t>(image, at + 32);
-    if (!inside(image, offset, filesz)) return std::nullopt;
+    const std::size_t at = i * kProgramHeader;
+    const auto offset = get<std::uint64_t>(*programHeaders, at + 8);
+    const auto filesz = get<std::uint64_t>(*programHeaders, at + 32);
+    if (!inside(fileSize, offset, filesz)) return std::nullopt;
     end = std::max(end, offset + filesz);
   }
   for (const Section& s : sections)
@@ -161,7 +180,9 @@ std::optional<StrippedElf> PlanElfStrip(const QByteArray& image) {
     if (s.offset + s.size <= end) continue;  // within the mapped part already
     const std::uint64_t at = alignUp(size(), s.align);
     growTo(at);
-    out.append(image.constData() + s.offset, static_cast<qsizetype>(s.size));
+    const std::optional<QByteArray> kept = bytes(s.offset, s.size);
+    if (!kept) return std::nullopt;
+    out.append(*kept);
     s.newOffset = at;
   }
   const std::uint64_t headers = alignUp(size(), 8);
@@ -169,8 +190,8 @@ std::optional<StrippedElf> PlanElfStrip(const QByteArray& image) {
   for (std::size_t i = 0; i < shnum; ++i) {
     const Section& s = sections[i];
     if (s.dropped) continue;
-    QByteArray header = image.mid(static_cast<qsizetype>(shoff + i * kSectionHeader),
-                                  static_cast<qsizetype>(kSectionHeader));
+    QByteArray header = sectionHeaders->mid(static_cast<qsizetype>(i * kSectionHeader),
+                                            static_cast<qsizetype>(kSectionHeader));
     put<std::uint64_t>(header, 24, s.newOffset);
     if (s.link < shnum)
       put<std::uint32_t>(header, 40, static_cast<std::uint32_t>(sections[s.link].newIndex));
@@ -179,12 +200,19 @@ std::optional<StrippedElf> PlanElfStrip(const QByteArray& image) {
       put<std::uint32_t>(header, 44, static_cast<std::uint32_t>(sections[s.info].newIndex));
     out.append(header);
   }
-  if (size() >= static_cast<std::uint64_t>(image.size())) return std::nullopt;
-  QByteArray header = image.left(static_cast<qsizetype>(kFileHeader));
+  if (size() >= fileSize) return std::nullopt;
+  QByteArray header = top;
   put<std::uint64_t>(header, 40, headers);
   put<std::uint16_t>(header, 60, static_cast<std::uint16_t>(index));
   put<std::uint16_t>(header, 62, static_cast<std::uint16_t>(sections[shstrndx].newIndex));
   return StrippedElf{header, static_cast<qint64>(end), out};
+}
+
+std::optional<StrippedElf> PlanElfStrip(const QByteArray& image) {
+  return PlanElfStrip(static_cast<std::uint64_t>(image.size()), [&image](std::uint64_t offset,
+                                                                         std::uint64_t length) {
+    return image.mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(length));
+  });
 }
 
 std::optional<QByteArray> StripElfImage(const QByteArray& image) {

@@ -8,6 +8,8 @@
 // one, a dropped section before a mapped one), is not stripped.
 
 #include <QByteArray>
+#include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace setup {
@@ -24,8 +26,14 @@ struct StrippedElf {
   QByteArray tail;
 };
 
-// How to strip the ELF file whose bytes are given; nullopt when it is not
-// stripped (not an ELF file of this form, damaged, or nothing to leave out).
+// Reads length bytes of the file at offset; fewer when they cannot be read.
+using ElfBytes = std::function<QByteArray(std::uint64_t offset, std::uint64_t length)>;
+
+// How to strip the ELF file of fileSize bytes that read gives; nullopt when
+// it is not stripped (not an ELF file of this form, damaged, unreadable, or
+// nothing to leave out).
+std::optional<StrippedElf> PlanElfStrip(std::uint64_t fileSize, const ElfBytes& read);
+// The same for the file whose bytes are given.
 std::optional<StrippedElf> PlanElfStrip(const QByteArray& image);
 // The stripped file's bytes, by the plan.
 std::optional<QByteArray> StripElfImage(const QByteArray& image);

@@ -11,6 +11,7 @@
 #include <QSet>
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -183,27 +184,34 @@ QStringList takeBack(const QString& root, const Record& record, const QString& k
 }
 
 // How a file is copied: as it is, or stripped of what only a debugger reads
-// when it is a program or library (planned beforehand, one file after
-// another: the planning maps the file, and a mapping given back while other
-// copies run would hold up every processor that runs them).
+// when it is a program or library. The plan reads the few parts of the
+// source it needs from the copy's own open file, so each copy plans itself
+// side by side with the others, and the source cannot change between its
+// plan and its copy.
 struct CopyPlan {
-  qint64 size = -1;  // of the source as planned; -1: not readable
   bool elf = false;
   std::optional<StrippedElf> stripping;
 };
 
-CopyPlan planCopy(const QString& from) {
+CopyPlan planCopy(int source, qint64 size) {
   CopyPlan plan;
-  QFile in(from);
-  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return plan;
-  plan.size = in.size();
-  if (!LooksLikeElf(in.peek(4))) return plan;
+  auto read = [source](std::uint64_t offset, std::uint64_t length) {
+    QByteArray bytes(static_cast<qsizetype>(length), Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n =
+          ::pread(source, bytes.data() + got, static_cast<std::size_t>(bytes.size() - got),
+                  static_cast<off_t>(offset + static_cast<std::uint64_t>(got)));
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      got += n;
+    }
+    bytes.truncate(got);
+    return bytes;
+  };
+  if (!LooksLikeElf(read(0, 4))) return plan;
   plan.elf = true;
-  if (uchar* mapped = in.map(0, plan.size)) {
-    plan.stripping = PlanElfStrip(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
-                                                          static_cast<qsizetype>(plan.size)));
-    in.unmap(mapped);
-  }
+  plan.stripping = PlanElfStrip(static_cast<std::uint64_t>(size), read);
   return plan;
 }
 
@@ -212,8 +220,7 @@ CopyPlan planCopy(const QString& from) {
 // leaves no part of the file behind. A program or library is written
 // stripped by its plan. The kernel copies the pieces where it can, as cp does.
 enum class CopyResult { Copied, Stripped, NotStripped, Failed, Stopped };
-CopyResult copyInPieces(const QString& from, const QString& to, const CopyPlan& plan,
-                        const InstallStop& stop) {
+CopyResult copyInPieces(const QString& from, const QString& to, const InstallStop& stop) {
   QFile in(from);
   QFile out(to);
   // Unbuffered: the kernel's copies and these writes share the file's position.
@@ -221,14 +228,14 @@ CopyResult copyInPieces(const QString& from, const QString& to, const CopyPlan& 
       !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     return CopyResult::Failed;
   constexpr qint64 kPiece = 8 << 20;
+  const qint64 size = in.size();
+  const CopyPlan plan = planCopy(in.handle(), size);
   CopyResult result = !plan.elf        ? CopyResult::Copied
                       : plan.stripping ? CopyResult::Stripped
                                        : CopyResult::NotStripped;
-  // A source that changed since its plan is not copied by it.
-  if (in.size() != plan.size) result = CopyResult::Failed;
   // What goes to the copy: the source from `at` up to `until`, then the tail.
   qint64 at = 0;
-  qint64 until = plan.size;
+  qint64 until = size;
   if (plan.stripping && result != CopyResult::Failed) {
     if (out.write(plan.stripping->header) != plan.stripping->header.size())
       result = CopyResult::Failed;
@@ -422,13 +429,12 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   int unstripped = 0;
   // First, one file after another, where each goes: the checks, the
   // folders it needs and a file of the user's in its way; then the copies,
-  // several at a time.
+  // each with its plan, several at a time.
   struct Copy {
     QString source;
     QString target;
     QString relativeTarget;
     QString targetFolder;
-    CopyPlan plan;
     bool present = false;  // a file is there, to be replaced
     CopyResult result = CopyResult::Failed;
     bool done = false;         // tried (a failure or a stop ends the copies not begun yet)
@@ -488,8 +494,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
       present = present || copies[earlier.value()].present;
     }
     copyOf.insert(target, copies.size());
-    copies.push_back({file.source.filePath(), target, relativeTarget, targetFolder,
-                      planCopy(file.source.filePath()), present});
+    copies.push_back({file.source.filePath(), target, relativeTarget, targetFolder, present});
   }
   {
     // Each copy is told in the files' order as it begins.
@@ -516,7 +521,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
           c.result = CopyResult::Failed;
           c.notReplaced = true;
         } else {
-          c.result = copyInPieces(c.source, c.target, c.plan, [&] {
+          c.result = copyInPieces(c.source, c.target, [&] {
             if (ended) byAnother = true;
             return byAnother || (stop && stop());
           });
@@ -607,17 +612,28 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
                 unstripped == 0
                     ? QString()
                     : QStringLiteral(", %1 as built (not of a form that strips)").arg(unstripped)));
-  // What was placed reaches the disk before the record says it is installed.
-  QString unsynced;
-  if (!SyncToDisk(syncFiles, syncFolders, &unsynced))
-    return fail(QStringLiteral("%1 cannot be written to the disk.").arg(unsynced));
-  log.append(
-      QStringLiteral(
-          "      %1 files placed in %2 ms (the shortcuts from %4 ms), on the disk %3 ms later")
-          .arg(syncFiles.size())
-          .arg(placedMs)
-          .arg(clock.elapsed() - placedMs)
-          .arg(groupsMs));
+  // What was placed reaches the disk before the record says it is installed;
+  // with recordSync, together with the record and what the run writes after
+  // it, while the run goes on.
+  if (recordSync) {
+    for (const QString& file : syncFiles) recordSync->addFile(file);
+    for (const QString& folder : syncFolders) recordSync->addFolder(folder);
+    log.append(QStringLiteral("      %1 files placed in %2 ms (the shortcuts from %3 ms)")
+                   .arg(syncFiles.size())
+                   .arg(placedMs)
+                   .arg(groupsMs));
+  } else {
+    QString unsynced;
+    if (!SyncToDisk(syncFiles, syncFolders, &unsynced))
+      return fail(QStringLiteral("%1 cannot be written to the disk.").arg(unsynced));
+    log.append(
+        QStringLiteral(
+            "      %1 files placed in %2 ms (the shortcuts from %4 ms), on the disk %3 ms later")
+            .arg(syncFiles.size())
+            .arg(placedMs)
+            .arg(clock.elapsed() - placedMs)
+            .arg(groupsMs));
+  }
 
   // A repeated installation keeps what the earlier one made as well.
   Record all = before;

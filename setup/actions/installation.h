@@ -94,9 +94,10 @@ using ReplaceOwnFile = std::function<bool(const QString&)>;
 
 // Copies the pending file groups and writes the shortcuts, recording each
 // change in the installation record of the installation folder (Windows
-// form). What it placed is on the disk when it returns; the record is too,
-// or, with recordSync, is left to that to sync with what follows. A failure
-// or a stop takes back what this run placed. Safe to run on a worker thread:
+// form). What it placed and the record are on the disk when it returns, or,
+// with recordSync, are left to that to sync with what follows (each file's
+// data and each folder once). A failure or a stop takes back what this run
+// placed. Safe to run on a worker thread:
 // it touches nothing but the file system, the log (which locks itself), its
 // callbacks and recordSync.
 ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& payload,

@@ -24,13 +24,16 @@ void SetupLog::addSecret(const QString& secret) {
 void SetupLog::append(const QString& text) {
   std::lock_guard guard(lock_);
   if (path_.isEmpty()) return;
-  const QString native = nativeFile(path_);
-  if (!started_) {
-    QFile fresh(native);
-    if (fresh.open(QIODevice::WriteOnly | QIODevice::Truncate))
-      started_ = true;
-    else
-      return;
+  // The file is found and opened once for its path and kept open; each line
+  // is written straight through, so it is in the file when the call returns.
+  if (!file_.isOpen() || openedFor_ != path_) {
+    file_.close();
+    file_.setFileName(nativeFile(path_));
+    const QIODevice::OpenMode mode = started_ ? QIODevice::WriteOnly | QIODevice::Append
+                                              : QIODevice::WriteOnly | QIODevice::Truncate;
+    if (!file_.open(mode | QIODevice::Unbuffered)) return;  // tried again at the next line
+    started_ = true;
+    openedFor_ = path_;
   }
   QString line = text;
   for (const QString& secret : secrets_) line.replace(secret, QStringLiteral("********"));
@@ -41,8 +44,7 @@ void SetupLog::append(const QString& text) {
     bytes.append(static_cast<char>(c.unicode() & 0xFF));
     bytes.append(static_cast<char>(c.unicode() >> 8));
   }
-  QFile file(native);
-  if (file.open(QIODevice::WriteOnly | QIODevice::Append)) file.write(bytes);
+  if (file_.write(bytes) != bytes.size()) file_.close();  // found afresh at the next line
 }
 
 }  // namespace setup

@@ -1,10 +1,12 @@
 #pragma once
 // The setup log: one text file named on the command line ("/l="), written as
 // UTF-16LE lines ended by CR LF. The first line of a run truncates the file;
-// every line opens, appends and closes it, so each line is on disk at once.
+// the file stays open while the path stays the same, and every line is
+// written through at once, so it is in the file also when the run is killed.
 // A path that cannot be written loses the line silently. Writers of any
 // thread are serialised by one lock.
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <mutex>
@@ -25,6 +27,8 @@ class SetupLog {
   mutable std::mutex lock_;
   QString path_;
   bool started_ = false;
+  QFile file_;  // open on openedFor_, appended to
+  QString openedFor_;
   QStringList secrets_;
 };
 

@@ -281,8 +281,8 @@ void Interpreter::cmdTransformInstance() {
   bootstrap();
 }
 
-void Interpreter::recordInstallation() {
-  if (!identityCacheKept()) return;
+bool Interpreter::recordInstallation(QString* failed) {
+  if (!identityCacheKept()) return syncWritten(failed);
   SetupLog& log = state_.log;
   const bool allUsers = TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS")));
   const QString package = state_.payload.identityGuid;
@@ -290,7 +290,7 @@ void Interpreter::recordInstallation() {
   const QString native = nativeFile(folder);
   if (!QDir().mkpath(native)) {
     log.append(QStringLiteral("      The identity cache folder %1 cannot be made.").arg(folder));
-    return;
+    return syncWritten(failed);
   }
   const QString base = state_.setupName;
   const QString rootDir = IncludeBackslash(vars_.GetVariableValue(QStringLiteral("ROOTDIR")));
@@ -342,9 +342,10 @@ void Interpreter::recordInstallation() {
   entry.set(QStringLiteral("InstallLocation"),
             shownPath(vars_.NormalizePath(QStringLiteral("$TARGETDIR$"))));
   writeSwidTags();
-  // What the installation wrote reaches the disk first (its record, the
-  // native log, this cache), then the records that say it is installed.
-  syncWritten();
+  // What the installation wrote reaches the disk first (its files and
+  // record, the native log, this cache), then the records that say it is
+  // installed: none when the first cannot be synced.
+  if (!syncWritten(failed)) return false;
   const std::pair<const char*, const IdentityRecord*> records[] = {{"Uninstall", &entry},
                                                                    {"Ident.Cache", &identity}};
   for (const auto& [kind, record] : records) {
@@ -357,6 +358,7 @@ void Interpreter::recordInstallation() {
   syncWritten();
   log.append(
       QStringLiteral("      The installation is recorded; its setup is kept in %1").arg(folder));
+  return true;
 }
 
 void Interpreter::removeInstallationRecord() {

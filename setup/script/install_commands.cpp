@@ -234,10 +234,14 @@ void Interpreter::cmdApplyChanges() {
   } else {
     outcome.error = QStringLiteral("Advertised installations are not available on this system.");
   }
-  if (code >= 1 && install)
-    recordInstallation();
-  else if (code >= 1 && uninstall)
+  QString unsynced;
+  if (code >= 1 && install && !recordInstallation(&unsynced)) {
+    // Files that may not last are no installation.
+    code = -1;
+    outcome.error = QStringLiteral("%1 cannot be written to the disk.").arg(unsynced);
+  } else if (code >= 1 && uninstall) {
     removeInstallationRecord();
+  }
   if (code < 1) {
     if (outcome.error.isEmpty()) outcome.error = state_.messages.text(19);
     state_.log.append(QStringLiteral("      Apply Changes failed: %1").arg(outcome.error));

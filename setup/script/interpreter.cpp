@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <exception>
 
+#include "platform/base/registry_store.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/truth.h"
 #include "setup/script/compile_script.h"
@@ -135,7 +136,33 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
   for (const QString& name : RefusedCommands()) handlers_.insert(name, &Interpreter::cmdRefused);
 }
 
+namespace {
+
+// While a run goes, the registry's changes are synced with its other writes
+// in its rounds (before the records that say an installation is made), not
+// each on its own; what is left is synced when the run ends.
+class RegistrySyncRound {
+ public:
+  explicit RegistrySyncRound(DiskSync& written)
+      : written_(written),
+        previous_(platform::registry::SetSyncTaker(
+            [&written](const QString& nativeFile) { written.addFile(nativeFile); })) {}
+  ~RegistrySyncRound() {
+    platform::registry::SetSyncTaker(previous_);
+    written_.flush();
+  }
+  RegistrySyncRound(const RegistrySyncRound&) = delete;
+  RegistrySyncRound& operator=(const RegistrySyncRound&) = delete;
+
+ private:
+  DiskSync& written_;
+  platform::registry::SyncTaker previous_;
+};
+
+}  // namespace
+
 ScriptEnd Interpreter::run() {
+  const RegistrySyncRound registryRound(written_);
   SetupLog& log = state_.log;
   log.append(QStringLiteral("    <Variables>"));
   loopStack_.clear();
@@ -169,12 +196,9 @@ ScriptEnd Interpreter::run() {
         lastTick_ = tickCount();
       }
       refreshRunWideValues();
-      vars_.DefineVariable(QStringLiteral("DATE"),
-                           QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat),
-                           kInit);
-      vars_.DefineVariable(QStringLiteral("TIME"),
-                           QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat),
-                           kInit);
+      refreshClockTexts();
+      vars_.DefineVariable(QStringLiteral("DATE"), dateText_, kInit);
+      vars_.DefineVariable(QStringLiteral("TIME"), timeText_, kInit);
       followLanguage();
       pendingControlFlow();
       if (!fetch()) break;
@@ -206,10 +230,24 @@ ScriptEnd Interpreter::run() {
   return ScriptEnd::Finished;
 }
 
-bool Interpreter::syncWritten() {
+// The texts show whole seconds, so they are made (and the time zone looked
+// up) once a second rather than before every line.
+void Interpreter::refreshClockTexts() {
+  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 second = now / 1000;
+  if (second == clockSecond_ && !dateText_.isEmpty()) return;
+  clockSecond_ = second;
+  const QDateTime local = QDateTime::fromMSecsSinceEpoch(now);
+  const QLocale locale = QLocale::system();
+  dateText_ = locale.toString(local.date(), QLocale::ShortFormat);
+  timeText_ = locale.toString(local.time(), QLocale::LongFormat);
+}
+
+bool Interpreter::syncWritten(QString* failedPath) {
   QString failed;
   if (written_.flush(&failed)) return true;
   state_.log.append(QStringLiteral("      %1 cannot be written to the disk.").arg(failed));
+  if (failedPath) *failedPath = failed;
   return false;
 }
 

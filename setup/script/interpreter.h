@@ -230,8 +230,10 @@ class Interpreter {
   void rewriteNativeLog(NativeLog& log, const std::vector<NativeElement>& elements);
   void finishNativeRun();
   // Syncs what the run wrote since the last time (written_); false, with a
-  // line in the setup log, when something cannot be synced.
-  bool syncWritten();
+  // line in the setup log (and the path in failed), when something cannot be
+  // synced.
+  bool syncWritten(QString* failed = nullptr);
+  void refreshClockTexts();
   NativeHost nativeHost(NativeLog* log);
   bool runNativeEngine(const QString& phase, const QString& action, const QStringList& record);
   void rollbackNativeIfWanted();
@@ -322,7 +324,9 @@ class Interpreter {
   QString cacheFolder(bool perMachine) const;
   void readInstanceBeside();
   void bootstrap();
-  void recordInstallation();
+  // Syncs what the installation wrote, then records it in the identity
+  // cache; false, with the path in failed, when it cannot be synced.
+  bool recordInstallation(QString* failed);
   void removeInstallationRecord();
   void saveCachedSelections();
   void trimCachedSources();
@@ -388,6 +392,9 @@ class Interpreter {
   QStringList perLineState_;
   QString singleInstanceMarker_;
   quint32 lastTick_ = 0;
+  qint64 clockSecond_ = -1;  // the second that dateText_ and timeText_ show
+  QString dateText_;
+  QString timeText_;
   OpenTextFile openFile_;  // the file "Read from Text File" reads
   MathState math_;
   ComponentModel components_;

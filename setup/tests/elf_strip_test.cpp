@@ -40,6 +40,31 @@ TEST(ElfStrip, AStrippedLibraryLoadsAndBindsItsExports) {
   ::dlclose(library);
 }
 
+// An install plans from the parts of the file it reads: the same plan as
+// from the whole file, from a small part of it, and none when a part cannot
+// be read.
+TEST(ElfStrip, APlanFromTheFilesPartsIsThePlanOfTheWholeFile) {
+  const QByteArray built = readAll(TEST_PLUGIN_FOLDER "/libwidestep.so");
+  ASSERT_FALSE(built.isEmpty());
+  const auto whole = setup::PlanElfStrip(built);
+  ASSERT_TRUE(whole.has_value());
+  const auto size = static_cast<std::uint64_t>(built.size());
+  std::uint64_t read = 0;
+  const auto parts = setup::PlanElfStrip(size, [&](std::uint64_t offset, std::uint64_t length) {
+    read += length;
+    return built.mid(static_cast<qsizetype>(offset), static_cast<qsizetype>(length));
+  });
+  ASSERT_TRUE(parts.has_value());
+  EXPECT_EQ(parts->header, whole->header);
+  EXPECT_EQ(parts->keep, whole->keep);
+  EXPECT_EQ(parts->tail, whole->tail);
+  EXPECT_LT(read, size / 2);
+  const auto cut = setup::PlanElfStrip(size, [&](std::uint64_t offset, std::uint64_t length) {
+    return offset == 0 ? built.left(static_cast<qsizetype>(length)) : QByteArray();
+  });
+  EXPECT_FALSE(cut.has_value());
+}
+
 TEST(ElfStrip, FilesOfAnotherFormStayAsTheyAre) {
   const QByteArray built = readAll(TEST_PLUGIN_FOLDER "/libwidestep.so");
   ASSERT_FALSE(built.isEmpty());

@@ -98,6 +98,44 @@ TEST(RunWriter, TheRaisedCommaIsDrawnByTheWriterInALargerType) {
   EXPECT_DOUBLE_EQ(p.page.CurrentFont().size, 9.75);
 }
 
+// A page on a form gives its gaps, moves down and the comma's height in the
+// form's scale: here millimetres of 4 pixels.
+TEST(RunWriter, GapsMovesDownAndTheCommaTakeTheWritersUnitsAndTheCommaCanLeaveItsType) {
+  Page p(600, 1.6f);
+  RunWriting mm;
+  mm.gapUnit = 4;
+  mm.raiseUnit = 5;
+  mm.comma.points = 13.5;  // times the font factor
+  mm.comma.raise = 1.2;
+  mm.comma.after = 9.75;
+  const shell::TextRuns runs = {
+      shell::LineDown(3),   shell::Gapped(2, shell::Run("a")),
+      shell::RaisedComma(), shell::EndingLine(shell::Gapped(1, shell::Run("b"))),
+      shell::EmptyLine(),   shell::Run("c")};
+  shell::PrintRuns(p.page, runs, mm);
+  EXPECT_EQ(p.texts(), (std::vector<std::string>{"a", ",", "b", "c"}));
+  EXPECT_DOUBLE_EQ(p.rect(0).left(), 8);
+  EXPECT_DOUBLE_EQ(p.rect(0).top(), 15);
+  // The comma: 6 pixels up in 21.6 points, right behind "a".
+  EXPECT_NEAR(p.rect(1).left(), p.rect(0).right(), 0.01);
+  EXPECT_DOUBLE_EQ(p.rect(1).top(), 9);
+  EXPECT_GT(p.rect(1).height(), p.rect(0).height());
+  // After it the line goes on at its base line in 15.6 points, 4 pixels on.
+  EXPECT_NEAR(p.rect(2).left(), p.rect(1).right() + 4, 0.01);
+  EXPECT_DOUBLE_EQ(p.rect(2).top(), 15);
+  EXPECT_NEAR(p.page.CurrentFont().size, 9.75 * 1.6, 1e-6);
+  EXPECT_GT(p.rect(2).height(), p.rect(0).height());
+  // "b" ends its line and an empty line follows: "c" stands two lines of
+  // the new type lower, at the left.
+  EXPECT_DOUBLE_EQ(p.rect(3).left(), 0);
+  EXPECT_NEAR(p.rect(3).top(), 15 + 2 * p.page.LineHeight(), 0.01);
+  // The gaps count in the runs' width; the comma's text reads ",".
+  EXPECT_EQ(shell::RunsText(runs), "a,bc");
+  Page q(600, 1.6f);
+  EXPECT_NEAR(shell::RunsWidth(q.page, {shell::Gapped(2, shell::Run("a"))}, mm), 8 + q.page.TW("a"),
+              0.01);
+}
+
 TEST(RunWriter, AtLastBlankGoesOnFromTheLastBlankThatFits) {
   Page p(200);
   p.page.X(30);

@@ -137,8 +137,9 @@ TEST_F(IniFileTest, WriteCreatesTheFileAndFailsCleanly) {
   EXPECT_FALSE(ini::writePrivateProfileString(nullptr, "K", "v", fresh));
 }
 
-// A copy left by a writer killed before its rename goes at the next write;
-// one of a writer that still runs stays.
+// A copy left by a writer killed before its rename goes at the next write,
+// also one that changes nothing (deleting a key the file never got); one of
+// a writer that still runs stays.
 TEST_F(IniFileTest, AKilledWritersCopyGoesAtTheNextWrite) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
@@ -146,11 +147,17 @@ TEST_F(IniFileTest, AKilledWritersCopyGoesAtTheNextWrite) {
   ::waitpid(child, nullptr, 0);
   const std::string dead = file_ + ".tmp" + std::to_string(child);
   const std::string live = file_ + ".tmp1";
+  const std::string never = dir_.path().toStdString() + "/never.ini";
+  const std::string deadNever = never + ".tmp" + std::to_string(child);
   std::ofstream(dead) << "half";
   std::ofstream(live) << "busy";
+  std::ofstream(deadNever) << "[Paths]\r\nData=x\r\n";
   ASSERT_TRUE(ini::writePrivateProfileString("Network", "ServerType", "NetWare", file_));
   EXPECT_FALSE(std::filesystem::exists(dead));
   EXPECT_TRUE(std::filesystem::exists(live));
+  ASSERT_TRUE(ini::writePrivateProfileString("Paths", "Data", nullptr, never));
+  EXPECT_FALSE(std::filesystem::exists(deadNever));
+  EXPECT_FALSE(std::filesystem::exists(never));
 }
 
 }  // namespace inifile_test

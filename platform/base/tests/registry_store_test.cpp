@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <thread>
 #include <vector>
@@ -134,6 +135,32 @@ TEST_F(RegistryStoreTest, AnEmptiedStoreLeavesNoFileBehind) {
   EXPECT_FALSE(QFile::exists(file()));
   EXPECT_FALSE(QFile::exists(file() + ".lock"));
   EXPECT_TRUE(hive.removeFileIfEmpty());  // nothing there is nothing to do
+}
+
+// While a sync taker is set, each change is read back at once and its file
+// handed over to be synced; the part file of a writer killed before its
+// rename goes with an emptied store.
+TEST_F(RegistryStoreTest, ATakerGetsEachChangedHiveToSync) {
+  QStringList handed;
+  const platform::registry::SyncTaker before = platform::registry::SetSyncTaker(
+      [&handed](const QString& nativeFile) { handed << nativeFile; });
+  Hive hive(file());
+  ASSERT_TRUE(hive.write("Software\\Maker", "Version", Value::integer(3)));
+  ASSERT_TRUE(hive.write("Software\\Maker", "Name", Value::string("x")));
+  EXPECT_EQ(Hive(file()).read("Software\\Maker", "Version")->number, 3);
+  EXPECT_EQ(handed, (QStringList{file(), file()}));
+  EXPECT_FALSE(QFile::exists(file() + ".new"));
+  platform::registry::SetSyncTaker(before);
+  ASSERT_TRUE(hive.deleteKey("Software"));
+  EXPECT_EQ(handed.size(), 2);  // synced by the change itself again
+  {
+    QFile left(file() + ".new");
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+    left.write("marlowick registry 1\nK\tSoft");
+  }
+  EXPECT_TRUE(hive.removeFileIfEmpty());
+  EXPECT_FALSE(QFile::exists(file()));
+  EXPECT_FALSE(QFile::exists(file() + ".new"));
 }
 
 // Writers in parallel lose none of each other's values.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/text_run.h"
 #include "tutors/bomplanner/content/example_problem.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 
@@ -47,30 +48,33 @@ double textColumn(PageWriter& w) {
 }
 
 // Lines of one paragraph at column x, the given gap between them.
-struct Run {
-  std::string text;
-  Rgb colour = ink::black;
-  char kind = 't';  // 't' text, ',' raised comma, 'u' underlined
-};
-using Line = std::vector<Run>;
+using Line = shell::TextRuns;
 
+// A line of runs (the raised comma the writer's, an underlined run in black),
+// then its end.
 void printLine(PageWriter& w, const Line& line) {
-  for (const Run& r : line) {
-    if (r.kind == ',')
+  for (const shell::TextRun& r : line) {
+    if (r.mark == shell::kRaisedCommaMark)
       w.RaisedComma();
-    else if (r.kind == 'u')
+    else if (r.underline)
       w.Underlined(r.text);
     else
-      w.Text(r.text, r.colour);
+      w.Text(r.text, RgbOf(r.colour));
   }
   w.EndLine();
 }
 
-const Run comma{"", ink::black, ','};
-Run mag(std::string t) { return {std::move(t), ink::magenta}; }
-Run blue(std::string t) { return {std::move(t), ink::blue}; }
-Run red(std::string t) { return {std::move(t), ink::red}; }
-Run under(std::string t) { return {std::move(t), ink::black, 'u'}; }
+const shell::TextRun comma = shell::RaisedComma();
+shell::TextRun mag(std::string t) {
+  return shell::Run(std::move(t), shell::InkColour(shell::Ink::Magenta));
+}
+shell::TextRun blue(std::string t) {
+  return shell::Run(std::move(t), shell::InkColour(shell::Ink::Blue));
+}
+shell::TextRun red(std::string t) {
+  return shell::Run(std::move(t), shell::InkColour(shell::Ink::Red));
+}
+shell::TextRun under(std::string t) { return shell::UnderlinedRun(std::move(t)); }
 
 void atColumn(PageWriter& w, int col, const Line& line) {
   w.Tab(col);
@@ -321,7 +325,7 @@ void billPage2(PageWriter& w, ExampleGrids& grids) {
     const std::vector<Line>& lines = working[i];
     for (std::size_t k = 0; k < lines.size(); ++k) {
       w.Tab(12);
-      for (const Run& r : lines[k]) w.Text(r.text, r.colour);
+      for (const shell::TextRun& r : lines[k]) w.Text(r.text, RgbOf(r.colour));
       if (k + 1 < lines.size()) w.EndLine();
     }
     if (i > 0) {

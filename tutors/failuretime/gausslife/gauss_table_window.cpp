@@ -6,8 +6,10 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/language/format.h"
 #include "shell/normal_curve.h"
+#include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/text_run.h"
 #include "shell/ztable_grid.h"
 #include "tutors/failuretime/gausslife/normal_tables.h"
 #include "tutors/failuretime/gausslife/rozur_labels.h"
@@ -25,19 +27,19 @@ constexpr forms::Color kBlack = forms::RGB(0, 0, 0);
 constexpr forms::Color kGrey = forms::RGB(192, 192, 192);
 const std::string kInfinity(1, static_cast<char>(165));  // in the Symbol typeface
 
-// One printed piece: its text, colour and whether it is a sign of the
-// Symbol typeface (the infinity sign, sigma).
-struct Bit {
-  std::string text;
-  forms::Color colour = kBlack;
-  bool symbol = false;
-};
-Bit black(std::string t) { return {std::move(t), kBlack}; }
-Bit teal(std::string t) { return {std::move(t), kTeal}; }
-Bit blue(std::string t) { return {std::move(t), kBlue}; }
-Bit red(std::string t) { return {std::move(t), kRed}; }
-Bit infinity(forms::Color c = kTeal) { return {kInfinity, c, true}; }
-Bit sigma() { return {"s", kRed, true}; }
+// The runs of the help pages: text in a colour, and the signs of the Symbol
+// typeface (the infinity sign larger and raised 30 twips, sigma).
+shell::TextRun black(std::string t) { return shell::Run(std::move(t), kBlack); }
+shell::TextRun teal(std::string t) { return shell::Run(std::move(t), kTeal); }
+shell::TextRun blue(std::string t) { return shell::Run(std::move(t), kBlue); }
+shell::TextRun red(std::string t) { return shell::Run(std::move(t), kRed); }
+shell::TextRun infinity(forms::Color c = kTeal) {
+  shell::TextRun r = shell::FaceRun("Symbol", kInfinity, c);
+  r.points = 12;
+  r.raise = 30;
+  return r;
+}
+shell::TextRun sigma() { return shell::FaceRun("Symbol", "s", kRed); }
 
 }  // namespace
 
@@ -305,31 +307,16 @@ void GaussTableWindow::ShowTableHelp() {
 namespace {
 
 void printBits(forms::Form& f, std::vector<std::string>& lines, double left,
-               const std::vector<Bit>& bits, bool endLine = true) {
+               const shell::TextRuns& bits, bool endLine = true) {
   const shell::ShellState& s = shell::state();
   if (left >= 0) f.CurrentX(left);
+  shell::RunWriting how;
+  how.raiseUnit = f.toPixelsH(s.YFactor);  // twips of the design screen
+  shell::PrintRuns(f, bits, how);
+  // The signs read as their names.
   std::string text;
-  for (const Bit& b : bits) {
-    f.ForeColor(b.colour);
-    if (b.symbol) {
-      const std::string face = f.FontName();
-      const float size = f.FontSize();
-      const bool isInfinity = b.text == kInfinity;
-      f.FontName("Symbol");
-      if (isInfinity) {
-        f.FontSize(12 * s.FontFactor);
-        f.CurrentY(f.CurrentY() - 30 * s.YFactor);
-      }
-      f.PrintPart(b.text);
-      if (isInfinity) f.CurrentY(f.CurrentY() + 30 * s.YFactor);
-      f.FontName(face);
-      f.FontSize(size);
-      text += isInfinity ? "infinity" : "sigma";
-    } else {
-      f.PrintPart(b.text);
-      text += b.text;
-    }
-  }
+  for (const shell::TextRun& b : bits)
+    text += b.face.empty() ? b.text : b.text == kInfinity ? "infinity" : "sigma";
   f.ForeColor(kBlack);
   if (endLine) f.Print();
   if (!lines.empty() && !endLine) lines.back() += text;
@@ -343,7 +330,7 @@ void GaussTableWindow::helpPage1(std::vector<std::string>& lines) {
   const int kind = CurrentTable;
   const double x = TextWidth("x");
   const double left = 5 * x;
-  std::vector<Bit> first{black("The table gives the area under the curve between ")};
+  shell::TextRuns first{black("The table gives the area under the curve between ")};
   if (kind == 2) {
     first.push_back(teal("0 to z "));
   } else {

@@ -11,33 +11,29 @@ namespace {
 
 using forms::FormatToSingle;
 using forms::Single;
-using Colour = TextPiece::Colour;
-using Kind = TextPiece::Kind;
-
 constexpr const char* kRoundNote = "  Round your answer to at least 1 decimal place.";
 
-// The pieces of a word problem, in the order the data form prints them.
+// The runs of a word problem, in the order the data form prints them; a
+// gap (millimetres) moves the print position right before its run.
 class Pieces {
  public:
   Pieces& black(const std::string& text, double dx = 0, bool end = false) {
-    out_.push_back({Kind::Text, Colour::Black, dx, text, end});
-    return *this;
+    return add(shell::Run(text), dx, end);
   }
   Pieces& blue(const std::string& text, double dx = 0, bool end = false) {
-    out_.push_back({Kind::Text, Colour::Blue, dx, text, end});
-    return *this;
+    return add(shell::Run(text, shell::InkColour(shell::Ink::Blue)), dx, end);
   }
   Pieces& comma() {
-    out_.push_back({Kind::Comma, Colour::Black, 0, ",", false});
+    out_.push_back(shell::RaisedComma());
     return *this;
   }
   Pieces& newLine() { return black("", 0, true); }
   Pieces& emptyLine() {
-    out_.push_back({Kind::EmptyLine, Colour::Black, 0, "", false});
+    out_.push_back(shell::EmptyLine());
     return *this;
   }
   Pieces& down(double mm) {
-    out_.push_back({Kind::Down, Colour::Black, mm, "", false});
+    out_.push_back(shell::LineDown(mm));
     return *this;
   }
   // "a 75%", "an 80%": the article black, the percent blue.
@@ -50,10 +46,16 @@ class Pieces {
     blue(std::to_string(n));
     return black(OrdinalUnitText(n).substr(std::to_string(n).size()));
   }
-  std::vector<TextPiece> take() { return std::move(out_); }
+  shell::TextRuns take() { return std::move(out_); }
 
  private:
-  std::vector<TextPiece> out_;
+  Pieces& add(shell::TextRun run, double dx, bool end) {
+    run.gap = dx;
+    run.endLine = end;
+    out_.push_back(std::move(run));
+    return *this;
+  }
+  shell::TextRuns out_;
 };
 
 std::string num(double v) { return forms::ShortestText(static_cast<Single>(v)); }
@@ -432,22 +434,11 @@ std::string CorrectAnswerText(const LearningQuestion& q) {
 
 std::string PlainDataText(const LearningQuestion& q) {
   std::vector<std::string> lines(1);
-  for (const TextPiece& p : q.dataText) {
-    switch (p.kind) {
-      case Kind::EmptyLine:
-        lines.emplace_back();
-        break;
-      case Kind::Down:
-        break;
-      case Kind::Comma:
-        lines.back() += ",";
-        break;
-      case Kind::Text:
-        if (p.dx >= 1 && !lines.back().empty() && lines.back().back() != ' ') lines.back() += ' ';
-        lines.back() += p.text;
-        if (p.endLine) lines.emplace_back();
-        break;
-    }
+  for (const shell::TextRun& r : q.dataText) {
+    // A gap shows as one blank.
+    if (r.gap >= 1 && !lines.back().empty() && lines.back().back() != ' ') lines.back() += ' ';
+    lines.back() += r.text;
+    if (r.endLine) lines.emplace_back();
   }
   while (!lines.empty() && forms::Trim(lines.back()).empty()) lines.pop_back();
   std::size_t first = 0;

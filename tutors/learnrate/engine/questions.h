@@ -11,25 +11,10 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
+#include "shell/text_run.h"
 #include "tutors/learnrate/engine/lc_table.h"
 
 namespace learnrate {
-
-// One piece of the data form's text, printed at the print position.
-struct TextPiece {
-  enum class Kind {
-    Text,       // the text in its colour, `dx` millimetres right of the print position
-    Comma,      // a raised comma
-    EmptyLine,  // an empty line
-    Down,       // the print position `dx` millimetres lower
-  };
-  enum class Colour { Black, Blue };
-  Kind kind = Kind::Text;
-  Colour colour = Colour::Black;
-  double dx = 0;
-  std::string text;
-  bool endLine = false;
-};
 
 // Every value a question is made of, and its answers.
 struct LearningQuestion {
@@ -42,9 +27,12 @@ struct LearningQuestion {
   int fromUnit = 0;                  // type 4
   int askedUnits = 0;                // types 1, 2, 4, 6, 7
   float correctAnswer = 0;
-  float alternativeAnswer = 0;      // types 4 and 6
-  std::vector<TextPiece> dataText;  // the word problem
-  std::string question;             // the sentence above the answer box
+  float alternativeAnswer = 0;  // types 4 and 6
+  // The word problem as the data form prints it: runs black and blue, with
+  // their gaps and the position's moves down in millimetres, the raised
+  // comma, empty lines.
+  shell::TextRuns dataText;
+  std::string question;  // the sentence above the answer box
 };
 
 // How often each type was asked since the history was last cleared; entries

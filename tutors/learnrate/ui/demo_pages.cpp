@@ -2,7 +2,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
-#include "shell/form_print.h"
+#include "shell/run_writer.h"
+#include "shell/text_run.h"
 #include "tutors/learnrate/engine/lc_table.h"
 #include "tutors/learnrate/ui/lecture_writer.h"
 #include "tutors/learnrate/ui/page_writer.h"
@@ -238,27 +239,36 @@ std::string PrintDemoData(forms::Form& data, bool plain) {
   data.CurrentX(0);
   data.CurrentY(0);
   data.ForeColor(forms::vbBlack);
-  const forms::Color given = plain ? forms::vbBlack : forms::vbBlue;
-  auto piece = [&data](forms::Color colour, double dx, const char* text, bool end = false) {
-    shell::PrintPieceInColour(data, colour, dx, text, end);
-  };
-  data.Print();
-  piece(forms::vbBlack, 10, "   An assembly operation requires ");
-  piece(given, 0, "120");
-  piece(forms::vbBlack, 1, plain ? " hrs to" : " hrs to ", true);
-  piece(forms::vbBlack, 10, "   complete its first unit and is known to have", true);
-  piece(forms::vbBlack, 10, "   a");
+  // The given numbers blue, except in the plain wording; gaps in twips.
+  const forms::Color given = plain ? shell::kRunBlack : shell::InkColour(shell::Ink::Blue);
+  using shell::EndingLine;
+  using shell::Gapped;
+  using shell::Run;
+  shell::TextRuns runs = {
+      shell::EmptyLine(),
+      Gapped(10, Run("   An assembly operation requires ")),
+      Run("120", given),
+      EndingLine(Gapped(1, Run(plain ? " hrs to" : " hrs to "))),
+      EndingLine(Gapped(10, Run("   complete its first unit and is known to have"))),
+      Gapped(10, Run("   a"))};
   if (plain) {
-    piece(forms::vbBlack, 1, " 75%");
-    piece(forms::vbBlack, 0, " learning curve percent.", true);
+    runs.push_back(Gapped(1, Run(" 75%")));
+    runs.push_back(EndingLine(Run(" learning curve percent.")));
   } else {
-    piece(given, 1, " 75");
-    piece(forms::vbBlack, 0, "%");
-    piece(forms::vbBlack, 0, " learning curve.", true);
+    runs.push_back(Gapped(1, Run(" 75", given)));
+    runs.push_back(Run("%"));
+    runs.push_back(EndingLine(Run(" learning curve.")));
   }
-  return std::string("   An assembly operation requires 120") + (plain ? " hrs to" : " hrs to ") +
-         "\n   complete its first unit and is known to have\n   a" +
-         (plain ? " 75% learning curve percent." : " 75% learning curve.");
+  shell::RunWriting twips;
+  twips.gapUnit = data.toPixelsW(1);
+  shell::PrintRuns(data, runs, twips);
+  // The text as printed, its lines joined by "\n" (the empty first line and
+  // the last line's end left out).
+  std::string text;
+  for (const shell::TextRun& r : runs) text += r.text + (r.endLine ? "\n" : "");
+  text.erase(0, text.find_first_not_of('\n'));
+  text.erase(text.find_last_not_of('\n') + 1);
+  return text;
 }
 
 }  // namespace learnrate::ui

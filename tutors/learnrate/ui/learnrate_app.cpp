@@ -10,7 +10,6 @@
 #include "platform/forms/language/format.h"
 #include "platform/win/qt_bridge.h"
 #include "shell/calculator.h"
-#include "shell/form_print.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
@@ -19,6 +18,7 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
 #include "shell/resources.h"
+#include "shell/run_writer.h"
 #include "shell/session_skeleton.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
@@ -340,30 +340,20 @@ void LearnrateTutor::printDataForm() {
   d.CurrentX(0);
   d.CurrentY(0);
   const float body = d.FontSize();
-  const bool listComma = s_.question.type == 4;
-  const bool large = ff > 1.59f && ff < 1.61f;
-  for (const TextPiece& p : s_.question.dataText) {
-    switch (p.kind) {
-      case TextPiece::Kind::Text:
-        shell::PrintPieceInColour(
-            d, p.colour == TextPiece::Colour::Blue ? forms::vbBlue : forms::vbBlack, p.dx, p.text,
-            p.endLine);
-        break;
-      case TextPiece::Kind::Comma:
-        // The list comma keeps the large screens' sizes smaller.
-        if (listComma && large)
-          shell::PrintRaisedComma(d, 1.2, 11 * ff, 12);
-        else
-          shell::PrintRaisedComma(d, 1.2, 13.5f * ff, 9.75f * ff);
-        break;
-      case TextPiece::Kind::EmptyLine:
-        d.Print();
-        break;
-      case TextPiece::Kind::Down:
-        d.CurrentY(d.CurrentY() + p.dx);
-        break;
-    }
+  shell::RunWriting mm;
+  mm.gapUnit = d.toPixelsW(1);
+  mm.raiseUnit = d.toPixelsH(1);
+  // The comma stands 1.2 mm up in 13.5 points and leaves the type at 9.75
+  // (times the font factor); the list comma keeps the large screens' sizes
+  // smaller and leaves the type as it was.
+  mm.comma.raise = 1.2;
+  mm.comma.points = 13.5;
+  mm.comma.after = 9.75;
+  if (s_.question.type == 4 && ff > 1.59f && ff < 1.61f) {
+    mm.comma.points = 11;
+    mm.comma.after = 0;
   }
+  shell::PrintRuns(d, s_.question.dataText, mm);
   d.FontSize(body);
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/form.h"
-#include "shell/form_print.h"
+#include "shell/run_writer.h"
 #include "shell/state.h"
 #include "tutors/learnrate/ui/page_writer.h"
 
@@ -29,7 +29,7 @@ bool LectureWriter::at(double factor) const {
 }
 
 LectureWriter& LectureWriter::T(std::string_view text, forms::Color colour) {
-  shell::PrintPieceInColour(form_, colour, 0, text);
+  shell::PrintRun(form_, shell::Run(std::string(text), colour));
   plain_ += text;
   reached(std::string(text));
   return *this;
@@ -48,8 +48,13 @@ LectureWriter& LectureWriter::U(std::string_view text, forms::Color colour) {
 }
 
 LectureWriter& LectureWriter::Comma() {
-  shell::PrintRaisedComma(form_, 1.2, static_cast<float>(13.5 * ff()),
-                          static_cast<float>(9.75 * ff()));
+  shell::RunWriting mm;
+  mm.raiseUnit = form_.toPixelsH(1);
+  mm.comma.raise = 1.2;
+  mm.comma.points = 13.5;
+  shell::PrintRun(form_, shell::RaisedComma(), mm);
+  // The comma leaves the form's type at the body size.
+  form_.FontSize(static_cast<float>(9.75 * ff()));
   plain_ += ",";
   return *this;
 }

@@ -1,7 +1,7 @@
 #include "tutors/learnrate/ui/page_writer.h"
 
 #include "platform/forms/form.h"
-#include "shell/form_print.h"
+#include "shell/run_writer.h"
 #include "shell/state.h"
 
 namespace learnrate::ui {
@@ -26,7 +26,7 @@ void PageWriter::MarginAt(double x) {
 
 PageWriter& PageWriter::Text(std::string_view text, forms::Color colour) {
   if (form_.CurrentX() < margin_) form_.CurrentX(margin_);
-  shell::PrintPieceInColour(form_, colour, 0, text);
+  shell::PrintRun(form_, shell::Run(std::string(text), colour));
   plain_ += text;
   return *this;
 }
@@ -41,8 +41,11 @@ PageWriter& PageWriter::Underlined(std::string_view text, forms::Color colour) {
 PageWriter& PageWriter::Comma() {
   const float ff = shell::state().FontFactor;
   const bool large = ff > 1.59f && ff < 1.61f;
-  const float size = form_.FontSize();
-  shell::PrintRaisedComma(form_, 1.2, (large ? 11.0f : 13.5f) * ff, size);
+  shell::RunWriting mm;
+  mm.raiseUnit = form_.toPixelsH(1);
+  mm.comma.raise = 1.2;
+  mm.comma.points = large ? 11 : 13.5;
+  shell::PrintRun(form_, shell::RaisedComma(), mm);
   plain_ += ",";
   return *this;
 }

@@ -10,7 +10,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
-#include "shell/form_print.h"
+#include "shell/run_writer.h"
 #include "shell/state.h"
 #include "tutors/learnrate/engine/lc_table.h"
 #include "tutors/learnrate/engine/questions.h"
@@ -58,7 +58,7 @@ class TutorWriter {
   }
 
   TutorWriter& T(const std::string& text, forms::Color colour = forms::vbBlack) {
-    shell::PrintPieceInColour(f_, colour, 0, text);
+    shell::PrintRun(f_, shell::Run(text, colour));
     plain_ += text;
     reached(text);
     return *this;
@@ -100,8 +100,11 @@ class TutorWriter {
   }
   // The raised ", " between listed values.
   TutorWriter& CommaSpace() {
-    const float size = f_.FontSize();
-    shell::PrintRaisedComma(f_, 1.2, 13.5f * ff(), size);
+    shell::RunWriting mm;
+    mm.raiseUnit = f_.toPixelsH(1);
+    mm.comma.raise = 1.2;
+    mm.comma.points = 13.5;
+    shell::PrintRun(f_, shell::RaisedComma(), mm);
     f_.PrintPart(" ");
     plain_ += ", ";
     return *this;

@@ -50,19 +50,6 @@ shell::SessionSettings SessionRules() {
   return s;
 }
 
-std::string ModeName(Mode m) {
-  switch (m) {
-    case Mode::Practice:
-      return "practice";
-    case Mode::Certification:
-      return "certification";
-    case Mode::Demonstration:
-      return "demonstration";
-    default:
-      return "idle";
-  }
-}
-
 std::string LevelAQuestion() {
   return std::string(
              "Each of the components of the system shown above must function properly for the "
@@ -106,7 +93,7 @@ int Session::ask(const std::string& text, int flags, const std::string& title) {
 void Session::judged(const std::string& typed, platform::transcript::Verdict verdict,
                      const std::string& message) {
   platform::transcript::Judged j;
-  j.mode = ModeName(s_.mode);
+  j.mode = shell::SessionModeName(s_.mode());
   j.problem = s_.question();
   j.step = s_.step();
   j.question = StepQuestion();
@@ -126,14 +113,13 @@ bool Session::ChangeLevel(int from, int to) {
 }
 
 void Session::EndLevel() {
-  s_.mode = Mode::Idle;
+  s_.cycle.End();
   s_.level = 0;
   host_.SessionEnded(true);
 }
 
 void Session::PrepareSet(shell::SessionMode mode, int level) {
   const bool certification = mode == shell::SessionMode::Certification;
-  s_.mode = certification ? Mode::Certification : Mode::Practice;
   // A certification is always at level C.
   s_.level = certification ? 3 : level;
 }
@@ -373,7 +359,6 @@ void Session::EndWorkArea() {
 }
 
 void Session::EndSession() {
-  s_.mode = Mode::Idle;
   s_.cycle.End();
   s_.level = 0;
   host_.SessionEnded(false);

@@ -17,8 +17,6 @@
 
 namespace reliable {
 
-enum class Mode { Idle = 0, Practice = 1, Certification = 2, Demonstration = 3 };
-
 inline constexpr const char* kTitle = "Reliability & Redundancy";
 inline constexpr int kProductCode = 29;
 inline constexpr int kModuleCode = 55;
@@ -31,18 +29,14 @@ inline constexpr int kYes = 6, kOK = 1;
 // What the wrong-answer box returned.
 inline constexpr int kChoiceTryAgain = 0, kChoiceExplain = 1, kChoiceSolutionViewed = 3;
 
-// The mode as the transcript names it.
-std::string ModeName(Mode m);
-
 // The tutor's row of the teaching cycle: five problems, four strikes, the
 // steps by level (a system's subsystems at level C).
 shell::SessionSettings SessionRules();
 
 struct SessionState {
-  Mode mode = Mode::Idle;
   int level = 0;  // 0 none, 1 A, 2 B, 3 C
-  // The teaching cycle: the problem and step, tries, improper formats,
-  // strikes and the pass of the set and of the run.
+  // The teaching cycle: the mode, the problem and step, tries, improper
+  // formats, strikes and the pass of the set and of the run.
   shell::SessionEngine cycle{SessionRules()};
   std::int32_t series = 0;
   bool tableProblem = false;
@@ -52,8 +46,9 @@ struct SessionState {
   // The last typed answer that was judged (the tutor's Explain Error reads it).
   std::string studentAnswer;
 
-  bool running() const { return mode == Mode::Practice || mode == Mode::Certification; }
-  bool certifying() const { return mode == Mode::Certification; }
+  shell::SessionMode mode() const { return cycle.mode(); }
+  bool running() const { return cycle.running(); }
+  bool certifying() const { return cycle.certification(); }
   int step() const { return cycle.step(); }
   int question() const { return cycle.question(); }
   int strikes() const { return cycle.strikes(); }
@@ -128,9 +123,7 @@ class Session : private shell::SetHooks {
   // not the cycle); the level's question; the mode and level of the set.
   // The windows take the mode's caption, menus and layout with the first
   // problem (ProblemMade).
-  bool SetMayStart(shell::SessionMode /*mode*/) const override {
-    return s_.mode != Mode::Demonstration;
-  }
+  bool SetMayStart(shell::SessionMode /*mode*/) const override { return !s_.cycle.demonstration(); }
   bool ChangeLevel(int from, int to) override;
   void EndLevel() override;
   void PrepareSet(shell::SessionMode mode, int level) override;

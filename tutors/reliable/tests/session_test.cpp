@@ -94,7 +94,7 @@ TEST(ReliableSession, AnotherLevelIsAskedForAndNoKeepsThePracticeAsItWas) {
   ASSERT_EQ(host.asked.size(), 1u);
   EXPECT_EQ(host.asked[0],
             "Would you like to end practicing in\rLevel A and begin practicing in Level C?");
-  EXPECT_EQ(s.mode, Mode::Practice);
+  EXPECT_EQ(s.mode(), shell::SessionMode::Practice);
   EXPECT_EQ(s.level, 1);
   EXPECT_EQ(s.question(), question);
   EXPECT_EQ(s.cycle.wrongTries(), tries);
@@ -105,7 +105,7 @@ TEST(ReliableSession, AnotherLevelIsAskedForAndNoKeepsThePracticeAsItWas) {
   host.replies = {kYes};
   EXPECT_TRUE(session.Commands().StartPractice(3));
   EXPECT_EQ(host.ended, 1);
-  EXPECT_EQ(s.mode, Mode::Practice);
+  EXPECT_EQ(s.mode(), shell::SessionMode::Practice);
   EXPECT_EQ(s.level, 3);
   EXPECT_EQ(s.question(), 1);
   EXPECT_EQ(s.step(), 1);
@@ -133,7 +133,7 @@ TEST(ReliableSession, LevelBWalksItsStepsAndEndsWithTheNextSessionQuestion) {
   Session session(host, random);
   session.Commands().StartPractice(2);
   int answered = 0;
-  while (session.State().mode == Mode::Practice && answered < 100) {
+  while (session.State().mode() == shell::SessionMode::Practice && answered < 100) {
     const SessionState& s = session.State();
     const int steps = s.steps();
     ASSERT_EQ(steps, s.system.SubsystemCount + 1);
@@ -153,7 +153,8 @@ TEST(ReliableSession, CertificationPassesEarlyAndRegistersOnce) {
   int steps = 0;
   // Yes: finish the problems after the pass point.
   host.replies.assign(40, kYes);
-  while (session.State().mode == Mode::Certification && !session.State().cycle.pass().passed) {
+  while (session.State().mode() == shell::SessionMode::Certification &&
+         !session.State().cycle.pass().passed) {
     const SessionState& s = session.State();
     session.Submit(s.step() == 1 ? std::string() : RightAnswer(s));
     ++steps;
@@ -162,7 +163,7 @@ TEST(ReliableSession, CertificationPassesEarlyAndRegistersOnce) {
   EXPECT_EQ(steps, 22);
   EXPECT_TRUE(Asked(host, "You have correctly answered enough questions  to certify!"));
   EXPECT_EQ(host.registered, 0);
-  while (session.State().mode == Mode::Certification) {
+  while (session.State().mode() == shell::SessionMode::Certification) {
     const SessionState& s = session.State();
     session.Submit(s.step() == 1 ? std::string() : RightAnswer(s));
   }
@@ -185,12 +186,12 @@ TEST(ReliableSession, FiveStrikesEndACertificationAtTheNextStep) {
     session.Submit("");  // Next Step
     // The subsystem steps answered right take the session to the next drawing.
     while (session.State().step() != 1) session.Submit(RightAnswer(session.State()));
-    ASSERT_EQ(session.State().mode, Mode::Certification);
+    ASSERT_EQ(session.State().mode(), shell::SessionMode::Certification);
   }
   session.Submit("");
   EXPECT_EQ(session.State().strikes(), 5);
   session.Submit("");
-  EXPECT_EQ(session.State().mode, Mode::Idle);
+  EXPECT_EQ(session.State().mode(), shell::SessionMode::Idle);
   EXPECT_TRUE(Asked(host, "Sorry! You have made too many errors to certify at this time."));
   EXPECT_EQ(host.registered, 0);
 }

@@ -12,6 +12,7 @@
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
+#include "shell/session_commands.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/reliable/engine/demo_pages.h"
@@ -24,8 +25,6 @@
 namespace reliable::ui {
 
 namespace {
-
-constexpr const char* kDemoTitle = "Reliability & Redundancy--Demonstration Mode";
 
 // A label with its top left corner at (x, y).
 template <class Target>
@@ -93,9 +92,9 @@ void DemoResultRow(SystemsWindow& w) {
 
 void ReliableTutor::StartDemonstration() {
   SessionState& s = session_->State();
-  if (s.mode != Mode::Idle) return;
+  if (!s.cycle.idle()) return;
   const float xf = shell::state().XFactor;
-  s.mode = Mode::Demonstration;
+  s.cycle.StartDemonstration();
   s.level = 0;
   showBackdrop(false);
   systems_->Load();
@@ -117,7 +116,7 @@ void ReliableTutor::StartDemonstration() {
   MainWindow& m = *main_;
   for (forms::Menu* item : {&m.mnuPractice, &m.mnuCertify, &m.mnuDemo, &m.mnuQuit})
     item->Enabled(false);
-  m.Caption(kDemoTitle);
+  m.Caption(shell::ModeCaption(kTitle, session_->State().mode()));
   shell::TrimSystemMenu(m);
   demo_->StartAtFirstPage();
   demo_->FocusOn(shell::DemoFrame::kNext);
@@ -393,7 +392,7 @@ void ReliableTutor::EndDemonstration() {
       f->Unload();
     }
   SessionState& s = session_->State();
-  s.mode = Mode::Idle;
+  s.cycle.End();
   s.level = 0;
   SessionEnded(false);
   m.SetFocus();

@@ -156,7 +156,7 @@ void ReliableTutor::disableControls() {
     item->Enabled(false);
   if (m.Picture1.Visible()) m.Picture1.Enabled(false);
   const SessionState& s = session_->State();
-  if (s.mode == Mode::Demonstration) disableDemoControls();
+  if (s.mode() == shell::SessionMode::Demonstration) disableDemoControls();
   if (s.running() && s.level == 3 && work_->IsLoaded()) {
     WorkArea& w = *work_;
     if (s.step() == 1) {
@@ -183,18 +183,18 @@ void ReliableTutor::enableControls() {
   MainWindow& m = *main_;
   const SessionState& s = session_->State();
   m.Picture1.Enabled(true);
-  if (s.mode == Mode::Idle) {
+  if (s.mode() == shell::SessionMode::Idle) {
     for (forms::Menu* item : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuOptions, &m.mnuQuit})
       item->Enabled(true);
     return;
   }
-  if (s.mode == Mode::Demonstration) {
+  if (s.mode() == shell::SessionMode::Demonstration) {
     enableDemoControls();
     return;
   }
   if (!s.running()) return;
   m.mnuOptions.Enabled(true);
-  if (s.mode == Mode::Practice) m.mnuPractice.Enabled(true);
+  if (s.mode() == shell::SessionMode::Practice) m.mnuPractice.Enabled(true);
   if (s.level == 3) {
     if (!work_->IsLoaded()) return;
     WorkArea& w = *work_;
@@ -205,7 +205,7 @@ void ReliableTutor::enableControls() {
       refreshTools();
     }
     w.cmdSubmit.Enabled(true);
-    w.cmdTutor.Enabled(s.mode == Mode::Practice);
+    w.cmdTutor.Enabled(s.mode() == shell::SessionMode::Practice);
     if (submitting && s.step() != 1) w.txtAns.Enabled(true);
     w.cmdExit.Enabled(true);
     if (!submitting || s.step() == 1) {
@@ -217,7 +217,7 @@ void ReliableTutor::enableControls() {
   }
   if (!answer_->IsLoaded()) return;
   AnswerBox& a = *answer_;
-  a.tutrbutn.Enabled(s.mode == Mode::Practice);
+  a.tutrbutn.Enabled(s.mode() == shell::SessionMode::Practice);
   a.okbutn.Enabled(true);
   const std::string caption = a.okbutn.Caption();
   if (caption == "&Submit Answer") a.answerbox1.Enabled(true);
@@ -233,7 +233,7 @@ void ReliableTutor::enableControls() {
 
 void ReliableTutor::focusModeWindow() {
   const SessionState& s = session_->State();
-  if (s.mode == Mode::Demonstration) {
+  if (s.mode() == shell::SessionMode::Demonstration) {
     if (demo_->IsLoaded() && demo_->Enabled() && demo_->Visible()) demo_->SetFocus();
     return;
   }
@@ -268,8 +268,8 @@ void ReliableTutor::ToggleToolbar() {
     m.calcHelpButn.Visible(true);
   }
   // Step 7 of the demonstration keeps the strip, white, under its imitation menu.
-  const bool imitation =
-      session_->State().mode == Mode::Demonstration && demo_->IsLoaded() && demo_->DemoStep() == 7;
+  const bool imitation = session_->State().mode() == shell::SessionMode::Demonstration &&
+                         demo_->IsLoaded() && demo_->DemoStep() == 7;
   if (on || !imitation) m.pict_toolbar.Visible(on);
   if (!on && imitation) demoPracticeImitation();
   m.relayout();
@@ -283,7 +283,7 @@ void ReliableTutor::showBackdrop(bool on) {
 
 void ReliableTutor::PrintCertificate() {
   SessionState& s = session_->State();
-  const bool idle = s.mode == Mode::Idle;
+  const bool idle = s.mode() == shell::SessionMode::Idle;
   Lock(true);
   showBackdrop(false);
   if (session_->PrintCertificate() == shell::PassCode::FromRecords)
@@ -293,7 +293,7 @@ void ReliableTutor::PrintCertificate() {
 }
 
 void ReliableTutor::ChooseSeries() {
-  const bool idle = session_->State().mode == Mode::Idle;
+  const bool idle = session_->State().mode() == shell::SessionMode::Idle;
   if (idle) showBackdrop(false);
   Lock(true);
   const std::int32_t series = ledger_.CertificationSeries();
@@ -306,7 +306,7 @@ void ReliableTutor::ChooseSeries() {
 }
 
 void ReliableTutor::About() {
-  const bool idle = session_->State().mode == Mode::Idle;
+  const bool idle = session_->State().mode() == shell::SessionMode::Idle;
   if (idle) showBackdrop(false);
   Lock(true);
   // This program's About box takes no owner of its own: it is modal over
@@ -320,7 +320,7 @@ void ReliableTutor::About() {
 
 bool ReliableTutor::ConfirmQuit() {
   if (ending_) return true;
-  const bool idle = session_->State().mode == Mode::Idle;
+  const bool idle = session_->State().mode() == shell::SessionMode::Idle;
   showBackdrop(false);
   Lock(true);
   const int reply = forms::MsgBox(std::string("You are about to quit ") + kTitle + ".",
@@ -420,7 +420,7 @@ void ReliableTutor::ProblemMade() {
     m.Caption(shell::ModeCaption(kTitle, s.cycle.mode()));
     shell::TrimSystemMenu(m);
     for (int level = 1; level <= 3; ++level) m.Level(level).Enabled(true);
-    if (s.mode == Mode::Practice) m.Level(s.level).Enabled(false);
+    if (s.mode() == shell::SessionMode::Practice) m.Level(s.level).Enabled(false);
     m.mnuTools.Visible(s.level == 3);
     if (s.level == 3) {
       m.mnuAxes.Caption("Show A&xes");
@@ -428,7 +428,7 @@ void ReliableTutor::ProblemMade() {
       for (int i = 0; i < 8; ++i) m.mnuTool[i].Checked(false);
     }
     for (forms::Menu* item : {&m.mnuCertify, &m.mnuDemo, &m.mnuQuit}) item->Enabled(false);
-    m.mnuPractice.Enabled(s.mode == Mode::Practice);
+    m.mnuPractice.Enabled(s.mode() == shell::SessionMode::Practice);
     layoutModeWindows();
   }
   if (s.level == 1) {
@@ -465,7 +465,7 @@ void ReliableTutor::resetAnswerBox() {
 void ReliableTutor::recordShown(int step, const std::string& text) {
   const SessionState& s = session_->State();
   platform::transcript::Shown shown;
-  shown.mode = ModeName(s.mode);
+  shown.mode = shell::SessionModeName(s.mode());
   shown.problem = s.question();
   shown.step = step;
   shown.text = text;
@@ -623,7 +623,7 @@ void ReliableTutor::openTutor() {
   if (!s.running() || s.certifying()) return;
   const ReliabilitySystem system = s.system;
   const int level = s.level, step = s.step();
-  tutor_->mode = ModeName(s.mode);
+  tutor_->mode = shell::SessionModeName(s.mode());
   tutor_->context = {level, step, false};
   tutor_->hints = [=](int k) { return HintPage(system, level, step, k); };
   Lock(true);
@@ -717,12 +717,12 @@ int ReliableTutor::WrongBox() {
 
 int ReliableTutor::ExplainError() {
   const SessionState& s = session_->State();
-  const bool practice = s.mode == Mode::Practice;
+  const bool practice = s.mode() == shell::SessionMode::Practice;
   const std::string typed = s.studentAnswer;
   const ReliabilitySystem system = s.system;
   const int level = s.level, step = s.step(), fault = drawingError_;
   const Drawing drawing = editor_.objects;
-  tutor_->mode = ModeName(s.mode);
+  tutor_->mode = shell::SessionModeName(s.mode());
   tutor_->context = {level, step, s.certifying()};
   tutor_->hints = [=](int k) { return HintPage(system, level, step, k); };
   const bool solved = tutor_->OpenOnExplanation(

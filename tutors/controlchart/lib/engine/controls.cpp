@@ -2,19 +2,6 @@
 
 namespace controlchart {
 
-const char* SessionModeName(SessionMode mode) {
-  switch (mode) {
-    case SessionMode::Practice:
-      return "practice";
-    case SessionMode::Certification:
-      return "certification";
-    case SessionMode::Demonstration:
-      return "demonstration";
-    default:
-      return "idle";
-  }
-}
-
 // Saved session-control slots by mode:
 //   slot  demonstration                       practice and certification
 //   0     "&Prior Step"                       Submit

@@ -7,11 +7,13 @@
 #include <array>
 #include <string>
 
+#include "shell/session_engine.h"
+
 namespace controlchart {
 
-enum class SessionMode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
-// The mode's name in the transcript: "idle", "demonstration", "practice", "certification".
-const char* SessionModeName(SessionMode mode);
+// The mode is the shell's session engine's (its name in the transcript is
+// shell::SessionModeName).
+using shell::SessionMode;
 
 // The five main menus, in the order of the saved slots 0..4.
 struct MenuStates {

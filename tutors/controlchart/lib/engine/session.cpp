@@ -95,21 +95,19 @@ void SessionEngine::Judge(platform::transcript::Verdict verdict, const std::stri
 }
 
 void SessionEngine::DisableControls() {
-  controls_.DisableControls(mode_, demoStep_);
+  controls_.DisableControls(cycle_.mode(), demoStep_);
   Notify(EventKind::ControlsChanged);
 }
 
 void SessionEngine::EnableControls() {
-  controls_.EnableControls(mode_, demoStep_);
+  controls_.EnableControls(cycle_.mode(), demoStep_);
   Notify(EventKind::ControlsChanged);
 }
 
-bool SessionEngine::SetRunning() const {
-  return mode_ == SessionMode::Practice || mode_ == SessionMode::Certification;
-}
+bool SessionEngine::SetRunning() const { return cycle_.running(); }
 
 std::string SessionEngine::WrongBoxLeftCaption() const {
-  return mode_ == SessionMode::Certification ? "Display &Answer" : "Try &Again";
+  return cycle_.certification() ? "Display &Answer" : "Try &Again";
 }
 
 bool SessionEngine::AnswerShown(int step) const {
@@ -134,34 +132,32 @@ Single SessionEngine::ToolResult(const std::vector<std::string>& cells) const {
 // ---------------------------------------------------------------- modes
 
 void SessionEngine::StartDemonstration() {
-  if (mode_ != SessionMode::Idle) return;
+  if (!cycle_.idle()) return;
   controls_.main.backdropVisible = false;
-  mode_ = SessionMode::Demonstration;
-  controls_.main.caption = profile_.Settings().title + "--Demonstration Mode";
+  cycle_.StartDemonstration();
+  controls_.main.caption = shell::ModeCaption(profile_.Settings().title, cycle_.mode());
   controls_.demo = DemoControls{};
-  controls_.SetModeMenus(mode_, profile_.Settings().title);
+  controls_.SetModeMenus(cycle_.mode(), profile_.Settings().title);
   controls_.main.resizeData = false;
   Notify(EventKind::ModeChanged);
 }
 
 void SessionEngine::EndDemonstration() {
-  if (mode_ != SessionMode::Demonstration) return;
-  mode_ = SessionMode::Idle;
-  controls_.SetModeMenus(mode_, profile_.Settings().title);
+  if (!cycle_.demonstration()) return;
+  cycle_.End();
+  controls_.SetModeMenus(cycle_.mode(), profile_.Settings().title);
   controls_.main.backdropVisible = true;
   Notify(EventKind::ModeChanged);
 }
 
-bool SessionEngine::SetMayStart(shell::SessionMode /*mode*/) const {
-  return mode_ == SessionMode::Idle;
-}
+bool SessionEngine::SetMayStart(shell::SessionMode /*mode*/) const { return cycle_.idle(); }
 
+// The cycle starts the set once this is done; `mode` is the set's.
 void SessionEngine::PrepareSet(shell::SessionMode mode, int /*level*/) {
   const ProfileSettings& s = profile_.Settings();
-  mode_ = mode == shell::SessionMode::Practice ? SessionMode::Practice : SessionMode::Certification;
   controls_.main.problemFrame = true;
   controls_.main.stepFrame = true;
-  controls_.main.strikeFrame = mode_ == SessionMode::Certification;
+  controls_.main.strikeFrame = mode == SessionMode::Certification;
   controls_.main.toolbarVisible = true;
   controls_.main.zTableMenuVisible = true;
   controls_.main.toolItem = true;
@@ -169,20 +165,22 @@ void SessionEngine::PrepareSet(shell::SessionMode mode, int /*level*/) {
   controls_.main.resizeData = true;
   controls_.main.backdropVisible = false;
   controls_.answer = AnswerControls{};
-  controls_.answer.tutor = mode_ == SessionMode::Practice;
+  controls_.answer.tutor = mode == SessionMode::Practice;
   controls_.sampleEnlarged = false;
   wrongBoxUp_ = false;
   wrongBoxButtons_ = true;
   // The row is read when a set starts, as the profile's settings are.
   cycle_.settings() = SessionRules(s);
-  if (mode_ == SessionMode::Certification && cycle_.pass().registered) earlierRecorded_ = true;
+  if (mode == SessionMode::Certification && cycle_.pass().registered) earlierRecorded_ = true;
 }
 
 void SessionEngine::ShowModeCaption(const std::string& caption) {
   controls_.main.caption = caption;
 }
 
-void SessionEngine::DisableModeMenus() { controls_.SetModeMenus(mode_, profile_.Settings().title); }
+void SessionEngine::DisableModeMenus() {
+  controls_.SetModeMenus(cycle_.mode(), profile_.Settings().title);
+}
 
 void SessionEngine::LayOutSet(shell::SessionMode /*mode*/) {
   controls_.focus = Focus::AnswerBox;
@@ -198,9 +196,8 @@ void SessionEngine::FirstProblem(shell::SessionMode /*mode*/) {
 
 void SessionEngine::EndSession() {
   if (!SetRunning()) return;
-  mode_ = SessionMode::Idle;
   cycle_.End();
-  controls_.SetModeMenus(mode_, profile_.Settings().title);
+  controls_.SetModeMenus(cycle_.mode(), profile_.Settings().title);
   controls_.main.problemFrame = false;
   controls_.main.stepFrame = false;
   controls_.main.strikeFrame = false;
@@ -361,14 +358,14 @@ void SessionEngine::RecordCertificate(int firstTime) {
 }
 
 void SessionEngine::RecordIfThresholdPending() {
-  if (mode_ == SessionMode::Certification && cycle_.earlyPassAsked() && !cycle_.pass().registered) {
+  if (cycle_.certification() && cycle_.earlyPassAsked() && !cycle_.pass().registered) {
     RecordCertificate(1);
     cycle_.pass().registered = true;
   }
 }
 
 void SessionEngine::CompleteSession() {
-  if (mode_ == SessionMode::Practice) {
+  if (cycle_.practice()) {
     DisableControls();
     Reply r = Ask(cycle_.settings().continuePracticingText, Buttons::YesNo, Icon::Information,
                   "Next Session");
@@ -383,7 +380,7 @@ void SessionEngine::CompleteSession() {
     } else {
       EndSession();
     }
-  } else if (mode_ == SessionMode::Certification) {
+  } else if (cycle_.certification()) {
     DisableControls();
     Say(cycle_.settings().setCompletedText, Icon::None, kCongratulations);
     EnableControls();
@@ -408,8 +405,8 @@ void SessionEngine::ReachCertThreshold() {
     const bool stop = cycle_.EarlyPassAnswered(r == Reply::Yes);
     cycle_.pass().registered = registered;
     if (!stop) {
-      controls_.SetModeMenus(mode_, s.title);
-      controls_.EnableSessionControls(mode_, demoStep_);
+      controls_.SetModeMenus(cycle_.mode(), s.title);
+      controls_.EnableSessionControls(cycle_.mode(), demoStep_);
       Notify(EventKind::ControlsChanged);
       return;
     }
@@ -422,7 +419,7 @@ void SessionEngine::ReachCertThreshold() {
 }
 
 void SessionEngine::FinishCertification() {
-  if (mode_ != SessionMode::Certification || !cycle_.lastQuestion() || extra_.index < 3 ||
+  if (!cycle_.certification() || !cycle_.lastQuestion() || extra_.index < 3 ||
       cycle_.tooManyStrikes()) {
     EnableControls();
     return;
@@ -440,7 +437,7 @@ void SessionEngine::Submit() {
   const ProfileSettings& s = profile_.Settings();
   if (!SetRunning()) return;
   closedByTryAgain_ = false;
-  if (mode_ == SessionMode::Certification && cycle_.tooManyStrikes()) {
+  if (cycle_.certification() && cycle_.tooManyStrikes()) {
     DisableControls();
     Say(cycle_.settings().tooManyErrorsText, Icon::None);
     EndSession();
@@ -542,7 +539,7 @@ void SessionEngine::CheckAnswer() {
       profile_.CheckStep(step, answerText_, answer, selectedOption_, problem_, extra_);
 
   if (result.verdict == Verdict::TwoPlaceRounding) {
-    if (mode_ == SessionMode::Certification && step != 1 && result.wholeNumber)
+    if (cycle_.certification() && step != 1 && result.wholeNumber)
       result.verdict = Verdict::Wrong;
     else {
       TwoPlaceRounding(result);
@@ -593,7 +590,7 @@ void SessionEngine::CheckAnswer() {
       break;
     case 5:
       Notify(EventKind::AnswerAccepted, 5);
-      if (mode_ == SessionMode::Certification && cycle_.lastQuestion()) {
+      if (cycle_.certification() && cycle_.lastQuestion()) {
         ReachCertThreshold();
         return;
       }
@@ -615,7 +612,7 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   // The rounding is one of the step's evaluated tries too.
   const shell::Response response = cycle_.Slip();
   cycle_.CountTry();
-  if (mode_ == SessionMode::Practice) {
+  if (cycle_.practice()) {
     DisableControls();
     if (response == shell::Response::SlipBack) {
       const std::string roundAgain =
@@ -651,7 +648,7 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
 
 void SessionEngine::WrongAnswer(shell::Response response) {
   if (response == shell::Response::WrongBox) {
-    if (mode_ == SessionMode::Certification) Notify(EventKind::StrikesChanged);
+    if (cycle_.certification()) Notify(EventKind::StrikesChanged);
     wrongBoxUp_ = true;
     wrongBoxButtons_ = true;
     wrongBoxShowedAnswer_ = false;
@@ -713,7 +710,7 @@ void SessionEngine::FormatError() {
 
 void SessionEngine::CloseWrongBox() {
   wrongBoxUp_ = false;
-  if (mode_ == SessionMode::Demonstration) {
+  if (cycle_.demonstration()) {
     Notify(EventKind::WrongBoxClosed, CurrentStep());
     return;
   }
@@ -724,7 +721,7 @@ void SessionEngine::CloseWrongBox() {
 
 void SessionEngine::WrongBoxLeftButton() {
   if (!wrongBoxUp_) return;
-  if (mode_ == SessionMode::Certification) {
+  if (cycle_.certification()) {
     DisplayAnswer(CurrentStep());
     wrongBoxShowedAnswer_ = true;
     SetSubmitCaptionAfterAnswer();
@@ -737,7 +734,7 @@ void SessionEngine::WrongBoxExplainError() {
   if (!wrongBoxUp_) return;
   closedByTryAgain_ = false;
   CloseWrongBox();
-  if (mode_ == SessionMode::Certification) showAnswerOnTutorClose_ = true;
+  if (cycle_.certification()) showAnswerOnTutorClose_ = true;
   Notify(EventKind::ExplainError, CurrentStep());
 }
 
@@ -766,7 +763,7 @@ void SessionEngine::TutorClosed() {
 void SessionEngine::EndButton() {
   if (!SetRunning()) return;
   DisableControls();
-  bool certification = mode_ == SessionMode::Certification;
+  bool certification = cycle_.certification();
   Reply r =
       Ask(certification ? "Are you sure you want to\nexit Certification Mode?"
                         : "Are you sure you want to\n exit Practice Mode?",
@@ -803,7 +800,6 @@ void SessionEngine::ChooseCertificationSeries() {
 }
 
 bool SessionEngine::Quit() {
-  const SessionMode remembered = mode_;
   const bool running = SetRunning();
   if (running && wrongBoxUp_)
     wrongBoxButtons_ = false;
@@ -816,7 +812,6 @@ bool SessionEngine::Quit() {
     Notify(EventKind::ProgramEnds);
     return true;
   }
-  mode_ = remembered;
   if (running && wrongBoxUp_) {
     wrongBoxButtons_ = true;
     Notify(EventKind::ControlsChanged);

@@ -128,12 +128,12 @@ class SessionEngine : private shell::SetHooks {
 
   // ---- state the windows read ----
   const ChartProfile& Profile() const { return profile_; }
-  SessionMode Mode() const { return mode_; }
+  SessionMode Mode() const { return cycle_.mode(); }
   // The step of the set (1 before the first problem is made).
   int CurrentStep() const { return std::max(cycle_.step(), 1); }
   int ProblemCounter() const { return cycle_.question(); }
   // A certification's strikes; none outside one.
-  int StrikeCount() const { return mode_ == SessionMode::Certification ? cycle_.strikes() : 0; }
+  int StrikeCount() const { return cycle_.certification() ? cycle_.strikes() : 0; }
   int CorrectCount() const { return cycle_.correctCount(); }
   CertificateFlags Flags() const;
   StepCounters Counters() const;
@@ -255,8 +255,7 @@ class SessionEngine : private shell::SetHooks {
   RandomSource& random_;
   StudentDetails student_;
 
-  SessionMode mode_ = SessionMode::Idle;
-  // The problems, steps, tries, improper formats, strikes, right answers and
+  // The mode, the problems, steps, tries, improper formats, strikes, right answers and
   // the pass with its registration, of the set and of the run
   // (CertificateEarned).
   shell::SessionEngine cycle_;

@@ -54,7 +54,7 @@ void RecordPageShown(const std::string& window, const std::string& caption, cons
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown record;
   if (engine) {
-    record.mode = SessionModeName(engine->Mode());
+    record.mode = shell::SessionModeName(engine->Mode());
     record.problem = engine->ProblemCounter();
     record.step =
         engine->Mode() == SessionMode::Demonstration ? engine->DemoStep() : engine->CurrentStep();

@@ -47,7 +47,7 @@ void RecordProblemShown(ChartTutor& app) {
   SampleWindow& sample = app.Sample();
   if (!sample.IsLoaded()) return;
   platform::transcript::Shown record;
-  record.mode = SessionModeName(engine.Mode());
+  record.mode = shell::SessionModeName(engine.Mode());
   record.problem = engine.ProblemCounter();
   record.step = 0;
   record.text = sample.ShownText;
@@ -68,7 +68,7 @@ void RecordSampleShown(ChartTutor& app) {
   AnswerWindow& w = app.limits();
   if (!w.IsLoaded()) return;
   platform::transcript::Shown record;
-  record.mode = SessionModeName(engine.Mode());
+  record.mode = shell::SessionModeName(engine.Mode());
   record.problem = engine.ProblemCounter();
   record.step = 4;
   record.text = shownQuestion(w, 4);
@@ -93,7 +93,7 @@ void RecordJudged(ChartTutor& app) {
   AnswerWindow& w = app.limits();
   const Judgement& j = engine.LastJudgement();
   platform::transcript::Judged record;
-  record.mode = SessionModeName(engine.Mode());
+  record.mode = shell::SessionModeName(engine.Mode());
   record.problem = engine.ProblemCounter();
   record.step = j.step;
   record.question = w.IsLoaded() ? shownQuestion(w, j.step) : engine.Question();

@@ -46,7 +46,7 @@ explain::ExplainFacts GatherExplainFacts(const ExplainSources& in) {
   out.firstCompletePath = e.selectedActivities;
   out.answerText = e.answerText;
   out.itemLabel = e.itemLabel;
-  out.certification = s.mode == SessionMode::Certification;
+  out.certification = s.cycle.certification();
   out.nodeCount = drawing.nodeCount;
   out.specifiedTime = p.specifiedTime;
   out.zForProbability = &ZOfProbability;

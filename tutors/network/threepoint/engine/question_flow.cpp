@@ -35,7 +35,7 @@ QuestionFlow::QuestionFlow(SessionState& session, const GeneratedProblem& proble
                            network::Network& drawing, network::Selection& selection, FlowHost& host)
     : s_(session), p_(problem), drawing_(drawing), selection_(selection), host_(host) {}
 
-bool QuestionFlow::inSession() const { return s_.mode != SessionMode::None; }
+bool QuestionFlow::inSession() const { return !s_.cycle.idle(); }
 
 std::string QuestionFlow::OfferText(int step) {
   const std::string move = step == 7 ? "next problem" : "next step";
@@ -266,7 +266,7 @@ void QuestionFlow::setUpStep() {
 // ---------------------------------------------------------------- Submit
 
 void QuestionFlow::Submit(const std::string& text) {
-  if (!inSession() || s_.mode == SessionMode::Demonstration) return;
+  if (!inSession() || s_.cycle.demonstration()) return;
   if (certification()) {
     if (IsNext(f_.submitCaption) && s_.cycle.tooManyStrikes()) {
       fail();
@@ -401,7 +401,7 @@ void QuestionFlow::rightTyped(const std::string& text, double) {
     host_.Judged(text, platform::transcript::Verdict::Correct, kCorrect);
     confirmCorrect();
   }
-  if (!inSession() || s_.mode == SessionMode::None) return;
+  if (!inSession() || s_.cycle.idle()) return;
   const int last = step == 2 ? 6 : step == 4 ? 4 : 6;
   if (f_.stepProgress == last) {
     v_.answerEnabled = false;
@@ -586,7 +586,7 @@ void QuestionFlow::showCorrectValue(int colour) {
 void QuestionFlow::stepCaptionAfterDisplay() {
   const shell::SessionEngine& cycle = s_.cycle;
   f_.submitCaption = shell::CaptionAfterShownAnswer(
-      s_.currentStep == 7, s_.mode != SessionMode::Practice, cycle.question(),
+      s_.currentStep == 7, !cycle.practice(), cycle.question(),
       cycle.settings().questionsPerSession, cycle.pass().passed, cycle.pass().registered);
 }
 
@@ -772,7 +772,7 @@ void QuestionFlow::handOverCertificate(bool passedAfter) {
 }
 
 void QuestionFlow::End() {
-  if (!inSession() || s_.mode == SessionMode::Demonstration) return;
+  if (!inSession() || s_.cycle.demonstration()) return;
   if (certification()) {
     const int reply = host_.Box("Are you sure you want to exit \nCertification Mode?",
                                 forms::vbYesNo + forms::vbQuestion, kTitle);

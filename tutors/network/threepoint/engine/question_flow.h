@@ -158,7 +158,7 @@ class QuestionFlow {
 
  private:
   bool inSession() const;
-  bool certification() const { return s_.mode == SessionMode::Certification; }
+  bool certification() const { return s_.cycle.certification(); }
   void setUpStep();
   void prompt(int step, int part);
   void nextGridItem();

@@ -9,16 +9,15 @@ void ReadCommandLine(SessionState& state, std::string_view commandLine) {
   state.questionsPerSession = state.cycle.settings().questionsPerSession;
 }
 
-void SessionState::Begin(SessionMode m) {
-  mode = m;
-  // The demonstration walks its own example; the cycle keeps the last set's place.
-  if (m == SessionMode::Practice || m == SessionMode::Certification) currentStep = 0;
+void SessionState::Begin(shell::SessionMode m) {
+  // The demonstration walks its own example and keeps the tutor's step.
+  if (m == shell::SessionMode::Demonstration)
+    cycle.StartDemonstration();
+  else
+    currentStep = 0;
 }
 
-void SessionState::Finish() {
-  mode = SessionMode::None;
-  cycle.End();
-}
+void SessionState::Finish() { cycle.End(); }
 
 shell::SessionSettings SessionRules(bool shortMode) {
   shell::SessionSettings s;
@@ -41,23 +40,9 @@ shell::SessionSettings SessionRules(bool shortMode) {
   return s;
 }
 
-std::string MainCaption(SessionMode mode) {
-  switch (mode) {
-    case SessionMode::Demonstration:
-      return "THREEPOINT--Demonstration Mode";
-    case SessionMode::Practice:
-      return "THREEPOINT--Practice Mode";
-    case SessionMode::Certification:
-      return "THREEPOINT--Certification Mode";
-    case SessionMode::None:
-      break;
-  }
-  return "THREEPOINT";
-}
-
 NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
   shell::SessionEngine& cycle = s.cycle;
-  if (s.mode == SessionMode::Certification && cycle.lastQuestion()) {
+  if (cycle.certification() && cycle.lastQuestion()) {
     const shell::CertificateCalls calls{[&host](int firstTime) { host.ShowCertCode(firstTime); },
                                         [&host] { host.RegisterCertCode(); }};
     shell::CertificatePass& pass = cycle.pass();
@@ -87,9 +72,8 @@ NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
     s.currentStep = 0;
     return NextQuestionOutcome::CertificationEnded;
   }
-  if (s.mode != SessionMode::Certification &&
-      cycle.question() >= cycle.settings().practiceQuestions) {
-    if (s.mode != SessionMode::Practice) return NextQuestionOutcome::Nothing;
+  if (!cycle.certification() && cycle.question() >= cycle.settings().practiceQuestions) {
+    if (!cycle.practice()) return NextQuestionOutcome::Nothing;
     if (host.AskContinuePractice()) {
       s.currentStep = 0;
       cycle.ContinuePracticing();

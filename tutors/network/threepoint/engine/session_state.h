@@ -12,8 +12,6 @@
 
 namespace threepoint {
 
-enum class SessionMode { None = 0, Demonstration = 1, Practice = 2, Certification = 3 };
-
 // The tutor's row of the teaching cycle: certifications of three questions
 // with six strikes (one and two in the short test mode), practice sets of
 // three; the pass is offered on the last question only, counted down over
@@ -23,11 +21,10 @@ enum class SessionMode { None = 0, Demonstration = 1, Practice = 2, Certificatio
 shell::SessionSettings SessionRules(bool shortMode);
 
 struct SessionState {
-  SessionMode mode = SessionMode::None;
   bool shortSession = false;      // the command line holds the short-test token
   bool shortModeAtStart = false;  // its copy for the generator, taken after the main window shows
-  // The teaching cycle: the set's questions, the strikes and the pass with
-  // its certificate (passed, registered, handed over in this run).
+  // The teaching cycle: the mode, the set's questions, the strikes and the
+  // pass with its certificate (passed, registered, handed over in this run).
   shell::SessionEngine cycle{SessionRules(false)};
   // The row's figures as the demonstration's score board shows them.
   int strikesAllowed = 6;
@@ -42,9 +39,10 @@ struct SessionState {
   bool lastAnswerCorrect = false;
   bool dragInProgress = false;
 
-  // A session of `mode` begins, as the tutor keeps it (the cycle's set is
-  // started by the shell's command).
-  void Begin(SessionMode mode);
+  // A session of `mode` begins, as the tutor keeps it: the demonstration is
+  // the cycle's own mode beside its sets; a set is started by the shell's
+  // command.
+  void Begin(shell::SessionMode mode);
   // The session is over: no mode, the cycle idle.
   void Finish();
 };
@@ -52,9 +50,6 @@ struct SessionState {
 // The short test mode (2 strikes, 1 question) when the command line holds
 // the short-test token; else 6 strikes and 3 questions.
 void ReadCommandLine(SessionState& state, std::string_view commandLine);
-
-// The main window's caption: "THREEPOINT", with the mode behind it in a session.
-std::string MainCaption(SessionMode mode);
 
 // What the move to the next question does in the windows.
 class QuestionHost {

@@ -180,9 +180,8 @@ void DemoWindow::PrintDemoPage(int page) {
   // The text ends above the panel's bottom frame, or the window's inside
   // bottom where the panel runs below it (the smaller screens): a page
   // taller than that prints tighter.
-  const double bottom =
-      std::min<double>(top + Shape1.Height() / forms::twipsPerPixelY() - Shape1.BorderWidth(),
-                       surface.Height());
+  const double bottom = std::min<double>(
+      top + Shape1.Height() / forms::twipsPerPixelY() - Shape1.BorderWidth(), surface.Height());
   shell::PrintDemoPage(surface, DemoPage(page, figures, shell::state().FontFactor),
                        8.25 * surface.FF(), bottom);
   Refresh();
@@ -507,10 +506,10 @@ void DemoWindow::end() {
   ui::MainWindow& main = app_.frmMDI();
   for (forms::Menu* m : {&main.mDemo, &main.mPractice, &main.mCertify, &main.mQuit})
     m->Enabled(true);
-  main.Caption("THREEPOINT");
+  app_.session.Finish();
+  main.Caption(shell::ModeCaption(ui::kProgramTitle, app_.session.cycle.mode()));
   shell::TrimSystemMenu(main);
   if (!main.ProfPic.picture().isNull()) main.ProfPic.Visible(true);
-  app_.session.mode = SessionMode::None;
   app_.frmWork().Unload();
   if (app_.demo().frmProbDemo().IsLoaded()) app_.demo().frmProbDemo().Unload();
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
@@ -532,7 +531,7 @@ DemoWindow& DemoSession::frmDemo() {
 DemoProblemWindow& DemoSession::frmProbDemo() {
   if (!problem_) {
     DemoProblemWindow::Hooks hooks;
-    hooks.inDemonstration = [this] { return app_.session.mode == SessionMode::Demonstration; };
+    hooks.inDemonstration = [this] { return app_.session.cycle.demonstration(); };
     hooks.demoUsable = [this] {
       return window_ && window_->IsLoaded() && window_->Enabled() && window_->Visible();
     };
@@ -549,7 +548,7 @@ DemoProblemWindow& DemoSession::frmProbDemo() {
 void DemoSession::Start() {
   ui::MainWindow& main = app_.frmMDI();
   main.ProfPic.Visible(false);
-  main.Caption("THREEPOINT--Demonstration Mode");
+  main.Caption(shell::ModeCaption(ui::kProgramTitle, app_.session.cycle.mode()));
   shell::TrimSystemMenu(main);
   // The window's sizes follow the screen class, known only now.
   window_.reset();

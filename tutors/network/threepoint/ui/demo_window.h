@@ -58,7 +58,7 @@ class DemoSession {
   explicit DemoSession(ui::ThreePointTutor& app);
   ~DemoSession();
 
-  // The demonstration's part of starting a session (SessionMode already 1):
+  // The demonstration's part of starting a session (the cycle in its demonstration):
   // caption, problem window shown, frmDemo loaded, the mode menus disabled.
   void Start();
   bool running() const;

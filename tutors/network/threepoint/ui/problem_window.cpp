@@ -69,7 +69,7 @@ void ProblemWindow::loaded() {
   VScroll1.Height(Height() - 650 * s.YFactor);
   Draw_Area.Top(s.FontFactor == 1.6f ? 1650 : Grid1.Top());
   Fill();
-  if (app_.session.mode == SessionMode::Demonstration) Enabled(false);
+  if (app_.session.cycle.demonstration()) Enabled(false);
   setOwner(&app_.frmMDI());
 }
 

@@ -41,11 +41,11 @@ namespace {
 constexpr int kProductCode = 29;
 constexpr int kModuleCode = 10;
 
-std::string modeName(SessionMode mode) {
+std::string modeName(shell::SessionMode mode) {
   switch (mode) {
-    case SessionMode::Demonstration:
+    case shell::SessionMode::Demonstration:
       return "demonstration";
-    case SessionMode::Certification:
+    case shell::SessionMode::Certification:
       return "certification";
     default:
       return "practice";
@@ -66,7 +66,7 @@ class FlowWindows final : public FlowHost {
     return reply;
   }
   void ShowWrongBox() override {
-    const bool certification = app_.session.mode == SessionMode::Certification;
+    const bool certification = app_.session.cycle.certification();
     shell::WrongBoxSetup setup;
     setup.owner = app_.main_.get();
     // Modeless: behind it the work area is disabled and the other controls
@@ -221,13 +221,13 @@ void ThreePointTutor::DisableControls() {
   main_->Command3D3.Enabled(false);
   main_->lblQ1.Caption("Q");
   main_->lblQ2.Caption("for step");
-  switch (session.mode) {
-    case SessionMode::None:
+  switch (session.cycle.mode()) {
+    case shell::SessionMode::Idle:
       for (forms::Menu* m : {&main_->mDemo, &main_->mQuit, &main_->mPractice, &main_->mCertify})
         m->Enabled(false);
       main_->ProfPic.Visible(false);
       break;
-    case SessionMode::Demonstration:
+    case shell::SessionMode::Demonstration:
       demo_->DisableControls();
       break;
     default:
@@ -248,14 +248,14 @@ void ThreePointTutor::EnableControls() {
   main_->Command3D1.Enabled(true);
   main_->Command3D3.Enabled(true);
   main_->mOptions.Enabled(!session.answerShown && !boxUp);
-  switch (session.mode) {
-    case SessionMode::None:
+  switch (session.cycle.mode()) {
+    case shell::SessionMode::Idle:
       for (forms::Menu* m :
            {&main_->mOptions, &main_->mDemo, &main_->mQuit, &main_->mPractice, &main_->mCertify})
         m->Enabled(true);
       if (!main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
       break;
-    case SessionMode::Demonstration:
+    case shell::SessionMode::Demonstration:
       main_->mOptions.Enabled(true);
       demo_->EnableControls();
       break;
@@ -272,8 +272,8 @@ void ThreePointTutor::EnableControls() {
   }
   main_->mPrint.Enabled(printEnabled_);
   const shell::CertificatePass& pass = session.cycle.pass();
-  main_->cert.Enabled(session.mode == SessionMode::None && !pass.registered && !pass.passedThisRun);
-  main_->Caption(MainCaption(session.mode));
+  main_->cert.Enabled(session.cycle.idle() && !pass.registered && !pass.passedThisRun);
+  main_->Caption(shell::ModeCaption(kProgramTitle, session.cycle.mode()));
 }
 
 void ThreePointTutor::lockWrongBox(bool locked) {
@@ -294,15 +294,15 @@ void ThreePointTutor::EnableChildForms() {
 // ---------------------------------------------------------------- sessions
 
 bool ThreePointTutor::SetMayStart(shell::SessionMode /*mode*/) const {
-  return !session.dragInProgress && session.mode != SessionMode::Demonstration;
+  return !session.dragInProgress && !session.cycle.demonstration();
 }
 
 void ThreePointTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
   if (mode == shell::SessionMode::Practice) {
-    session.Begin(SessionMode::Practice);
+    session.Begin(shell::SessionMode::Practice);
     return;
   }
-  session.Begin(SessionMode::Certification);
+  session.Begin(shell::SessionMode::Certification);
   session.sessionEnded = false;
 }
 
@@ -326,7 +326,7 @@ void ThreePointTutor::FirstProblem(shell::SessionMode /*mode*/) { NextQuestion(s
 
 void ThreePointTutor::StartDemonstration() {
   if (session.dragInProgress) return;
-  session.Begin(SessionMode::Demonstration);
+  session.Begin(shell::SessionMode::Demonstration);
   demo_->Start();
 }
 
@@ -344,7 +344,7 @@ void ThreePointTutor::StartQuestion() {
   editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
   RebuildStudentPrecedence();
   shownNetworkQuestion_ = -1;
-  if (session.mode == SessionMode::Certification && work_->IsLoaded()) work_->ShowStep();
+  if (session.cycle.certification() && work_->IsLoaded()) work_->ShowStep();
   flow_->BeginQuestion();
   // The problem window is filled for the question and unloaded again, so
   // that the Work Area stands free; the student opens it with "Problem".
@@ -367,7 +367,7 @@ void ThreePointTutor::OpenProblem() {
 }
 
 void ThreePointTutor::OpenProblemModal() {
-  if (session.mode == SessionMode::Demonstration) return;
+  if (session.cycle.demonstration()) return;
   ProblemWindow& w = *problemWindow_;
   if (w.IsLoaded()) w.Unload();
   w.Load();
@@ -418,7 +418,7 @@ void ThreePointTutor::Tell(const std::string& text) {
 }
 
 void ThreePointTutor::Submit() {
-  if (session.mode == SessionMode::None || session.mode == SessionMode::Demonstration) return;
+  if (session.cycle.idle() || session.cycle.demonstration()) return;
   if (session.currentStep == 1)
     ConfigureEditor(work_->Draw_Area.ScaleWidth(), work_->Draw_Area.ScaleHeight());
   flow_->Submit(work_->AnswerText());
@@ -436,14 +436,14 @@ void ThreePointTutor::Refuse(const std::string& text, const std::string& title, 
 }
 
 void ThreePointTutor::OpenTutor() {
-  if (session.mode == SessionMode::Demonstration || session.dragInProgress) return;
+  if (session.cycle.demonstration() || session.dragInProgress) return;
   if (answer_->IsLoaded()) answer_->Unload();
   DisableControls();
   tutor_->OpenLecture();
 }
 
 void ThreePointTutor::OpenToolHelp() {
-  if (session.mode == SessionMode::Demonstration) return;
+  if (session.cycle.demonstration()) return;
   ToolHelp& h = *help_;
   h.Load();
   const shell::ShellState& s = shell::state();
@@ -461,7 +461,7 @@ void ThreePointTutor::TutorClosed() {
   EnableChildForms();
   // In certification closing the window always settles the step; a settled
   // step shows its answer in the work area.
-  if (session.mode == SessionMode::Certification) session.stepFinished = true;
+  if (session.cycle.certification()) session.stepFinished = true;
   if (session.stepFinished) flow_->DisplayAnswer();
   EnableControls();
   if (work_->IsLoaded()) work_->ShowStep();
@@ -512,7 +512,7 @@ void ThreePointTutor::recordJudged(const std::string& typed, platform::transcrip
                                    const std::string& message) {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Judged record;
-  record.mode = modeName(session.mode);
+  record.mode = modeName(session.cycle.mode());
   record.problem = session.cycle.question();
   record.step = session.currentStep;
   const WorkView& v = flow_->View();
@@ -528,7 +528,7 @@ void ThreePointTutor::recordJudged(const std::string& typed, platform::transcrip
 void ThreePointTutor::recordShown(int step) {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown record;
-  record.mode = modeName(session.mode);
+  record.mode = modeName(session.cycle.mode());
   record.problem = session.cycle.question();
   record.step = step;
   record.text = problemText;
@@ -625,7 +625,7 @@ void ThreePointTutor::PrintCertificate() {
 }
 
 void ThreePointTutor::CertificationSeries() {
-  const bool idle = session.mode == SessionMode::None;
+  const bool idle = session.cycle.idle();
   if (idle) main_->ProfPic.Visible(false);
   DisableControls();
   DisableChildForms();
@@ -647,13 +647,13 @@ void ThreePointTutor::About() {
 void ThreePointTutor::AboutClosed() {
   main_->Enabled(true);
   EnableControls();
-  if (session.mode == SessionMode::None) main_->ProfPic.Visible(true);
+  if (session.cycle.idle()) main_->ProfPic.Visible(true);
   main_->ZOrder(0);
 }
 
 void ThreePointTutor::MainResized() {
   if (!session.answerWindowUp || !answer_->IsLoaded()) return;
-  if (main_->WindowState() == forms::vbMaximized || session.mode == SessionMode::None)
+  if (main_->WindowState() == forms::vbMaximized || session.cycle.idle())
     answer_->Show(forms::vbModeless, main_.get());
   else
     answer_->Hide();

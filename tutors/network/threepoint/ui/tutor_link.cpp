@@ -39,7 +39,7 @@ TutorLink::TutorLink(ThreePointTutor& app) : app_(app), window_(*this) {}
 void TutorLink::OpenLecture() { window_.OpenFromTutorButton(); }
 void TutorLink::OpenExplanation() { window_.OpenFromWrongBox(); }
 
-int TutorLink::Mode() const { return static_cast<int>(app_.session.mode); }
+int TutorLink::Mode() const { return shell::SessionModeNumber(app_.session.cycle.mode()); }
 
 content::StepInputs TutorLink::Step() const {
   const FlowState& f = app_.flow().State();

@@ -88,7 +88,7 @@ WorkWindow::WorkWindow(ThreePointTutor& app)
     Spread1.Col(col);
     Spread1.Row(row);
     if (!Spread1.GetText(col, row).empty() && !app_.session.wrongBoxUp &&
-        app_.session.mode != SessionMode::Demonstration)
+        !app_.session.cycle.demonstration())
       Command2.Enabled(true);
   };
 }
@@ -211,7 +211,7 @@ void WorkWindow::loaded() {
   // place the drawing and the tools up to its right edge), as far as the
   // main window's work area reaches from the 15 twips its pages leave at its
   // left, and is low.
-  const bool demonstration = app_.session.mode == SessionMode::Demonstration;
+  const bool demonstration = app_.session.cycle.demonstration();
   if (demonstration) Move(Left(), 0, 9600, 2500);
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
@@ -221,10 +221,9 @@ void WorkWindow::loaded() {
   BackColor(forms::QBColor(7));
   Picture1.BackColor(forms::QBColor(7));
   if (s.FontFactor == 1.0f) Command6.Width(1575);
-  Command6.Caption(app_.session.mode == SessionMode::Certification ? "&End Certification"
-                                                                   : "&End Practice");
+  Command6.Caption(app_.session.cycle.certification() ? "&End Certification" : "&End Practice");
   // Certification counts its strikes on the second panel, in the first's place.
-  const bool certification = app_.session.mode == SessionMode::Certification;
+  const bool certification = app_.session.cycle.certification();
   Panel3D2.Top(Panel3D1.Top());
   Panel3D1.Visible(!certification);
   Panel3D2.Visible(certification);
@@ -370,7 +369,7 @@ void WorkWindow::recordAskedCell(int col, int row) {
     inView = !cell.isEmpty() && view->viewport()->rect().contains(cell);
   }
   platform::transcript::Shown r;
-  r.mode = app_.session.mode == SessionMode::Certification ? "certification" : "practice";
+  r.mode = app_.session.cycle.certification() ? "certification" : "practice";
   r.problem = app_.session.cycle.question();
   r.step = app_.session.currentStep;
   r.tables.push_back(
@@ -382,7 +381,7 @@ void WorkWindow::recordAskedCell(int col, int row) {
 void WorkWindow::recordClearedGrid() const {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown r;
-  r.mode = app_.session.mode == SessionMode::Certification ? "certification" : "practice";
+  r.mode = app_.session.cycle.certification() ? "certification" : "practice";
   r.problem = app_.session.cycle.question();
   r.step = app_.session.currentStep;
   r.tables.push_back({"window", {{"cleared", "Clear"}}});
@@ -499,7 +498,7 @@ void WorkWindow::ShowGrid() {
 
 void WorkWindow::ShowStep() {
   // In a demonstration the pages arrange the work area themselves.
-  if (!IsLoaded() || showing_ || app_.session.mode == SessionMode::Demonstration) return;
+  if (!IsLoaded() || showing_ || app_.session.cycle.demonstration()) return;
   showing_ = true;
   const SessionState& s = app_.session;
   const WorkView& v = app_.flow().View();
@@ -564,7 +563,7 @@ void WorkWindow::ShowStep() {
   Command4.Caption(f.submitCaption);
   Command1.Enabled(drawing && !s.stepFinished);
   Command3.Enabled(!s.stepFinished);
-  Command5.Enabled(s.mode != SessionMode::Certification);
+  Command5.Enabled(!s.cycle.certification());
   Command4.Enabled(true);
   Command6.Enabled(true);
   Command2.Enabled(drawing && !s.stepFinished &&

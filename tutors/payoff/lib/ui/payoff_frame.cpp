@@ -49,7 +49,7 @@ PayoffFrame::~PayoffFrame() = default;
 void PayoffFrame::wireMenus() {
   ParentWindow& m = *parent_;
   m.mnuDemo.onClick = [this] {
-    if (HasDemonstration() && session_.idle()) DemonstrationMenu();
+    if (HasDemonstration() && cycle_.idle()) DemonstrationMenu();
   };
   m.mnuPractice.onClick = [this] { commands_.StartPractice(); };
   m.mnuCertify.onClick = [this] { commands_.StartCertification(); };
@@ -59,7 +59,7 @@ void PayoffFrame::wireMenus() {
   };
   m.mnuCal.onClick = [this] { Calculator(); };
   m.calculator.onClick = [this] {
-    if (session_.idle()) {
+    if (cycle_.idle()) {
       if (parent_->Picture1.Enabled() && parent_->Picture1.Visible()) parent_->Picture1.SetFocus();
     } else {
       FocusSessionWindow();
@@ -110,19 +110,19 @@ void PayoffFrame::DisableControls() {
   ParentWindow& m = *parent_;
   m.EnableTopMenus(false);
   if (m.Picture1.Visible()) m.Picture1.Enabled(false);
-  if (!session_.idle()) DisableSessionWindows();
+  if (!cycle_.idle()) DisableSessionWindows();
 }
 
 void PayoffFrame::EnableControls() {
   ParentWindow& m = *parent_;
-  if (m.Picture1.Visible() && !(session_.WrongBoxOpen == 1 && !session_.demonstration()))
+  if (m.Picture1.Visible() && !(session_.WrongBoxOpen == 1 && !cycle_.demonstration()))
     m.Picture1.Enabled(true);
-  if (session_.idle()) {
+  if (cycle_.idle()) {
     m.EnableTopMenus(true);
     m.mnuDemo.Enabled(HasDemonstration());
     return;
   }
-  if (session_.demonstration() || session_.WrongBoxOpen != 1) m.mnuOptions.Enabled(true);
+  if (cycle_.demonstration() || session_.WrongBoxOpen != 1) m.mnuOptions.Enabled(true);
   EnableSessionWindows();
 }
 
@@ -134,17 +134,11 @@ int PayoffFrame::Message(const std::string& text, int flags, const std::string& 
 }
 
 void PayoffFrame::SetModeCaption() {
-  std::string caption = program_.title;
-  if (session_.demonstration()) caption += "--Demonstration Mode";
-  if (session_.practice()) caption += "--Practice Mode";
-  if (session_.certification()) caption += "--Certification Mode";
-  parent_->Caption(caption);
+  parent_->Caption(shell::ModeCaption(program_.title, cycle_.mode()));
   shell::TrimSystemMenu(*parent_);
 }
 
-bool PayoffFrame::SetMayStart(shell::SessionMode /*mode*/) const {
-  return !session_.demonstration();
-}
+bool PayoffFrame::SetMayStart(shell::SessionMode /*mode*/) const { return !cycle_.demonstration(); }
 
 // A program may give Practice back during practice (after the About box);
 // choosing it then starts practice again.
@@ -169,7 +163,6 @@ void PayoffFrame::ShowBackdrop(bool visible) { parent_->Picture2.Visible(visible
 void PayoffFrame::EndSession() {
   CloseSessionWindows();
   ParentWindow& m = *parent_;
-  session_.SessionMode = kIdle;
   cycle_.End();
   session_.WrongBoxOpen = 0;
   m.EnableTopMenus(true);
@@ -193,7 +186,7 @@ void PayoffFrame::RegisterCertification() {
   DisableControls();
   m.mnucertseries.Enabled(false);
   m.Enabled(false);
-  if (session_.idle()) m.Picture2.Visible(false);
+  if (cycle_.idle()) m.Picture2.Visible(false);
   const shell::CertificateCalls calls{
       [this](int firstTime) {
         ledger_.ShowCertCode(student_, kProductCode, program_.moduleCode, firstTime);
@@ -202,7 +195,7 @@ void PayoffFrame::RegisterCertification() {
   if (cycle_.HandOver(calls)) cycle_.pass().passed = true;
   EnableControls();
   m.Enabled(true);
-  if (session_.idle()) {
+  if (cycle_.idle()) {
     m.Picture2.Visible(true);
     m.SetFocus();
   }
@@ -211,19 +204,19 @@ void PayoffFrame::RegisterCertification() {
 void PayoffFrame::PrintCertificate() {
   ParentWindow& m = *parent_;
   session_.PrintingInProgress = 1;
-  if (session_.idle()) m.Picture2.Visible(false);
+  if (cycle_.idle()) m.Picture2.Visible(false);
   if (m.mnucertseries.Enabled()) session_.PrintKeepsWindows = 1;
   DisableControls();
-  if (session_.running()) KeepAnswerWindowEnabled();
+  if (cycle_.running()) KeepAnswerWindowEnabled();
   dummy1_->Load();
   dummy1_->Top(800 * shell::state().XFactor);
-  if (!session_.demonstration() && session_.PrintKeepsWindows != 1) m.Enabled(false);
+  if (!cycle_.demonstration() && session_.PrintKeepsWindows != 1) m.Enabled(false);
   session_.PrintKeepsWindows = 0;
   if (!cycle_.pass().passedThisRun) {
     ledger_.PrintCertFromModule(student_, kProductCode, program_.moduleCode);
   } else {
     m.mnucertseries.Enabled(false);
-    const bool pending = session_.certification() && cycle_.passPending();
+    const bool pending = cycle_.certification() && cycle_.passPending();
     withLedgerOwner(*dummy1_, [&] {
       ledger_.ShowCertCode(student_, kProductCode, program_.moduleCode, pending ? 1 : 0);
       if (pending) ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode);
@@ -234,7 +227,7 @@ void PayoffFrame::PrintCertificate() {
   EnableControls();
   // Certification Series stays off once a code has been shown again.
   if (cycle_.pass().passedThisRun) m.mnucertseries.Enabled(false);
-  if (session_.idle()) {
+  if (cycle_.idle()) {
     m.Picture2.Visible(true);
     if (m.Enabled()) m.SetFocus();
   }
@@ -243,12 +236,12 @@ void PayoffFrame::PrintCertificate() {
 
 void PayoffFrame::ChooseSeries() {
   ParentWindow& m = *parent_;
-  if (session_.idle()) m.Picture2.Visible(false);
+  if (cycle_.idle()) m.Picture2.Visible(false);
   DisableControls();
   const std::int32_t series = ledger_.CertificationSeries();
   if (series != -1) student_.series = series;
   EnableControls();
-  if (session_.idle()) m.Picture2.Visible(true);
+  if (cycle_.idle()) m.Picture2.Visible(true);
 }
 
 void PayoffFrame::About() {
@@ -260,7 +253,7 @@ void PayoffFrame::About() {
   box.Show(forms::vbModal, &m);
   AboutClosed();
   session_.PrintingInProgress = 0;
-  if (session_.idle()) m.Picture2.Visible(true);
+  if (cycle_.idle()) m.Picture2.Visible(true);
   EnableControls();
 }
 
@@ -278,11 +271,11 @@ bool PayoffFrame::ConfirmQuit() {
   const int answer = forms::MsgBox("You are about to quit " + program_.title + ".",
                                    forms::vbOKCancel | forms::vbInformation, "Quit Module");
   if (answer != forms::vbOK) {
-    if (session_.idle()) m.Picture2.Visible(true);
+    if (cycle_.idle()) m.Picture2.Visible(true);
     EnableControls();
     return false;
   }
-  if (session_.certification() && cycle_.pass().passedThisRun && cycle_.passPending())
+  if (cycle_.certification() && cycle_.pass().passedThisRun && cycle_.passPending())
     RegisterCertification();
   ending_ = true;
   CloseSessionWindows();

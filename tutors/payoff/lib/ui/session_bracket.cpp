@@ -31,7 +31,7 @@ bool PayoffFrame::DisableAnswerWindow() {
   if (session_.PrintKeepsWindows == 1) return true;
   w.answer->Enabled(false);
   if (w.problem != nullptr) w.problem->Enabled(false);
-  if (session_.practice()) {
+  if (cycle_.practice()) {
     for (forms::Form* f : {w.question, w.step})
       if (f != nullptr) f->Enabled(false);
   } else if (w.score != nullptr && w.score->IsLoaded()) {
@@ -44,7 +44,7 @@ void PayoffFrame::EnableSessionParts() {
   const SessionWindows& w = windows_;
   if (w.answer != nullptr) w.answer->Enabled(true);
   if (w.problem != nullptr) w.problem->Enabled(true);
-  if (session_.practice()) {
+  if (cycle_.practice()) {
     if (w.tutor != nullptr) w.tutor->Enabled(true);
     for (forms::Form* f : {w.question, w.step})
       if (f != nullptr) f->Enabled(true);
@@ -54,7 +54,7 @@ void PayoffFrame::EnableSessionParts() {
 }
 
 void PayoffFrame::FocusSessionWindow() {
-  forms::Form* f = session_.demonstration() ? windows_.demo : windows_.answer;
+  forms::Form* f = cycle_.demonstration() ? windows_.demo : windows_.answer;
   if (f != nullptr && f->IsLoaded() && f->Enabled() && f->Visible()) f->SetFocus();
 }
 
@@ -96,7 +96,6 @@ void PayoffFrame::FailCertification() {
   CloseSessionWindows();
   ParentWindow& m = *parent_;
   m.Enabled(true);
-  session_.SessionMode = kIdle;
   cycle_.End();
   m.EnableTopMenus(true);
   m.mnuDemo.Enabled(HasDemonstration());

@@ -60,17 +60,17 @@ void fitColumns(forms::Spread& g, double right) {
 // ---------------------------------------------------------------- problems and steps
 
 void PerfectInfoTutor::showCounters() {
-  if (session_.practice()) {
+  if (cycle_.practice()) {
     question_->ShowCount(cycle_.question(), cycle_.settings().questionsPerSession);
     frmstep_->ShowCount(cycle_.step(), 3);
-  } else if (session_.certification() && score_->IsLoaded()) {
+  } else if (cycle_.certification() && score_->IsLoaded()) {
     score_->currentQnum.Caption(" " + std::to_string(cycle_.question()) + " ");
     score_->lblstep.Caption(" " + std::to_string(cycle_.step()) + " ");
   }
 }
 
 void PerfectInfoTutor::nextProblem() {
-  if (!session_.running()) return;
+  if (!cycle_.running()) return;
   AnswerWindow& a = *answer_;
   session_.WrongBoxOpen = 0;
   g_.Hint1Shown = 0;
@@ -79,7 +79,7 @@ void PerfectInfoTutor::nextProblem() {
   parent().mnuExtra.Enabled(false);
   a.lblanswer.ForeColor(kRed);
   if (cycle_.lastQuestion()) {
-    if (session_.certification()) {
+    if (cycle_.certification()) {
       EndSession();
       registerPass();
       ShowBackdrop(true);
@@ -117,7 +117,7 @@ void PerfectInfoTutor::nextProblem() {
 }
 
 void PerfectInfoTutor::nextStep() {
-  if (!session_.running()) return;
+  if (!cycle_.running()) return;
   AnswerWindow& a = *answer_;
   forms::Screen().MousePointer(11);
   g_.Hint1Shown = 0;
@@ -353,12 +353,12 @@ bool PerfectInfoTutor::continuePracticing() {
 
 void PerfectInfoTutor::Submit() {
   AnswerWindow& a = *answer_;
-  if (!session_.running() || !a.IsLoaded()) return;
+  if (!cycle_.running() || !a.IsLoaded()) return;
   g_.NextWhat = NextWhat(cycle_.step());
   const std::string caption = a.cmdSubmit.Caption();
   const int step = cycle_.step();
   if (caption == kNextStep || caption == kNextProblem || caption == kCertificate) {
-    if (session_.certification() && cycle_.tooManyStrikes()) {
+    if (cycle_.certification() && cycle_.tooManyStrikes()) {
       failCertification();
       return;
     }
@@ -370,10 +370,10 @@ void PerfectInfoTutor::Submit() {
       parent().Enabled(true);
       return;
     }
-    if (caption == kNextProblem && session_.practice() &&
+    if (caption == kNextProblem && cycle_.practice() &&
         cycle_.question() == cycle_.settings().questionsPerSession) {
       if (!continuePracticing()) return;
-    } else if (session_.certification() && !cycle_.tooManyStrikes() && !pending() &&
+    } else if (cycle_.certification() && !cycle_.tooManyStrikes() && !pending() &&
                lastStepOfLastProblem()) {
       Message("You have successfully completed \nthis Certification Session.", forms::vbInformation,
               "Congratulations");
@@ -436,14 +436,14 @@ void PerfectInfoTutor::Submit() {
     parent().Enabled(true);
   } else {
     judgeAnswer(true);
-    if (session_.running()) {
+    if (cycle_.running()) {
       parent().Enabled(true);
       if (step == 3) {
         if (data_->IsLoaded()) data_->Left(30000 * xf());
-        if (session_.practice() && cycle_.question() == cycle_.settings().questionsPerSession &&
+        if (cycle_.practice() && cycle_.question() == cycle_.settings().questionsPerSession &&
             !continuePracticing())
           return;
-        if (session_.certification() && lastStepOfLastProblem() && !cycle_.tooManyStrikes() &&
+        if (cycle_.certification() && lastStepOfLastProblem() && !cycle_.tooManyStrikes() &&
             !pending()) {
           Message("You have successfully completed\nthis Certification Session.",
                   forms::vbInformation, "Congratulations");
@@ -456,24 +456,24 @@ void PerfectInfoTutor::Submit() {
       }
     }
   }
-  if (!session_.running() && a.IsLoaded()) a.Unload();
+  if (!cycle_.running() && a.IsLoaded()) a.Unload();
 }
 
 void PerfectInfoTutor::GridEnter() {
   AnswerWindow& a = *answer_;
-  if (!session_.running() || cycle_.step() != 2 || !a.ss1.Visible()) return;
+  if (!cycle_.running() || cycle_.step() != 2 || !a.ss1.Visible()) return;
   if (a.RememberedRow == a.ss1.MaxRows() && a.ss1.Col() == a.RememberedCol) Submit();
 }
 
 void PerfectInfoTutor::judgeAnswer(bool right) {
-  if (!session_.running()) return;
+  if (!cycle_.running()) return;
   if (right) {
     cycle_.Right();
     recordJudged(platform::transcript::Verdict::Correct, kCorrect);
     Message(kCorrect, forms::vbExclamation);
     // The pass found at the last answer is handed over at once.
     const bool atEnd = lastStepOfLastProblem() && !cycle_.tooManyStrikes();
-    if (session_.certification() && !cycle_.pass().passed && (atEnd || cycle_.EarlyPassDue())) {
+    if (cycle_.certification() && !cycle_.pass().passed && (atEnd || cycle_.EarlyPassDue())) {
       parent().mnuPrint.Enabled(true);
       if (atEnd) {
         cycle_.pass().passed = true;
@@ -490,7 +490,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
     return;
   }
   const shell::Response response = g_.WrongKind == 3 ? cycle_.Wrong() : cycle_.ImproperFormat();
-  if (session_.certification()) {
+  if (cycle_.certification()) {
     ShowStrikes();
     if (g_.WrongKind == 3) {
       recordJudged(platform::transcript::Verdict::Wrong, kIncorrect);
@@ -542,7 +542,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
 }
 
 void PerfectInfoTutor::openWrongBox() {
-  const bool certification = session_.certification();
+  const bool certification = cycle_.certification();
   DisableControls();
   session_.WrongBoxOpen = 1;
   shell::WrongBoxSetup setup;
@@ -564,7 +564,7 @@ void PerfectInfoTutor::openWrongBox() {
     session_.WrongBoxOpen = 0;
     EnableControls();
     AnswerWindow& a = *answer_;
-    if (!session_.certification() && a.IsLoaded() && a.Enabled()) {
+    if (!cycle_.certification() && a.IsLoaded() && a.Enabled()) {
       if (cycle_.step() == 2 && a.ss1.Enabled() && a.ss1.Visible())
         a.ss1.SetFocus();
       else if (a.txtAns.Enabled() && a.txtAns.Visible())
@@ -581,7 +581,7 @@ void PerfectInfoTutor::openWrongBox() {
 
 void PerfectInfoTutor::showCorrectAnswer() {
   AnswerWindow& a = *answer_;
-  if (!a.IsLoaded() || !session_.running()) return;
+  if (!a.IsLoaded() || !cycle_.running()) return;
   const int step = cycle_.step();
   if (step == 2) {
     forms::Spread& g = a.ss1;
@@ -617,7 +617,7 @@ void PerfectInfoTutor::showCorrectAnswer() {
   }
   if (step < 3)
     a.cmdSubmit.Caption(kNextStep);
-  else if (session_.certification() && cycle_.CaptionAfterShownAnswer() == kCertificate)
+  else if (cycle_.certification() && cycle_.CaptionAfterShownAnswer() == kCertificate)
     a.cmdSubmit.Caption(kCertificate);
   else
     a.cmdSubmit.Caption(kNextProblem);
@@ -626,8 +626,8 @@ void PerfectInfoTutor::showCorrectAnswer() {
 }
 
 void PerfectInfoTutor::EndButton() {
-  if (!session_.running()) return;
-  if (session_.certification()) {
+  if (!cycle_.running()) return;
+  if (cycle_.certification()) {
     if (!ConfirmEndCertification()) return;
     if (pending()) registerPass();
   }
@@ -790,7 +790,7 @@ void PerfectInfoTutor::recordJudged(platform::transcript::Verdict verdict,
 // The Previous Values window on activation: the values of steps 1 and 2.
 void PerfectInfoTutor::recordData() {
   DataWindow& d = *data_;
-  if (!d.IsLoaded() || !session_.running()) return;
+  if (!d.IsLoaded() || !cycle_.running()) return;
   const InfoSolution& s = g_.solution;
   d.Label3.Caption(forms::Format(s.CertaintyValue, "###.#0"));
   forms::Label* emvs[3] = {&d.Label4, &d.Label5, &d.Label6};

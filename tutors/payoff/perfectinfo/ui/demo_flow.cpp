@@ -35,7 +35,7 @@ void PerfectInfoTutor::wireDemo() {
 
 void PerfectInfoTutor::DemoNext(int delta) {
   DemoWindow& d = *demo_;
-  if (!session_.demonstration() || !d.IsLoaded()) return;
+  if (!cycle_.demonstration() || !d.IsLoaded()) return;
   forms::CommandButton& b = delta > 0 ? d.cmdNext : d.cmdPrev;
   if (!b.Enabled()) return;
   const int page = g_.DemoStep + delta;
@@ -47,12 +47,12 @@ void PerfectInfoTutor::DemoNext(int delta) {
 }
 
 void PerfectInfoTutor::DemoEnd() {
-  if (!session_.demonstration() || !demo_->IsLoaded() || !demo_->cmdExit.Enabled()) return;
+  if (!cycle_.demonstration() || !demo_->IsLoaded() || !demo_->cmdExit.Enabled()) return;
   endToIdle();
 }
 
 void PerfectInfoTutor::demoTimer() {
-  if (!session_.demonstration()) return;
+  if (!cycle_.demonstration()) return;
   AnswerWindow& a = *answer_;
   if (g_.DemoStep == 6 && a.IsLoaded()) {
     a.cmdSubmit.Enabled(g_.FlashPhase == 1);

@@ -13,9 +13,6 @@
 
 namespace perfectinfo::ui {
 
-using payoff::kCertification;
-using payoff::kDemonstration;
-using payoff::kPractice;
 using payoff::ui::ParentWindow;
 
 PerfectInfoTutor::PerfectInfoTutor(forms::RandomSource& random)
@@ -97,10 +94,10 @@ void PerfectInfoTutor::wire() {
 }
 
 std::string PerfectInfoTutor::modeName() const {
-  return session_.certification()   ? "certification"
-         : session_.demonstration() ? "demonstration"
-         : session_.practice()      ? "practice"
-                                    : "";
+  return cycle_.certification()   ? "certification"
+         : cycle_.demonstration() ? "demonstration"
+         : cycle_.practice()      ? "practice"
+                                  : "";
 }
 
 // ---------------------------------------------------------------- modes
@@ -113,7 +110,7 @@ void PerfectInfoTutor::resetPreviousValues() {
 
 void PerfectInfoTutor::DemonstrationMenu() {
   ParentWindow& m = parent();
-  session_.SessionMode = kDemonstration;
+  cycle_.StartDemonstration();
   for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
     menu->Enabled(false);
   SetModeCaption();
@@ -123,16 +120,12 @@ void PerfectInfoTutor::DemonstrationMenu() {
 void PerfectInfoTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
   if (mode == shell::SessionMode::Certification) {
     cycle_.settings() = SessionRules(g_.ShortSessionMode != 0);
-    session_.SessionMode = kCertification;
     return;
   }
   cycle_.settings() = SessionRules(false);
-  session_.SessionMode = kPractice;
   if (score_->IsLoaded()) score_->Unload();
   question_->Load();
   frmstep_->Load();
-  EnableControls();
-  answer_->cmdExit.Caption("&End Practice");
 }
 
 void PerfectInfoTutor::DisableModeMenus() {
@@ -140,7 +133,12 @@ void PerfectInfoTutor::DisableModeMenus() {
   parent().mnuExtra.Enabled(false);
 }
 
-void PerfectInfoTutor::LayOutSet(shell::SessionMode /*mode*/) {
+void PerfectInfoTutor::LayOutSet(shell::SessionMode mode) {
+  // A practice's controls come back in practice mode (the set has started).
+  if (mode == shell::SessionMode::Practice) {
+    EnableControls();
+    answer_->cmdExit.Caption("&End Practice");
+  }
   resetPreviousValues();
   answer_->ss1.Visible(false);
   if (data_->IsLoaded()) data_->Left(30000 * xf());
@@ -154,8 +152,8 @@ void PerfectInfoTutor::layoutModeWindows() {
   ProblemWindow& pw = *problem_;
   AnswerWindow& a = *answer_;
   ParentWindow* owner = &parent();
-  switch (session_.SessionMode) {
-    case kDemonstration:
+  switch (cycle_.mode()) {
+    case shell::SessionMode::Demonstration:
       cmdStepAns_->Visible(false);
       cmdstepans1_->Visible(true);
       cmdstepans1_->Enabled(false);
@@ -172,7 +170,7 @@ void PerfectInfoTutor::layoutModeWindows() {
       a.Left(25 * xf());
       demo_->Left(pw.Left() + pw.Width() + 25 * xf());
       break;
-    case kPractice:
+    case shell::SessionMode::Practice:
       question_->Show(forms::vbModeless, owner);
       frmstep_->Show(forms::vbModeless, owner);
       pw.Show(forms::vbModeless, owner);
@@ -182,7 +180,7 @@ void PerfectInfoTutor::layoutModeWindows() {
       pw.Left(25 * xf());
       a.Left(25 * xf());
       break;
-    case kCertification: {
+    case shell::SessionMode::Certification: {
       score_->Show(forms::vbModeless, owner);
       payoff::ui::ScoreBoardWindow& b = *score_;
       b.MaxStrikes.Caption(std::to_string(cycle_.settings().strikesAllowed));
@@ -207,7 +205,7 @@ void PerfectInfoTutor::layoutModeWindows() {
 
 void PerfectInfoTutor::DisableSessionWindows() {
   AnswerWindow& a = *answer_;
-  if (session_.demonstration()) {
+  if (cycle_.demonstration()) {
     if (problem_->IsLoaded()) problem_->Enabled(false);
     if (a.IsLoaded()) a.Enabled(false);
     if (demo_->IsLoaded() && g_.FocusedDemoButton >= 1 && g_.FocusedDemoButton <= 3)
@@ -241,7 +239,7 @@ void PerfectInfoTutor::DisableSessionWindows() {
 
 void PerfectInfoTutor::EnableSessionWindows() {
   AnswerWindow& a = *answer_;
-  if (session_.demonstration()) {
+  if (cycle_.demonstration()) {
     if (!demo_->IsLoaded()) return;
     if (g_.FocusedDemoButton >= 1 && g_.FocusedDemoButton <= 3) {
       demo_->cmdPrev.Enabled(g_.DemoStep != 1);
@@ -269,7 +267,7 @@ void PerfectInfoTutor::EnableSessionWindows() {
     return;
   }
   if (BracketWrongBox(true)) return;
-  if (!a.IsLoaded() || !session_.running()) return;
+  if (!a.IsLoaded() || !cycle_.running()) return;
   const bool awaiting = a.cmdSubmit.Caption() == "&Submit Answer";
   parent().mnuOptions.Enabled(true);
   a.cmdSubmit.Enabled(true);
@@ -293,7 +291,7 @@ void PerfectInfoTutor::EnableSessionWindows() {
 // starts practice again at problem 1.
 void PerfectInfoTutor::AboutClosed() {
   parent().Enabled(true);
-  if (session_.practice()) parent().mnuPractice.Enabled(true);
+  if (cycle_.practice()) parent().mnuPractice.Enabled(true);
   parent().mnuOptions.Enabled(true);
 }
 
@@ -341,11 +339,11 @@ void PerfectInfoTutor::registerPass() {
 // ---------------------------------------------------------------- the Previous Values window
 
 void PerfectInfoTutor::ShowPreviousValues() {
-  if (!session_.running() || cycle_.step() != 3) return;
+  if (!cycle_.running() || cycle_.step() != 3) return;
   resetPreviousValues();
   parent().mnuExtra.Enabled(false);
   DataWindow& d = *data_;
-  const double left = session_.certification() && score_->IsLoaded() ? score_->Left() : 6500 * xf();
+  const double left = cycle_.certification() && score_->IsLoaded() ? score_->Left() : 6500 * xf();
   d.Show(forms::vbModeless, &parent());
   d.Left(left);
   recordData();

@@ -31,7 +31,7 @@ void PerfectInfoTutor::wireTutor() {
 
 void PerfectInfoTutor::TutorButton() {
   AnswerWindow& a = *answer_;
-  if (!session_.practice() || !a.IsLoaded() || !a.cmdTutor.Enabled()) return;
+  if (!cycle_.practice() || !a.IsLoaded() || !a.cmdTutor.Enabled()) return;
   g_.TutorHintRequest = 0;
   openTutor();
 }
@@ -84,7 +84,7 @@ void PerfectInfoTutor::tutorActivated() {
   } else if (session_.WrongBoxOpen == 1) {
     t.Picture2.Visible(false);
     TutorSolution();
-    if (session_.certification()) {
+    if (cycle_.certification()) {
       t.mnuhint.Enabled(false);
       t.dhint.Enabled(false);
       t.mnuLec.Enabled(false);
@@ -115,7 +115,7 @@ void PerfectInfoTutor::resetTutorPage() {
   for (auto& p : t.page) p->Enabled(true);
   t.Label1.Visible(false);
   t.ss2.Visible(false);
-  if (session_.certification()) return;
+  if (cycle_.certification()) return;
   t.mnuhint.Enabled(true);
   t.hint1.Enabled(true);
   t.hint2.Enabled(true);
@@ -159,7 +159,7 @@ void PerfectInfoTutor::showLecturePage() {
 
 void PerfectInfoTutor::TutorHint(int number) {
   TutorWindow& t = *tutor_;
-  if (!t.IsLoaded() || !session_.running() || cycle_.step() == 3) return;
+  if (!t.IsLoaded() || !cycle_.running() || cycle_.step() == 3) return;
   if (!t.mnuhint.Enabled() || !t.mnuhint.Visible()) return;
   if (!(number == 1 ? t.hint1 : t.hint2).Enabled()) return;
   resetTutorPage();
@@ -169,7 +169,7 @@ void PerfectInfoTutor::TutorHint(int number) {
 
 void PerfectInfoTutor::TutorSingleHint() {
   TutorWindow& t = *tutor_;
-  if (!t.IsLoaded() || !session_.running() || cycle_.step() != 3) return;
+  if (!t.IsLoaded() || !cycle_.running() || cycle_.step() != 3) return;
   if (!t.dhint.Enabled() || !t.dhint.Visible()) return;
   resetTutorPage();
   t.dhint.Enabled(false);
@@ -217,12 +217,12 @@ void PerfectInfoTutor::showHint() {
 
 void PerfectInfoTutor::TutorSolution() {
   TutorWindow& t = *tutor_;
-  if (!t.IsLoaded() || !session_.running() || !t.mnuAnswer.Enabled()) return;
+  if (!t.IsLoaded() || !cycle_.running() || !t.mnuAnswer.Enabled()) return;
   g_.SolutionShown = 1;
   resetTutorPage();
-  if (!session_.certification() && cycle_.step() == 3) t.dhint.Enabled(true);
+  if (!cycle_.certification() && cycle_.step() == 3) t.dhint.Enabled(true);
   t.mnuAnswer.Enabled(false);
-  if (session_.certification()) {
+  if (cycle_.certification()) {
     t.mnuhint.Enabled(false);
     t.dhint.Enabled(false);
     t.mnuLec.Enabled(false);

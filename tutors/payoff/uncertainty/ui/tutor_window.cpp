@@ -35,7 +35,7 @@ void UncertaintyTutor::wireTutor() {
 }
 
 void UncertaintyTutor::OpenTutorButton() {
-  if (!session_.practice() || !answer_->IsLoaded()) return;
+  if (!cycle_.practice() || !answer_->IsLoaded()) return;
   openTutor(0);
 }
 
@@ -50,7 +50,7 @@ void UncertaintyTutor::openTutor(int mode) {
   t.HidePageControls();
   t.Left(420 * s.XFactor + (s.FactorSnapped != 0 ? parent().Left() : 0));
   if (s.FactorSnapped != 0) t.Top(parent().Top() + 600 * s.YFactor);
-  const bool certification = session_.certification();
+  const bool certification = cycle_.certification();
   lecturePage_ = 1;
   t.mnuLec.Enabled(!certification);
   t.mnuHint.Enabled(!certification);
@@ -66,7 +66,7 @@ void UncertaintyTutor::resetTutorPage() {
   t.tspread.Visible(false);
   t.ForeColor(forms::vbBlack);
   t.mnuAnswer.Enabled(true);
-  const bool open = !session_.certification();
+  const bool open = !cycle_.certification();
   t.mnuHint.Enabled(open);
   t.mnuLec.Enabled(open);
 }
@@ -92,7 +92,7 @@ void UncertaintyTutor::tutorActivated() {
     s.tables.push_back({"window", {{"tutor", "Tutor"}}});
     platform::transcript::write(s);
   }
-  if (session_.certification()) {
+  if (cycle_.certification()) {
     t.mnuHint.Enabled(false);
     t.mnuLec.Enabled(false);
     if (session_.SolutionShown == 1) t.mnuAnswer.Enabled(false);
@@ -189,7 +189,7 @@ void UncertaintyTutor::drawTutorPage(
 
 void UncertaintyTutor::TutorHint() {
   payoff::ui::TutorForm& t = *tutor_;
-  if (!t.IsLoaded() || !t.mnuHint.Enabled() || !session_.running()) return;
+  if (!t.IsLoaded() || !t.mnuHint.Enabled() || !cycle_.running()) return;
   forms::Screen().MousePointer(11);
   p_.TutorMode = 0;
   t.HidePageControls();
@@ -209,7 +209,7 @@ void UncertaintyTutor::TutorHint() {
 
 void UncertaintyTutor::TutorSolution() {
   payoff::ui::TutorForm& t = *tutor_;
-  if (!t.IsLoaded() || !t.mnuAnswer.Enabled() || !session_.running()) return;
+  if (!t.IsLoaded() || !t.mnuAnswer.Enabled() || !cycle_.running()) return;
   forms::Screen().MousePointer(11);
   p_.TutorMode = 0;
   t.HidePageControls();
@@ -219,7 +219,7 @@ void UncertaintyTutor::TutorSolution() {
   session_.SolutionShown = 1;
   drawTutorPage(SolutionPage(p_, cycle_.step()));
   t.mnuAnswer.Enabled(false);
-  if (session_.certification()) {
+  if (cycle_.certification()) {
     t.mnuHint.Enabled(false);
     t.mnuLec.Enabled(false);
   }
@@ -242,7 +242,7 @@ void UncertaintyTutor::TutorClose() {
   parent().Enabled(true);
   t.Hide();
   EnableControls();
-  if (session_.SolutionShown == 1 && session_.running()) showCorrectAnswer();
+  if (session_.SolutionShown == 1 && cycle_.running()) showCorrectAnswer();
 }
 
 }  // namespace uncertainty::ui

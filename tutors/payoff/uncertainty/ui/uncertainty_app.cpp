@@ -18,9 +18,6 @@
 
 namespace uncertainty::ui {
 
-using payoff::kCertification;
-using payoff::kIdle;
-using payoff::kPractice;
 using payoff::ui::ParentWindow;
 
 using payoff::ui::GridRows;
@@ -105,15 +102,15 @@ void UncertaintyTutor::wire() {
 }
 
 std::string UncertaintyTutor::modeName() const {
-  return session_.certification()   ? "certification"
-         : session_.demonstration() ? "demonstration"
-                                    : "practice";
+  return cycle_.certification()   ? "certification"
+         : cycle_.demonstration() ? "demonstration"
+                                  : "practice";
 }
 
 // ---------------------------------------------------------------- modes
 
 void UncertaintyTutor::DemonstrationMenu() {
-  session_.SessionMode = payoff::kDemonstration;
+  cycle_.StartDemonstration();
   ParentWindow& m = parent();
   for (forms::Menu* menu : {&m.mnuDemo, &m.mnuPractice, &m.mnuCertify, &m.mnuQuit})
     menu->Enabled(false);
@@ -124,11 +121,7 @@ void UncertaintyTutor::DemonstrationMenu() {
 void UncertaintyTutor::EndDemonstration() { endToIdle(); }
 
 void UncertaintyTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
-  if (mode == shell::SessionMode::Certification) {
-    session_.SessionMode = kCertification;
-    return;
-  }
-  session_.SessionMode = kPractice;
+  if (mode == shell::SessionMode::Certification) return;
   if (score_->IsLoaded()) score_->Unload();
   question_->Load();
 }
@@ -151,7 +144,7 @@ void UncertaintyTutor::layoutModeWindows() {
   ProblemWindow& pw = *problem_;
   AnswerWindow& a = *answer_;
   ParentWindow* owner = &parent();
-  if (session_.demonstration()) {
+  if (cycle_.demonstration()) {
     pw.Show(forms::vbModeless, owner);
     a.Show(forms::vbModeless, owner);
     pw.Width(5180 * xf());
@@ -170,7 +163,7 @@ void UncertaintyTutor::layoutModeWindows() {
     a.Enabled(false);
     return;
   }
-  if (session_.practice()) {
+  if (cycle_.practice()) {
     question_->Show(forms::vbModeless, owner);
     stepfrm_->Show(forms::vbModeless, owner);
     pw.Show(forms::vbModeless, owner);
@@ -187,7 +180,7 @@ void UncertaintyTutor::layoutModeWindows() {
   pw.Left(25 * xf());
   a.Left(25 * xf());
   // The tutor window opens from its button in practice only.
-  a.cmdTutor.Enabled(session_.practice());
+  a.cmdTutor.Enabled(cycle_.practice());
 }
 
 void UncertaintyTutor::CloseSessionWindows() {
@@ -217,7 +210,6 @@ void UncertaintyTutor::finishCertification() {
     return;
   }
   EndSession();
-  session_.SessionMode = kIdle;
   RegisterCertification();
   ShowBackdrop(true);
 }
@@ -225,7 +217,7 @@ void UncertaintyTutor::finishCertification() {
 // ---------------------------------------------------------------- the bracket
 
 void UncertaintyTutor::DisableSessionWindows() {
-  if (session_.demonstration()) {
+  if (cycle_.demonstration()) {
     demo_->DisableControls();
     return;
   }
@@ -248,7 +240,7 @@ void UncertaintyTutor::DisableSessionWindows() {
 }
 
 void UncertaintyTutor::EnableSessionWindows() {
-  if (session_.demonstration()) {
+  if (cycle_.demonstration()) {
     problem_->Enabled(false);
     answer_->Enabled(false);
     demo_->EnableControls();
@@ -256,7 +248,7 @@ void UncertaintyTutor::EnableSessionWindows() {
   }
   if (BracketWrongBox(true)) return;
   AnswerWindow& a = *answer_;
-  if (!a.IsLoaded() || !session_.running()) return;
+  if (!a.IsLoaded() || !cycle_.running()) return;
   const bool awaiting = a.cmdSubmit.Caption() == kSubmitCaption;
   const bool submitOn = !(cycle_.step() == 2 && session_.SolutionShown != 1);
   a.cmdSubmit.Enabled(submitOn);
@@ -292,7 +284,7 @@ void UncertaintyTutor::EnableSessionWindows() {
 
 void UncertaintyTutor::showCounters() {
   const int shown = ShownStep(p_, cycle_.step());
-  if (session_.practice()) {
+  if (cycle_.practice()) {
     question_->ShowCount(cycle_.question(), cycle_.settings().questionsPerSession);
     stepfrm_->ShowCount(shown, p_.StepsInProblem);
   } else if (score_->IsLoaded()) {
@@ -307,12 +299,12 @@ void UncertaintyTutor::showCounters() {
 }
 
 void UncertaintyTutor::nextProblem() {
-  if (session_.idle()) return;
+  if (cycle_.idle()) return;
   p_.HintShown = 0;
   session_.SolutionShown = 0;
   p_.RegretsOnProblem = 0;
   if (cycle_.lastQuestion()) {
-    if (session_.certification()) {
+    if (cycle_.certification()) {
       finishCertification();
       return;
     }
@@ -324,7 +316,7 @@ void UncertaintyTutor::nextProblem() {
   } else {
     cycle_.NextQuestion();
   }
-  const int criterion = p_.draw.Draw(random_, cycle_.question(), session_.certification(),
+  const int criterion = p_.draw.Draw(random_, cycle_.question(), cycle_.certification(),
                                      cycle_.settings().questionsPerSession);
   p_.RegretTablePending = 0;
   p_.StepsInProblem = criterion == kMinimaxRegret ? 4 : 3;
@@ -618,7 +610,7 @@ void UncertaintyTutor::setUpValueStep() {
 }
 
 void UncertaintyTutor::nextStep() {
-  if (session_.idle()) return;
+  if (cycle_.idle()) return;
   forms::Screen().MousePointer(11);
   p_.HintShown = 0;
   session_.SolutionShown = 0;
@@ -681,26 +673,26 @@ bool UncertaintyTutor::checkStepAnswer() {
 
 void UncertaintyTutor::Submit() {
   AnswerWindow& a = *answer_;
-  if (session_.idle()) {
+  if (cycle_.idle()) {
     if (a.IsLoaded()) a.Unload();
     return;
   }
-  if (!session_.running()) return;
+  if (!cycle_.running()) return;
   p_.NextWhat = cycle_.step() < 3 ? "next step" : "next problem";
   const std::string caption = a.cmdSubmit.Caption();
   if (caption == kNextStep || caption == kNextProblem) {
-    if (session_.certification() && cycle_.tooManyStrikes()) {
+    if (cycle_.certification() && cycle_.tooManyStrikes()) {
       FailCertification();
       return;
     }
     const bool last = cycle_.lastQuestion();
-    if (caption == kNextProblem && last && session_.practice()) {
+    if (caption == kNextProblem && last && cycle_.practice()) {
       if (!AskToContinuePracticing()) {
         endToIdle();
         return;
       }
       cycle_.StartPractice();
-    } else if (session_.certification() && last && cycle_.step() == 3) {
+    } else if (cycle_.certification() && last && cycle_.step() == 3) {
       finishCertification();
       return;
     }
@@ -742,7 +734,7 @@ void UncertaintyTutor::Submit() {
     judgeAnswer(false, typed);
   } else if (checkStepAnswer()) {
     judgeAnswer(true, typed);
-    if (session_.running()) {
+    if (cycle_.running()) {
       if (step == 3)
         nextProblem();
       else
@@ -752,11 +744,11 @@ void UncertaintyTutor::Submit() {
     p_.WrongKind = 3;
     judgeAnswer(false, typed);
   }
-  if (session_.idle() && a.IsLoaded()) a.Unload();
+  if (cycle_.idle() && a.IsLoaded()) a.Unload();
 }
 
 void UncertaintyTutor::ChooseAlternative(int index) {
-  if (!session_.running() || cycle_.step() != 2) return;
+  if (!cycle_.running() || cycle_.step() != 2) return;
   AnswerWindow& a = *answer_;
   if (index < 0 || index > 2 || !a.cmdbut[index].Visible() || !a.cmdbut[index].Enabled()) return;
   p_.NextWhat = "next step";
@@ -767,12 +759,12 @@ void UncertaintyTutor::ChooseAlternative(int index) {
   } else {
     p_.WrongKind = 0;
     judgeAnswer(true, plainCaption(caption));
-    if (session_.running()) nextStep();
+    if (cycle_.running()) nextStep();
   }
 }
 
 void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
-  if (session_.idle()) return;
+  if (cycle_.idle()) return;
   if (right) {
     cycle_.Right();
     recordJudged(typed, platform::transcript::Verdict::Correct, kCorrect);
@@ -782,13 +774,12 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
         RegisterCertification();
         EndSession();
         ShowBackdrop(true);
-        session_.SessionMode = kIdle;
       }
     }
     return;
   }
   const shell::Response response = p_.WrongKind == 1 ? cycle_.ImproperFormat() : cycle_.Wrong();
-  if (session_.certification()) {
+  if (cycle_.certification()) {
     ShowStrikes();
     if (p_.WrongKind == 1) {
       const std::string text =
@@ -841,7 +832,7 @@ void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
 }
 
 void UncertaintyTutor::openWrongBox() {
-  const bool certification = session_.certification();
+  const bool certification = cycle_.certification();
   DisableControls();
   session_.WrongBoxOpen = 1;
   shell::WrongBoxSetup setup;
@@ -919,7 +910,7 @@ void UncertaintyTutor::showCorrectAnswer() {
 }
 
 void UncertaintyTutor::EndButton() {
-  if (session_.certification()) {
+  if (cycle_.certification()) {
     if (!ConfirmEndCertification()) return;
     if (cycle_.earlyPassAsked() && cycle_.pass().passed) RegisterCertification();
   }
@@ -1058,7 +1049,7 @@ void UncertaintyTutor::recordProblem() {
 }
 
 void UncertaintyTutor::recordStep(int shownStep) {
-  if (!session_.running()) return;
+  if (!cycle_.running()) return;
   platform::transcript::Shown s;
   s.mode = modeName();
   s.problem = cycle_.question();

@@ -76,7 +76,7 @@ TEST(ExplainFacts, TheItemAskedAndTheValueAsTheCheckTookIt) {
 
   ASSERT_GE(fx.problem.paths.count, 2);
   fx.s.currentStep = 6;
-  fx.s.mode = SessionMode::Certification;
+  fx.s.cycle.StartCertification();
   fx.f.stepPart = 3;
   fx.e.answerText = "0.5";
   facts = fx.Gather();

@@ -20,12 +20,12 @@ GeneratedProblem Chains() {
 }
 
 struct Rig {
-  explicit Rig(GeneratedProblem p, SessionMode mode = SessionMode::Practice)
+  explicit Rig(GeneratedProblem p, shell::SessionMode mode = shell::SessionMode::Practice)
       : problem(std::move(p)), flow(session, problem, drawing, selection, host) {
     host.flow = &flow;
     session.Begin(mode);
-    if (mode == SessionMode::Practice) session.cycle.StartPractice();
-    if (mode == SessionMode::Certification) session.cycle.StartCertification();
+    if (mode == shell::SessionMode::Practice) session.cycle.StartPractice();
+    if (mode == shell::SessionMode::Certification) session.cycle.StartCertification();
     session.cycle.NextQuestion();
     flow.BeginQuestion();
   }
@@ -200,7 +200,7 @@ TEST(ThreePointFlow, StrikeThresholds) {
     bool failsAtNext;
   };
   for (const Case c : {Case{6, 6, false}, Case{6, 7, true}, Case{2, 2, false}, Case{2, 3, true}}) {
-    Rig rig(Chains(), SessionMode::Certification);
+    Rig rig(Chains(), shell::SessionMode::Certification);
     rig.session.cycle.settings().strikesAllowed = c.allowed;
     rig.answerRight();  // the drawing
     rig.strikesAt(c.wrongAnswers - 1);
@@ -210,12 +210,12 @@ TEST(ThreePointFlow, StrikeThresholds) {
     EXPECT_FALSE(rig.host.saw("too many errors"));
     rig.flow.Submit("");
     EXPECT_EQ(rig.host.saw("too many errors"), c.failsAtNext) << c.allowed << " " << c.wrongAnswers;
-    EXPECT_EQ(rig.session.mode == SessionMode::None, c.failsAtNext);
+    EXPECT_EQ(rig.session.cycle.idle(), c.failsAtNext);
   }
   // An ill-formed answer at the last step of the last question that brings
   // the strikes above the allowed number fails the session; no pass is handed over.
   {
-    Rig last(Chains(), SessionMode::Certification);
+    Rig last(Chains(), shell::SessionMode::Certification);
     last.session.cycle.settings().questionsPerSession = 1;
     while (last.session.currentStep < 7) last.answerRight();
     last.strikesAt(last.session.cycle.settings().strikesAllowed);
@@ -224,7 +224,7 @@ TEST(ThreePointFlow, StrikeThresholds) {
     EXPECT_EQ(last.host.issuedFirst, 0);
   }
   // The eighth strike by an ill-formed answer ends the session at once.
-  Rig rig(Chains(), SessionMode::Certification);
+  Rig rig(Chains(), shell::SessionMode::Certification);
   rig.answerRight();
   rig.strikesAt(7);
   rig.flow.Submit(".");
@@ -236,7 +236,7 @@ TEST(ThreePointFlow, StrikeThresholds) {
 // A bare form in step 2 of a certification costs one strike and moves on once.
 TEST(ThreePointFlow, BareFormInCertificationCountsOnceAndMovesOnOnce) {
   for (const char* bare : {".", "-", ".-", "-."}) {
-    Rig rig(Chains(), SessionMode::Certification);
+    Rig rig(Chains(), shell::SessionMode::Certification);
     rig.answerRight();
     rig.flow.Submit(bare);
     EXPECT_EQ(rig.session.cycle.strikes(), 1) << bare;
@@ -261,7 +261,7 @@ TEST(ThreePointFlow, BareFormInCertificationCountsOnceAndMovesOnOnce) {
 TEST(ThreePointFlow, CertificateIssuedExactlyOnce) {
   enum Road { Certificate, End, Quit, Print };
   for (Road road : {Certificate, End, Quit, Print}) {
-    Rig rig(Chains(), SessionMode::Certification);
+    Rig rig(Chains(), shell::SessionMode::Certification);
     rig.session.cycle.pass().passed = true;
     rig.session.cycle.pass().passedThisRun = true;
     rig.flow.State().submitCaption = kCertificateCaption;
@@ -285,9 +285,9 @@ TEST(ThreePointFlow, CertificateIssuedExactlyOnce) {
 // The early pass is offered on the last question from step 5 on, once, never at step 7.
 TEST(ThreePointFlow, EarlyPassOffer) {
   for (int reply : {forms::vbYes, forms::vbNo}) {
-    Rig rig(Chains(), SessionMode::Certification);
+    Rig rig(Chains(), shell::SessionMode::Certification);
     rig.session.cycle.settings().questionsPerSession = 1;
-    while (rig.session.currentStep < 6 && rig.session.mode != SessionMode::None) {
+    while (rig.session.currentStep < 6 && !rig.session.cycle.idle()) {
       EXPECT_FALSE(rig.host.saw("enough questions to certify"));
       rig.answerRight();
     }

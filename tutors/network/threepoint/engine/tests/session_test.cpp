@@ -39,35 +39,33 @@ TEST(ThreePointSession, CommandLineTokens) {
     EXPECT_EQ(s.strikesAllowed, shortMode ? 2 : 6) << line;
     EXPECT_EQ(s.questionsPerSession, shortMode ? 1 : 3) << line;
   }
-  EXPECT_EQ(MainCaption(SessionMode::Practice), "THREEPOINT--Practice Mode");
-  EXPECT_EQ(MainCaption(SessionMode::None), "THREEPOINT");
 }
 
 TEST(ThreePointSession, TheMoveToTheNextQuestion) {
   struct Case {
-    SessionMode mode;
+    shell::SessionMode mode;
     int question;
     bool passed, registered, continuePractice;
     NextQuestionOutcome outcome;
     const char* calls;
     int questionAfter;
-    SessionMode modeAfter;
+    shell::SessionMode modeAfter;
   };
-  using M = SessionMode;
+  using M = shell::SessionMode;
   using O = NextQuestionOutcome;
   const Case cases[] = {
       {M::Practice, 0, false, false, false, O::NewQuestion, "start ", 1, M::Practice},
       {M::Practice, 2, false, false, false, O::NewQuestion, "start ", 3, M::Practice},
       {M::Practice, 3, false, false, true, O::NewPracticeSession, "ask start ", 1, M::Practice},
-      {M::Practice, 3, false, false, false, O::PracticeEnded, "ask close idle ", 3, M::None},
+      {M::Practice, 3, false, false, false, O::PracticeEnded, "ask close idle ", 3, M::Idle},
       {M::Certification, 1, false, false, false, O::NewQuestion, "start ", 2, M::Certification},
       {M::Certification, 3, true, true, false, O::CertificationEnded, "congratulate close idle ", 3,
-       M::None},
+       M::Idle},
       {M::Certification, 3, true, false, false, O::CertificationEnded,
-       "issue register series close idle ", 3, M::None},
+       "issue register series close idle ", 3, M::Idle},
       {M::Certification, 3, false, false, false, O::CertificationEnded,
-       "close issue register print series idle ", 3, M::None},
-      {M::Certification, 3, false, true, false, O::CertificationEnded, "close idle ", 3, M::None},
+       "close issue register print series idle ", 3, M::Idle},
+      {M::Certification, 3, false, true, false, O::CertificationEnded, "close idle ", 3, M::Idle},
       {M::Demonstration, 3, false, false, false, O::Nothing, "", 3, M::Demonstration},
   };
   for (const auto& c : cases) {
@@ -83,7 +81,7 @@ TEST(ThreePointSession, TheMoveToTheNextQuestion) {
     EXPECT_EQ(NextQuestion(s, host), c.outcome) << c.calls;
     EXPECT_EQ(host.calls, c.calls);
     EXPECT_EQ(s.cycle.question(), c.questionAfter) << c.calls;
-    EXPECT_EQ(s.mode, c.modeAfter) << c.calls;
+    EXPECT_EQ(s.cycle.mode(), c.modeAfter) << c.calls;
     // A pass handed over at the end of the session is registered once.
     if (c.mode == M::Certification && c.question == 3) {
       EXPECT_TRUE(s.cycle.pass().registered) << c.calls;
