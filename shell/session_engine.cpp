@@ -40,6 +40,7 @@ int SessionEngine::questionsInSet() const {
 }
 
 int SessionEngine::answersLeft() const {
+  if (settings_.earlyPassCountdown > 0) return countdown_;
   const int perQuestion = settings_.stepsPerQuestion > 0 ? settings_.stepsPerQuestion : steps_;
   return (questionsInSet() - question_) * perQuestion + (steps_ - step_);
 }
@@ -53,6 +54,7 @@ void SessionEngine::startSet(SessionMode mode) {
   newStep();
   const PracticeKeeps keeps =
       mode == SessionMode::Practice ? settings_.practiceKeeps : PracticeKeeps::Nothing;
+  if (mode == SessionMode::Certification) countdown_ = settings_.earlyPassCountdown;
   if (keeps == PracticeKeeps::Certification) return;
   strikes_ = 0;
   if (keeps != PracticeKeeps::RightAnswers) correct_ = 0;
@@ -119,6 +121,7 @@ void SessionEngine::NextStep() {
 
 Response SessionEngine::Right() {
   if (certification() || (practice() && settings_.practiceCountsRightAnswers)) ++correct_;
+  if (certification() && countingDown()) --countdown_;
   // A right answer closes the step's wrong tries and improper formats. Its
   // slips stay counted until the next step: a step answered right may be
   // submitted again (the chart tutors' after their early pass question).
@@ -174,6 +177,9 @@ Response SessionEngine::ImproperFormat() {
 
 bool SessionEngine::EarlyPassDue(int left) const {
   if (!certification() || earlyPassAsked_ || tooManyStrikes()) return false;
+  if (settings_.earlyPassCountdown > 0 &&
+      (!countingDown() || (lastStep() && !settings_.earlyPassOnLastAnswer)))
+    return false;
   if (settings_.passMark > 0)
     return correct_ == settings_.passMark && (left > 0 || settings_.earlyPassOnLastAnswer);
   switch (settings_.earlyPass) {
@@ -193,6 +199,7 @@ bool SessionEngine::EarlyPassDue(int left) const {
 bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
   earlyPassAsked_ = true;
   pass_.passed = true;
+  pass_.codeShown = false;
   pass_.passedThisRun = true;
   if (finishProblems) pass_.registered = false;
   return !finishProblems;
@@ -238,6 +245,52 @@ Advance SessionEngine::FinishCertification() {
   if (pass_.registered) return Advance::Completed;
   pass_.passed = true;
   return Advance::HandOverPass;
+}
+
+// ---------------------------------------------------------------- the certificate
+
+bool SessionEngine::HandOver(const CertificateCalls& calls) {
+  if (!settings_.handOverRepeats) return HandOverPass(pass_, calls);
+  if (calls.show) calls.show(pass_.codeShown ? 0 : 1);
+  if (calls.record) calls.record();
+  pass_.registered = calls.tryRecord ? calls.tryRecord() : true;
+  pass_.passedThisRun = true;
+  pass_.codeShown = true;
+  return true;
+}
+
+void SessionEngine::HandOverOnQuit(const CertificateCalls& calls) {
+  if (passPending()) HandOver(calls);
+  pass_.passed = false;
+}
+
+void SessionEngine::EarnPass() {
+  pass_.passed = true;
+  pass_.codeShown = false;
+}
+
+bool SessionEngine::HandOverEarned(const CertificateCalls& calls) {
+  if (settings_.earnedPassRegistersAgain) pass_.registered = false;
+  return HandOver(calls);
+}
+
+PassCode SessionEngine::ShowPassCode(const CertificateCalls& calls) {
+  if (HandOver(calls)) return PassCode::HandedOver;
+  if (calls.show) calls.show(0);
+  return PassCode::ShownAgain;
+}
+
+PassCode SessionEngine::PrintCertificate(const CertificateCalls& calls) {
+  if (settings_.printMarksRegistered) pass_.registered = true;
+  if (!pass_.passedThisRun) return PassCode::FromRecords;
+  const bool handOver = settings_.printHandsOver != PrintHandsOver::Pending || passPending();
+  if (handOver && HandOver(calls)) return PassCode::HandedOver;
+  if (calls.show) calls.show(0);
+  if (settings_.printRegistersAgain) {
+    if (calls.record) calls.record();
+    if (calls.tryRecord) calls.tryRecord();
+  }
+  return PassCode::ShownAgain;
 }
 
 // ---------------------------------------------------------------- the records

@@ -78,6 +78,13 @@ enum class PassLasts {
   Run,
 };
 
+// When Print Certificate, after a pass of this run, hands a pass over rather
+// than showing its code again.
+enum class PrintHandsOver {
+  Unregistered,  // no registration stands (of this set, or of the run where it lasts)
+  Pending,       // the set's pass is earned and not yet registered
+};
+
 struct SessionSettings {
   std::string tutor;            // the program, for the table's reader
   int questionsPerSession = 5;  // a certification's questions
@@ -118,9 +125,28 @@ struct SessionSettings {
   int earlyPassSlack = 0;
   // No early pass while the strikes are used up.
   bool earlyPassNeedsStrikeLeft = false;
+  // The answers left for the early pass are counted down from this many by
+  // the right answers of the set's last question from its step
+  // earlyPassCountFrom on, and the pass is asked there only (0: the answers
+  // left are the steps still to come).
+  int earlyPassCountdown = 0;
+  int earlyPassCountFrom = 1;
   CertificateCaption certificateCaption = CertificateCaption::PassPending;
   PassLasts passLasts = PassLasts::Set;
   PracticeKeeps practiceKeeps = PracticeKeeps::Nothing;
+  // A pass earned in a set (the early pass taken, or the set's end) is
+  // handed over even where an earlier registration stands (HandOverEarned).
+  bool earnedPassRegistersAgain = false;
+  // Every hand-over registers the pass, also over a registration that
+  // stands; its code shows as a new pass's only until it was shown once
+  // after the pass was earned.
+  bool handOverRepeats = false;
+  PrintHandsOver printHandsOver = PrintHandsOver::Unregistered;
+  // Print Certificate marks the set's certificate registered, with a pass
+  // or without one.
+  bool printMarksRegistered = false;
+  // A code Print Certificate shows again is registered again.
+  bool printRegistersAgain = false;
   // Right answers are counted in practice too (the records show the count).
   bool practiceCountsRightAnswers = false;
   std::string nextStepCaption = kNextStepCaption;
@@ -250,8 +276,23 @@ class SessionEngine {
   Advance FinishCertification();
 
   // ---- the certificate ----
-  bool HandOver(const CertificateCalls& calls) { return HandOverPass(pass_, calls); }
-  void HandOverOnQuit(const CertificateCalls& calls) { shell::HandOverOnQuit(pass_, calls); }
+  // The pass handed over unless it is registered already (see HandOverPass),
+  // or each time where the row says so (handOverRepeats).
+  bool HandOver(const CertificateCalls& calls);
+  // The pass earned now handed over: as HandOver, or also over a
+  // registration that stands where the row says so (earnedPassRegistersAgain).
+  bool HandOverEarned(const CertificateCalls& calls);
+  // The code of the pass once more: handed over while no registration
+  // stands, else shown again.
+  PassCode ShowPassCode(const CertificateCalls& calls);
+  // Print Certificate: a pass of this run shows its code, handed over first
+  // where the row's printHandsOver says it is still to hand over; without
+  // one the tutor prints from the records.
+  PassCode PrintCertificate(const CertificateCalls& calls);
+  // Quitting: a pass still pending is handed over first.
+  void HandOverOnQuit(const CertificateCalls& calls);
+  // The set's end earns the pass (its code is still to show).
+  void EarnPass();
 
   // ---- the records ----
   platform::transcript::Judged Judged(const std::string& question, const std::string& typed,
@@ -262,6 +303,11 @@ class SessionEngine {
  private:
   void startSet(SessionMode mode);
   void newStep();
+  // The right answers count the early pass down here (earlyPassCountdown).
+  bool countingDown() const {
+    return settings_.earlyPassCountdown > 0 && lastQuestion() &&
+           step_ >= settings_.earlyPassCountFrom;
+  }
 
   SessionSettings settings_;
   SessionMode mode_ = SessionMode::Idle;
@@ -274,6 +320,7 @@ class SessionEngine {
   int formatTries_ = 0;
   int slips_ = 0;
   bool earlyPassAsked_ = false;
+  int countdown_ = 0;
   CertificatePass pass_;
 };
 

@@ -44,24 +44,38 @@ struct CertificatePass {
   // A pass was earned in this run of the program (the early pass taken, or a
   // pass handed over): Print Certificate shows its code.
   bool passedThisRun = false;
+  // The code of the pass last earned was shown: a later showing is a repeat.
+  bool codeShown = false;
 };
 
 // The enrolment library's two calls, in the order of the hand-over.
 struct CertificateCalls {
   std::function<void(int firstTime)> show;  // show_cert_code
   std::function<void()> record;             // register_cert_code
+  // In place of record where the tutor heeds the call's answer: false (the
+  // call could not be made) leaves the pass to register later.
+  std::function<bool()> tryRecord;
 };
 
 // Hands the pass over unless it is registered already: shown for the first
-// time, then registered. True when it was handed over now.
+// time, then registered. True when it was handed over now (and registered
+// unless tryRecord failed).
 inline bool HandOverPass(CertificatePass& pass, const CertificateCalls& calls) {
   if (pass.registered) return false;
   if (calls.show) calls.show(1);
   if (calls.record) calls.record();
-  pass.registered = true;
+  pass.registered = calls.tryRecord ? calls.tryRecord() : true;
   pass.passedThisRun = true;
+  pass.codeShown = true;
   return true;
 }
+
+// What became of the code of a pass the student asked to see.
+enum class PassCode {
+  FromRecords,  // no pass of this run: the certificate is printed from the records
+  HandedOver,   // shown for the first time and registered now
+  ShownAgain,   // shown again (first time 0)
+};
 
 // Quitting: a pass still pending is handed over first.
 inline void HandOverOnQuit(CertificatePass& pass, const CertificateCalls& calls) {

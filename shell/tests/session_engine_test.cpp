@@ -8,6 +8,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/transcript.h"
@@ -86,6 +87,8 @@ std::vector<Row> Rows() {
   for (const char* tutor : {"constlife", "gausslife"}) {
     SessionSettings s = Base(tutor, 5, 2, 3);
     s.nextStepCaption = "&Next Part";
+    s.printHandsOver = shell::PrintHandsOver::Pending;
+    s.printRegistersAgain = true;
     s.setCompletedText = "You have successfully completed\nthis Certification Session.";
     add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
     // A scale mistake (a percentage for a probability, or back) is a slip;
@@ -101,24 +104,29 @@ std::vector<Row> Rows() {
     s.certificationTriesOffer = true;
     s.practiceCountsRightAnswers = true;
     s.practiceKeeps = PracticeKeeps::RightAnswers;
+    s.printHandsOver = shell::PrintHandsOver::Pending;
+    s.printRegistersAgain = true;
     add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
   }
   {
-    // Three questions; the pass is offered on the last question only, counted
-    // down over the eight answers of its steps 5 to 7 (the walks give each
-    // question eight); a wrong answer's strike that is one too many ends the
-    // session on the move on, an improper format's once its box is shown. A
-    // registration lasts for the run, and practice leaves the pass alone.
-    SessionSettings s = Base("threepoint", 3, 6, 0);
+    // Three questions of seven steps; the pass is offered on the last question
+    // only, counted down from eight by the right answers of its steps 5 to 7
+    // (the walks give each step one) and never at step 7; a wrong answer's
+    // strike that is one too many ends the session on the move on, an
+    // improper format's once its box is shown. A registration lasts for the
+    // run, and practice leaves the pass alone.
+    SessionSettings s = Base("threepoint", 3, 6, 7);
     s.practiceQuestions = 3;
     s.earlyPass = EarlyPass::LastQuestion;
+    s.earlyPassCountdown = 8;
+    s.earlyPassCountFrom = 5;
     s.formatStrikeOutAfterBox = true;
     s.passLasts = PassLasts::Registration;
     s.practiceKeeps = PracticeKeeps::Pass;
     s.earlyPassText =
         "You have correctly answered enough questions to certify.  Would you like to complete "
         "answering problems?";
-    add(s, 8, 3, 3, 3, {3, 2}, "&Certificate");
+    add(s, 7, 3, 3, 3, {3, 6}, "&Certificate");
   }
   {
     // A registration lasts for the run; practice leaves the certification's
@@ -131,6 +139,7 @@ std::vector<Row> Rows() {
     s.certificateCaption = CertificateCaption::SetEnd;
     s.passLasts = PassLasts::Registration;
     s.practiceKeeps = PracticeKeeps::Certification;
+    s.earnedPassRegistersAgain = true;
     s.setCompletedText = "You have successfully completed\rthis Certification Session.";
     add(s, 3, 5, 3, 0, {4, 3}, "&Certificate");
   }
@@ -148,6 +157,7 @@ std::vector<Row> Rows() {
     s.formatIsStrike = false;
     s.earlyPassSlack = 1;
     s.earlyPassNeedsStrikeLeft = true;
+    s.printHandsOver = shell::PrintHandsOver::Pending;
     add(s, 8, 3, 3, 0, {2, 1}, "&Certificate");
   }
   {
@@ -178,6 +188,8 @@ std::vector<Row> Rows() {
   {
     // Levels of two to five steps; the walks use four.
     SessionSettings s = Base("reliable", 5, 4, 0);
+    s.handOverRepeats = true;
+    s.printMarksRegistered = true;
     s.earlyPassText =
         "You have correctly answered enough questions  to certify!  Would you like to finish the "
         "problems?";
@@ -195,6 +207,7 @@ std::vector<Row> Rows() {
         "problems?";
     s.continuePracticingText =
         "You have completed the practice session. Would you like to continue practicing?";
+    s.printHandsOver = shell::PrintHandsOver::Pending;
     add(s, 1, 10, 3, 3, {8, 1}, "&Certificate");
   }
   return rows;
@@ -334,9 +347,12 @@ TEST_P(SessionTable, CleanCertificationOffersTheEarlyPassAndHandsItOverOnce) {
       [&calls](int first) { calls.push_back("show " + std::to_string(first)); },
       [&calls] { calls.push_back("register"); }};
   EXPECT_TRUE(e.HandOver(library));
-  EXPECT_FALSE(e.HandOver(library));
+  // A second hand-over registers again as a repeat where the row says so.
+  const bool repeats = r.settings.handOverRepeats;
+  EXPECT_EQ(e.HandOver(library), repeats);
   e.HandOverOnQuit(library);
-  EXPECT_EQ(calls, (std::vector<std::string>{"show 1", "register"}));
+  EXPECT_EQ(calls, repeats ? (std::vector<std::string>{"show 1", "register", "show 0", "register"})
+                           : (std::vector<std::string>{"show 1", "register"}));
   EXPECT_EQ(e.FinishCertification(), Advance::Completed);
 }
 
@@ -533,6 +549,165 @@ TEST(SessionEngine, APassMarkOfRightAnswersDecidesThePass) {
 
 // Right answers counted in practice go on from set to set; a certification
 // counts afresh.
+// A countdown of the early pass: only right answers of the last question
+// from the row's step on count (several on one step, none for a wrong one),
+// it is never asked at the last step, and a new certification starts afresh.
+TEST(SessionEngine, AnEarlyPassCountdownCountsTheLastQuestionsRightAnswers) {
+  SessionSettings s = Base("t", 2, 2, 4);
+  s.earlyPass = EarlyPass::LastQuestion;
+  s.earlyPassCountdown = 5;
+  s.earlyPassCountFrom = 3;
+  SessionEngine e(s);
+  e.StartCertification();
+  e.NextQuestion();
+  e.SetStep(3);
+  for (int i = 0; i < 5; ++i) e.Right();
+  EXPECT_EQ(e.answersLeft(), 5) << "not the last question";
+  e.NextQuestion();
+  e.Right();
+  EXPECT_EQ(e.answersLeft(), 5) << "before the step the countdown starts at";
+  e.SetStep(3);
+  e.Right();
+  e.Right();
+  EXPECT_EQ(e.answersLeft(), 3);
+  EXPECT_FALSE(e.EarlyPassDue());
+  e.Wrong();
+  e.Right();
+  EXPECT_EQ(e.answersLeft(), 2);
+  EXPECT_FALSE(e.EarlyPassDue()) << "two left, one strike left";
+  e.Right();
+  EXPECT_TRUE(e.EarlyPassDue());
+  e.SetStep(4);
+  e.Right();
+  EXPECT_EQ(e.answersLeft(), 0);
+  EXPECT_FALSE(e.EarlyPassDue()) << "the last step";
+  e.End();
+  e.StartCertification();
+  EXPECT_EQ(e.answersLeft(), 5);
+}
+
+// The enrolment library's calls as a list: "show 1", "register".
+struct Library {
+  std::vector<std::string> calls;
+  bool registers = true;
+  shell::CertificateCalls Calls(bool heeded = false) {
+    shell::CertificateCalls c;
+    c.show = [this](int first) { calls.push_back("show " + std::to_string(first)); };
+    if (heeded) {
+      c.tryRecord = [this] {
+        calls.push_back("register");
+        return registers;
+      };
+    } else {
+      c.record = [this] { calls.push_back("register"); };
+    }
+    return c;
+  }
+  std::vector<std::string> Take() { return std::exchange(calls, {}); }
+};
+using Calls = std::vector<std::string>;
+
+// Print Certificate: nothing of the library before a pass of this run; the
+// set's pending pass handed over; a pass of an earlier set of the run handed
+// over again or its code shown again, by the row.
+TEST(SessionEngine, PrintCertificateShowsThePassOfTheRunByTheRow) {
+  for (const auto rule : {shell::PrintHandsOver::Unregistered, shell::PrintHandsOver::Pending}) {
+    SCOPED_TRACE(static_cast<int>(rule));
+    SessionSettings s = Base("t", 5, 2, 3);
+    s.printHandsOver = rule;
+    SessionEngine e(s);
+    Library ledger;
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::FromRecords);
+    e.StartCertification();
+    e.EarlyPassAnswered(true);
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::HandedOver);
+    EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::ShownAgain);
+    EXPECT_EQ(ledger.Take(), (Calls{"show 0"}));
+    e.End();
+    e.StartCertification();  // forgets the set's pass and its registration
+    const bool again = rule == shell::PrintHandsOver::Unregistered;
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()),
+              again ? shell::PassCode::HandedOver : shell::PassCode::ShownAgain);
+    EXPECT_EQ(ledger.Take(), (again ? Calls{"show 1", "register"} : Calls{"show 0"}));
+  }
+  // A code shown again may be registered again.
+  SessionSettings s = Base("t", 5, 2, 3);
+  s.printHandsOver = shell::PrintHandsOver::Pending;
+  s.printRegistersAgain = true;
+  SessionEngine e(s);
+  Library ledger;
+  e.StartCertification();
+  e.EarlyPassAnswered(false);
+  e.HandOver(ledger.Calls());
+  EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::ShownAgain);
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 0", "register"}));
+}
+
+// A pass earned in a later set of the run where the registration lasts:
+// handed over once more where the row says so, else left with the code of
+// the earlier one (shown again on request).
+TEST(SessionEngine, AnEarnedPassRegistersAgainWhereTheRowSaysSo) {
+  for (const bool registersAgain : {false, true}) {
+    SCOPED_TRACE(registersAgain);
+    SessionSettings s = Base("t", 5, 2, 3);
+    s.passLasts = PassLasts::Registration;
+    s.earnedPassRegistersAgain = registersAgain;
+    SessionEngine e(s);
+    Library ledger;
+    e.StartCertification();
+    EXPECT_TRUE(e.HandOverEarned(ledger.Calls()));
+    EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
+    e.End();
+    e.StartCertification();
+    EXPECT_TRUE(e.pass().registered);
+    EXPECT_EQ(e.HandOverEarned(ledger.Calls()), registersAgain);
+    EXPECT_EQ(ledger.Take(), (registersAgain ? Calls{"show 1", "register"} : Calls{}));
+    EXPECT_EQ(e.ShowPassCode(ledger.Calls()), shell::PassCode::ShownAgain);
+    EXPECT_EQ(ledger.Take(), (Calls{"show 0"}));
+  }
+}
+
+// Where each hand-over registers again, the code shows as a new pass's once
+// after each pass earned, and Print Certificate marks the certificate
+// registered also before a pass.
+TEST(SessionEngine, RepeatedHandOversShowTheCodeAsNewOncePerPass) {
+  SessionSettings s = Base("t", 5, 2, 3);
+  s.handOverRepeats = true;
+  s.printMarksRegistered = true;
+  SessionEngine e(s);
+  Library ledger;
+  e.StartCertification();
+  EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::FromRecords);
+  EXPECT_TRUE(e.pass().registered);
+  EXPECT_TRUE(ledger.Take().empty());
+  e.EarnPass();
+  EXPECT_TRUE(e.HandOver(ledger.Calls()));
+  EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::HandedOver);
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 0", "register"}));
+  e.End();
+  e.StartCertification();
+  e.EarlyPassAnswered(true);  // a new pass: its code is new again
+  e.HandOverOnQuit(ledger.Calls());
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
+}
+
+// A registration the library could not make leaves the pass to register:
+// the next hand-over (on quitting) tries again.
+TEST(SessionEngine, AFailedRegistrationIsHandedOverAgain) {
+  SessionEngine e(Base("t", 5, 2, 3));
+  Library ledger;
+  ledger.registers = false;
+  e.StartCertification();
+  e.EarlyPassAnswered(true);
+  EXPECT_TRUE(e.HandOver(ledger.Calls(true)));
+  EXPECT_TRUE(e.passPending());
+  ledger.registers = true;
+  e.HandOverOnQuit(ledger.Calls(true));
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 1", "register"}));
+  EXPECT_TRUE(e.pass().registered);
+}
+
 TEST(SessionEngine, PracticeKeepsItsRightAnswersFromSetToSetWhereTheRowSaysSo) {
   SessionSettings s = Base("t", 1, 1, 1);
   s.practiceCountsRightAnswers = true;

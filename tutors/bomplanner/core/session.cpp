@@ -43,6 +43,10 @@ shell::SessionSettings SessionRules() {
       "You have correctly answered enough\nquestions to certify!  Would you like to finish the "
       "problems?";
   s.setCompletedText = "You have successfully completed the Certification Session.";
+  // Print Certificate hands over the set's pass still pending; any other
+  // pass of the run has its code shown again and registered again.
+  s.printHandsOver = shell::PrintHandsOver::Pending;
+  s.printRegistersAgain = true;
   return s;
 }
 
@@ -94,8 +98,8 @@ bool SessionState::StepFourEndsEarly() const {
 
 int SessionState::ShowCertFlag() const { return cycle_.passPending() ? 1 : 0; }
 
-void SessionState::NotePrintShown() {
-  if (CertificationPassed()) cycle_.pass().registered = true;
+shell::PassCode SessionState::PrintCertificate(const shell::CertificateCalls& calls) {
+  return cycle_.PrintCertificate(calls);
 }
 
 void SessionState::NoteCodeShown() {

@@ -110,7 +110,7 @@ class SessionState {
   // exists, else prints an earlier certificate; only this session's own pass
   // counts as issued.
   bool PrintShowsCode() const { return cycle_.pass().passedThisRun; }
-  void NotePrintShown();
+  shell::PassCode PrintCertificate(const shell::CertificateCalls& calls);
   // The session's code shown and registered (the end of a passed certification).
   void NoteCodeShown();
 

@@ -117,12 +117,12 @@ TEST(SessionCertificate, StateTable) {
     SessionState s = r.passed ? CertificationAt(4, 2, kPassMark, r.earlierPass)
                               : CertificationAt(r.problem, 1, 0, r.earlierPass);
     EXPECT_EQ(s.PrintShowsCode(), r.earlierPass) << r.what;
-    if (r.printBeforePass && s.PrintShowsCode()) s.NotePrintShown();
+    if (r.printBeforePass && s.PrintShowsCode()) s.PrintCertificate({});
     if (r.passed) {
       ASSERT_EQ(s.CorrectSteps(), kPassMark) << r.what;
       s.AcceptEarlyCertification(true);
     }
-    if (r.printAfterPass && s.PrintShowsCode()) s.NotePrintShown();
+    if (r.printAfterPass && s.PrintShowsCode()) s.PrintCertificate({});
     EXPECT_EQ(s.StepFourEndsEarly(), r.endsEarly) << r.what;
     EXPECT_EQ(s.ShowCertFlag(), r.showFlag) << r.what;
   }

@@ -377,10 +377,11 @@ void BomTutor::PrintCertificate() {
     DisableControls();
     DisableSessionControls();
     main_->Enabled(false);
-    calls_.ShowCertCode(student_, kProductCode, kModuleCode, s_.ShowCertFlag());
-    calls_.RegisterCertCode(student_, kProductCode, kModuleCode);
+    s_.PrintCertificate({[this](int firstTime) {
+                           calls_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+                         },
+                         [this] { calls_.RegisterCertCode(student_, kProductCode, kModuleCode); }});
     main_->mnucertseries.Enabled(false);
-    s_.NotePrintShown();
     main_->Enabled(true);
     EnableSessionControls();
     EnableControls();

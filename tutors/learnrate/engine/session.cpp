@@ -23,6 +23,9 @@ shell::SessionSettings SessionRules() {
       "You have correctly answered enough questions to certify.  Would you like to finish the "
       "problems?";
   s.setCompletedText = "You have successfully completed this Certification Session.";
+  // Print Certificate hands over the set's pass still pending; any other
+  // pass of the run has its code shown again.
+  s.printHandsOver = shell::PrintHandsOver::Pending;
   return s;
 }
 

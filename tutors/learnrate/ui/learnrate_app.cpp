@@ -574,12 +574,14 @@ void LearnrateTutor::ResetScoreBoard() {
   board.NoStrikes.Caption(" 0");
 }
 
-void LearnrateTutor::RegisterCertification() {
-  session_.HandOver({[this](int firstTime) {
-                       ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
-                     },
-                     [this] { ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }});
+shell::CertificateCalls LearnrateTutor::certificateCalls() {
+  return {[this](int firstTime) {
+            ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+          },
+          [this] { ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
 }
+
+void LearnrateTutor::RegisterCertification() { session_.HandOver(certificateCalls()); }
 
 void LearnrateTutor::EndPracticeClick() {
   if (session_.certification()) {
@@ -1226,15 +1228,8 @@ void LearnrateTutor::PrintCertificate() {
   DisableControls();
   // A pass of this run: its code (registered first while still pending);
   // else the certificate of the student's records.
-  if (session_.pass().passedThisRun) {
-    if (session_.passPending()) {
-      RegisterCertification();
-    } else {
-      ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 0);
-    }
-  } else {
+  if (session_.PrintCertificate(certificateCalls()) == shell::PassCode::FromRecords)
     ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
-  }
   EnableControls();
   if (idle) main_->Picture1.Visible(!main_->mnutable.Checked());
 }

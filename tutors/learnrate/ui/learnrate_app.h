@@ -151,6 +151,7 @@ class LearnrateTutor : private shell::SetHooks {
   void handOver(const shell::Advance advance);
   void ResetScoreBoard();
   void RegisterCertification();
+  shell::CertificateCalls certificateCalls();
   void OpenWrongBox();
   void backToIdle();
   void setCaption();

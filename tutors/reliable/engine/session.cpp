@@ -36,6 +36,10 @@ shell::SessionSettings SessionRules() {
   s.strikeOut = shell::StrikeOut::OnMoveOn;
   s.earlyPass = shell::EarlyPass::WhenSecured;
   s.certificateCaption = shell::CertificateCaption::PassPending;
+  // Each hand-over registers the pass again (the code shown as a repeat once
+  // it was shown), and Print Certificate marks the certificate registered.
+  s.handOverRepeats = true;
+  s.printMarksRegistered = true;
   s.tooManyErrorsText =
       "Sorry! You have made too many errors to certify at this time.  Please try again.";
   s.continuePracticingText = kPracticeDoneSameLevel;
@@ -252,7 +256,6 @@ void Session::correct(const std::string& typed) {
     const int toCome = 28 + s_.system.SubsystemCount - 4 * c.TwoSubsystemProblems -
                        5 * c.ThreeSubsystemProblems - 6 * c.FourSubsystemProblems - s_.step();
     if (s_.cycle.EarlyPassDue(toCome)) {
-      s_.firstShowing = 1;
       const int reply =
           ask(s_.cycle.settings().earlyPassText, kYesNo | kQuestion, "Congratulations");
       if (s_.cycle.EarlyPassAnswered(reply == kYes)) {
@@ -334,8 +337,7 @@ void Session::certificationCompleted(const char* doneText, const char* doneTitle
   if (s_.cycle.pass().passed && s_.cycle.pass().registered) {
     ask(doneText, 0, doneTitle);
   } else {
-    s_.firstShowing = 1;
-    s_.cycle.pass().passed = true;
+    s_.cycle.EarnPass();
     RegisterCertification();
   }
   EndSession();
@@ -362,18 +364,25 @@ void Session::EndSession() {
   host_.SessionEnded(false);
 }
 
+shell::CertificateCalls Session::certificateCalls() {
+  return {[this](int firstShowing) { host_.ShowCertCode(firstShowing); },
+          [this] { host_.RegisterCertCode(); }};
+}
+
 void Session::RegisterCertification() {
   host_.Lock(true);
-  host_.ShowCertCode(s_.firstShowing);
-  host_.RegisterCertCode();
+  s_.cycle.HandOver(certificateCalls());
   host_.Lock(false);
-  s_.firstShowing = 0;
-  s_.cycle.pass().registered = true;
-  s_.cycle.pass().passedThisRun = true;
 }
 
 void Session::HandOverOnQuit() {
-  if (s_.certifying() && s_.cycle.pass().passed && s_.firstShowing != 0) RegisterCertification();
+  // Only a certification's pass whose code was not yet shown.
+  const shell::CertificatePass& pass = s_.cycle.pass();
+  if (s_.certifying() && pass.passed && !pass.codeShown) RegisterCertification();
+}
+
+shell::PassCode Session::PrintCertificate() {
+  return s_.cycle.PrintCertificate(certificateCalls());
 }
 
 }  // namespace reliable

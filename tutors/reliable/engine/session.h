@@ -38,7 +38,6 @@ struct SessionState {
   // The teaching cycle: the mode, the problem and step, tries, improper
   // formats, strikes and the pass of the set and of the run.
   shell::SessionEngine cycle{SessionRules()};
-  int firstShowing = 1;
   std::int32_t series = 0;
   bool tableProblem = false;
   std::string submitCaption = "&Submit Answer";
@@ -109,6 +108,9 @@ class Session : private shell::SetHooks {
   void RegisterCertification();
   // Quitting: a pass not yet shown is registered first.
   void HandOverOnQuit();
+  // Print Certificate: a pass of this run is registered again with its code
+  // (FromRecords: the tutor prints the saved certificate).
+  shell::PassCode PrintCertificate();
   // The tutor's Solution was viewed and closed: the answer is shown.
   void ShowCorrectAnswer();
 
@@ -116,6 +118,7 @@ class Session : private shell::SetHooks {
   std::string StepQuestion() const;
 
  private:
+  shell::CertificateCalls certificateCalls();
   // shell::SetHooks: no set during the demonstration (the windows run it,
   // not the cycle); the level's question; the mode and level of the set.
   // The windows take the mode's caption, menus and layout with the first

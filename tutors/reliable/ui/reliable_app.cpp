@@ -286,14 +286,8 @@ void ReliableTutor::PrintCertificate() {
   const bool idle = s.mode() == shell::SessionMode::Idle;
   Lock(true);
   showBackdrop(false);
-  s.cycle.pass().registered = true;
-  if (s.cycle.pass().passedThisRun) {
-    ShowCertCode(s.firstShowing);
-    RegisterCertCode();
-    s.firstShowing = 0;
-  } else {
+  if (session_->PrintCertificate() == shell::PassCode::FromRecords)
     ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
-  }
   if (idle) showBackdrop(true);
   Lock(false);
 }

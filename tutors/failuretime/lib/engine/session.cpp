@@ -37,6 +37,10 @@ shell::SessionSettings SessionRules(const SessionSettings& settings, const std::
   s.continuePracticingText = settings.continuePracticeText;
   s.earlyPassText = kAssuredPass;
   s.setCompletedText = "You have successfully completed\nthis Certification Session.";
+  // Print Certificate hands over the set's pass still pending; any other
+  // pass of the run has its code shown again and registered again.
+  s.printHandsOver = shell::PrintHandsOver::Pending;
+  s.printRegistersAgain = true;
   return s;
 }
 
@@ -377,9 +381,13 @@ void Session::askContinuePractice() {
   }
 }
 
+shell::CertificateCalls Session::certificateCalls() {
+  return {[this](int firstTime) { host_.ShowCertCode(firstTime); },
+          [this] { host_.RegisterCertCode(); }};
+}
+
 void Session::RegisterCertification() {
-  cycle_.HandOver({[this](int firstTime) { host_.ShowCertCode(firstTime); },
-                   [this] { host_.RegisterCertCode(); }});
+  cycle_.HandOver(certificateCalls());
   CertificationSeriesBarred = true;
 }
 
@@ -392,15 +400,10 @@ void Session::CertifyAndEndSession() {
 // time while this session's pass is pending) and registers it again.
 void Session::PrintCertificate() {
   PrintingCertificate = true;
-  if (cycle_.pass().passedThisRun) {
-    host_.ShowCertCode(CodePending() ? 1 : 0);
-    host_.RegisterCertCode();
-    shell::CertificatePass& pass = cycle_.pass();
-    if (pass.passed) pass.registered = true;
-    CertificationSeriesBarred = true;
-  } else {
+  if (cycle_.PrintCertificate(certificateCalls()) == shell::PassCode::FromRecords)
     host_.PrintCertFromModule();
-  }
+  else
+    CertificationSeriesBarred = true;
   PrintingCertificate = false;
 }
 

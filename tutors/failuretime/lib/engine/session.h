@@ -174,6 +174,7 @@ class Session : private shell::SetHooks {
   void Quit();
 
  private:
+  shell::CertificateCalls certificateCalls();
   // shell::SetHooks: the generator's session, the Answer window's view and
   // the session's windows; the first problem.
   void ShowModeCaption(const std::string& caption) override { host_.ShowModeCaption(caption); }

@@ -137,6 +137,9 @@ shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
   s.earlyPassNeedsStrikeLeft = true;
   s.certificateCaption = shell::CertificateCaption::SetEnd;
   s.passLasts = shell::PassLasts::Registration;
+  // A pass earned in a set is handed over again over a registration of an
+  // earlier set of the run.
+  s.earnedPassRegistersAgain = true;
   s.practiceKeeps = shell::PracticeKeeps::Certification;
   s.setCompletedText =
       std::string("You have successfully completed") + "\r" + "this Certification Session.";
@@ -186,7 +189,7 @@ void NetdSession::NextProblem() {
     if (cycle.pass().passed && cycle.pass().registered) {
       Ask(cycle.settings().setCompletedText, forms::vbOKOnly, "Congratulations");
     } else {
-      RegisterPass();
+      cycle.HandOverEarned(passCalls());
     }
     ReturnToIdle();
     return;
@@ -264,7 +267,7 @@ void NetdSession::Submit(const std::string& lengthText) {
       // A pass without the offer (every strike used) is certified here too.
       if (passed) {
         s_.cycle.pass().passed = true;
-        IssueCertificate();
+        s_.cycle.ShowPassCode(passCalls());
       }
       host_.Refresh();
       return;
@@ -484,27 +487,14 @@ void NetdSession::CheckEnoughToCertify() {
   const int reply =
       Ask(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion, "Congratulations");
   if (cycle.EarlyPassAnswered(reply != forms::vbNo)) {
-    RegisterPass();
+    cycle.HandOverEarned(passCalls());
     CloseCertificationSession();
   }
 }
 
-void NetdSession::RegisterPass() {
-  s_.cycle.pass().passedThisRun = true;
-  certificates_.ShowCertCode(1);
-  s_.cycle.pass().registered = true;
-  certificates_.RegisterCertCode();
-}
-
-void NetdSession::IssueCertificate() {
-  if (s_.cycle.pass().registered) {
-    certificates_.ShowCertCode(0);
-  } else {
-    certificates_.ShowCertCode(1);
-    certificates_.RegisterCertCode();
-    s_.cycle.pass().registered = true;
-  }
-  s_.cycle.pass().passedThisRun = true;
+shell::CertificateCalls NetdSession::passCalls() {
+  return {[this](int firstTime) { certificates_.ShowCertCode(firstTime); },
+          [this] { certificates_.RegisterCertCode(); }};
 }
 
 void NetdSession::CloseCertificationSession() {
@@ -545,7 +535,7 @@ void NetdSession::End() {
   }
   s_.endCancelled = false;
   CloseCertificationSession();
-  if (s_.cycle.passPending()) IssueCertificate();
+  if (s_.cycle.passPending()) s_.cycle.HandOver(passCalls());
   host_.Refresh();
 }
 
@@ -561,20 +551,13 @@ bool NetdSession::ConfirmQuit() {
   if (Ask(std::string("You are about to quit ") + kTitle + ".",
           forms::vbOKCancel + forms::vbInformation, "Quit Module") != forms::vbOK)
     return false;
-  if (s_.cycle.passPending()) {
-    certificates_.ShowCertCode(1);
-    certificates_.RegisterCertCode();
-    s_.cycle.pass().registered = true;
-  }
+  s_.cycle.HandOverOnQuit(passCalls());
   return true;
 }
 
 void NetdSession::PrintCertificate() {
-  if (!s_.cycle.pass().passedThisRun) {
+  if (s_.cycle.PrintCertificate(passCalls()) == shell::PassCode::FromRecords)
     certificates_.PrintCertFromModule();
-    return;
-  }
-  IssueCertificate();
 }
 
 void NetdSession::ChooseCertificationSeries() {

@@ -170,8 +170,8 @@ class NetdSession : private shell::SetHooks {
   void ClearStepAnswer();
   void AnnounceCorrectAnswer();
   void CheckEnoughToCertify();
-  void IssueCertificate();
-  void RegisterPass();
+  // The enrolment library's certificate calls for the engine's hand-over.
+  shell::CertificateCalls passCalls();
   void CloseCertificationSession();
   void EndPracticeSession();
   void ShowTooManyErrors();

@@ -42,6 +42,9 @@ shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
   s.earlyPassNeedsStrikeLeft = true;
   s.practiceKeeps = shell::PracticeKeeps::Certification;
   s.practiceCountsRightAnswers = true;
+  // Print Certificate hands over the set's pass still pending; any other
+  // pass of the run has its code shown again.
+  s.printHandsOver = shell::PrintHandsOver::Pending;
   return s;
 }
 
@@ -253,7 +256,7 @@ void PathSession::Submit(const std::string& lengthText, const std::string& time0
   if (!Running()) return;
   if (s_.mode == Mode::Certification) {
     if (s_.submitCaption == kCertificateCaption) {
-      IssueCertificate();
+      s_.cycle.ShowPassCode(passCalls());
       CloseCertificationSession();
       return;
     }
@@ -500,25 +503,19 @@ void PathSession::CheckEnoughToCertify() {
   const int reply =
       Ask(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion, "Congratulations");
   if (!cycle.EarlyPassAnswered(reply == forms::vbYes)) return;
-  RegisterPass();
+  cycle.HandOver(passCalls());
   CloseCertificationSession();
 }
 
-void PathSession::RegisterPass() {
-  certificates_.ShowCertCode(1);
-  s_.cycle.pass().registered = certificates_.RegisterCertCode();
-}
-
-void PathSession::IssueCertificate() {
-  if (s_.cycle.pass().registered) {
-    certificates_.ShowCertCode(0);
-    return;
-  }
-  RegisterPass();
+shell::CertificateCalls PathSession::passCalls() {
+  shell::CertificateCalls calls;
+  calls.show = [this](int firstTime) { certificates_.ShowCertCode(firstTime); };
+  calls.tryRecord = [this] { return certificates_.RegisterCertCode(); };
+  return calls;
 }
 
 void PathSession::FinishCertification() {
-  const shell::SessionEngine& cycle = s_.cycle;
+  shell::SessionEngine& cycle = s_.cycle;
   if (cycle.tooManyStrikes()) {
     ShowTooManyErrors();
     return;
@@ -527,12 +524,11 @@ void PathSession::FinishCertification() {
     Ask(std::string("You have successfully completed") + "\r" + "this Certification Session!",
         forms::vbInformation, "Congratulations");
   } else if (cycle.earlyPassAsked()) {
-    RegisterPass();
+    cycle.HandOver(passCalls());
   } else {
     host_.CloseSessionWindows();
-    s_.cycle.pass().passed = true;
-    RegisterPass();
-    s_.cycle.pass().passedThisRun = true;
+    cycle.pass().passed = true;
+    cycle.HandOver(passCalls());
   }
   host_.CloseSessionWindows();
   ReturnToIdle();
@@ -589,26 +585,20 @@ void PathSession::End() {
   if (s_.mode != Mode::Certification) return;
   const bool pending = s_.cycle.passPending();
   if (!EndCertificationSession()) return;
-  if (pending) IssueCertificate();
+  if (pending) s_.cycle.HandOver(passCalls());
 }
 
 bool PathSession::ConfirmQuit() {
   const int reply = Ask(std::string("You are about to quit ") + kTitle + ".",
                         forms::vbOKCancel + forms::vbInformation, "Quit Module");
   if (reply != forms::vbOK) return false;
-  if (s_.cycle.passPending()) RegisterPass();
+  s_.cycle.HandOverOnQuit(passCalls());
   return true;
 }
 
 void PathSession::PrintCertificate() {
-  if (s_.cycle.pass().passedThisRun) {
-    if (s_.cycle.passPending())
-      RegisterPass();
-    else
-      certificates_.ShowCertCode(0);
-    return;
-  }
-  certificates_.PrintCertFromModule();
+  if (s_.cycle.PrintCertificate(passCalls()) == shell::PassCode::FromRecords)
+    certificates_.PrintCertFromModule();
 }
 
 void PathSession::ChooseCertificationSeries() {

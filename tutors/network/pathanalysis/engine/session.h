@@ -176,8 +176,8 @@ class PathSession : private shell::SetHooks {
   void ClearStepAnswer();
   void AnnounceCorrectAnswer();
   void CheckEnoughToCertify();
-  void IssueCertificate();
-  void RegisterPass();
+  // The enrolment library's certificate calls for the engine's hand-over.
+  shell::CertificateCalls passCalls();
   bool EndCertificationSession();
   void CloseCertificationSession();
   void EndPracticeSession();

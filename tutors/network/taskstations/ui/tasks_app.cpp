@@ -87,7 +87,6 @@ TsTutor::TsTutor(forms::RandomSource& random)
   m.onLoad = [this] {
     shell::PlaceMainWindow(*main_);
     session_.pass() = {};
-    s_.certificateEarned = false;
     main_->mnuSolData.Enabled(false);
     main_->mnuAxes.Enabled(false);
     shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");
@@ -442,20 +441,21 @@ void TsTutor::checkCertificationPass() {
   const int answer = message(session_.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion,
                              "Congratulations");
   main_->mnuprint.Enabled(true);
-  s_.certificateEarned = true;
   if (!session_.EarlyPassAnswered(answer != forms::vbNo)) return;
   registerCertification();
   s_.certificationClosed = true;
   endSession();
 }
 
+shell::CertificateCalls TsTutor::certificateCalls() {
+  return {[this](int firstTime) {
+            ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+          },
+          [this] { ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
+}
+
 void TsTutor::registerCertification() {
-  const shell::CertificateCalls calls{
-      [this](int firstTime) {
-        ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
-      },
-      [this] { ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
-  if (session_.HandOver(calls)) main_->cert.Enabled(false);
+  if (session_.HandOver(certificateCalls())) main_->cert.Enabled(false);
 }
 
 void TsTutor::tooManyStrikes() {
@@ -508,14 +508,11 @@ void TsTutor::PrintCertificate() {
   if (s_.dragInProgress) return;
   const bool backdrop = main_->ProfPic.Visible();
   main_->ProfPic.Visible(false);
-  if (!s_.certificateEarned) {
+  // A pass of this run shows its code (handed over first while pending).
+  if (session_.PrintCertificate(certificateCalls()) == shell::PassCode::FromRecords)
     ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
-  } else if (session_.pass().registered) {
-    ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 0);
+  else
     main_->cert.Enabled(false);
-  } else {
-    registerCertification();
-  }
   if (backdrop && !session_.running()) main_->ProfPic.Visible(true);
 }
 

@@ -55,7 +55,6 @@ enum class Tool { None = -1, Move = 0, Circle = 1, Line = 2, Rect = 3, Erase = 4
 // The program-wide state of one run.
 struct TsState {
   bool shortMode = false;
-  bool certificateEarned = false;
   bool certificationClosed = false;
   bool dragInProgress = false;
   bool stepDetailsOpen = false;
@@ -162,6 +161,7 @@ class TsTutor : private shell::SetHooks {
   void endSession();
   void closeCertification();
   void registerCertification();
+  shell::CertificateCalls certificateCalls();
   void closeSessionWindows();
   void restoreIdleMenus();
   void setCaption(const std::string& mode);

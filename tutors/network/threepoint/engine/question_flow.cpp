@@ -749,9 +749,7 @@ shell::CertificateCalls QuestionFlow::certificateCalls() {
 
 void QuestionFlow::recordCertificationStep() {
   shell::SessionEngine& cycle = s_.cycle;
-  if (!(cycle.lastQuestion() && s_.currentStep > 4)) return;
-  --s_.earlyPassCountdown;
-  if (s_.currentStep == 7 || !cycle.EarlyPassDue(s_.earlyPassCountdown)) return;
+  if (!cycle.EarlyPassDue()) return;
   const int reply = host_.Box(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion,
                               "Congratulations");
   if (!cycle.EarlyPassAnswered(reply != forms::vbNo)) {
@@ -795,11 +793,9 @@ void QuestionFlow::Quit() {
 QuestionFlow::PrintRoute QuestionFlow::PrintCertificate() {
   if (!s_.cycle.pass().passedThisRun) return PrintRoute::FromRecords;
   host_.DisableCertificationSeries();
-  if (!s_.cycle.HandOver(certificateCalls())) {
-    host_.ShowCertCode(0);
-    return PrintRoute::Issued;
-  }
-  if (f_.submitCaption == kCertificateCaption) host_.EndSession();
+  if (s_.cycle.PrintCertificate(certificateCalls()) == shell::PassCode::HandedOver &&
+      f_.submitCaption == kCertificateCaption)
+    host_.EndSession();
   return PrintRoute::Issued;
 }
 

@@ -25,8 +25,12 @@ shell::SessionSettings SessionRules(bool shortMode) {
   s.questionsPerSession = shortMode ? 1 : 3;
   s.practiceQuestions = 3;
   s.strikesAllowed = shortMode ? 2 : 6;
-  s.stepsPerQuestion = 0;
+  s.stepsPerQuestion = 7;
   s.earlyPass = shell::EarlyPass::LastQuestion;
+  // Steps 5 to 7 of the last question give eight answers (the six items of
+  // step 6 each one); their right answers count the early pass down.
+  s.earlyPassCountdown = 8;
+  s.earlyPassCountFrom = 5;
   s.formatStrikeOutAfterBox = true;
   s.passLasts = shell::PassLasts::Registration;
   s.practiceKeeps = shell::PracticeKeeps::Pass;

@@ -15,9 +15,9 @@ namespace threepoint {
 // The tutor's row of the teaching cycle: certifications of three questions
 // with six strikes (one and two in the short test mode), practice sets of
 // three; the pass is offered on the last question only, counted down over
-// its steps 5 to 7. A wrong answer's strike that is one too many ends the
-// session when the student moves on, an improper format's once its box is
-// shown. A registration lasts for the run; practice leaves the pass alone.
+// the right answers of its steps 5 to 7 and never at step 7. A wrong answer's strike that is one
+// too many ends the session when the student moves on, an improper format's once its box is shown.
+// A registration lasts for the run; practice leaves the pass alone.
 shell::SessionSettings SessionRules(bool shortMode);
 
 struct SessionState {
@@ -30,9 +30,6 @@ struct SessionState {
   int strikesAllowed = 6;
   int questionsPerSession = 3;
   int currentStep = 0;  // 1..7 inside a question, 0 between questions
-  // The answers of the last question's steps 5 to 7 still to come, for the
-  // early pass.
-  int earlyPassCountdown = 8;
   bool sessionEnded = false;
   // Window and step flags.
   bool wrongBoxUp = false;

@@ -303,7 +303,6 @@ void ThreePointTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
     return;
   }
   session.Begin(shell::SessionMode::Certification);
-  session.earlyPassCountdown = 8;
   session.sessionEnded = false;
 }
 

@@ -287,7 +287,6 @@ TEST(ThreePointFlow, EarlyPassOffer) {
   for (int reply : {forms::vbYes, forms::vbNo}) {
     Rig rig(Chains(), shell::SessionMode::Certification);
     rig.session.cycle.settings().questionsPerSession = 1;
-    rig.session.earlyPassCountdown = 8;
     while (rig.session.currentStep < 6 && !rig.session.cycle.idle()) {
       EXPECT_FALSE(rig.host.saw("enough questions to certify"));
       rig.answerRight();
