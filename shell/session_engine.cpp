@@ -54,7 +54,10 @@ void SessionEngine::startSet(SessionMode mode) {
   newStep();
   const PracticeKeeps keeps =
       mode == SessionMode::Practice ? settings_.practiceKeeps : PracticeKeeps::Nothing;
-  if (mode == SessionMode::Certification) countdown_ = settings_.earlyPassCountdown;
+  if (mode == SessionMode::Certification) {
+    countdown_ = settings_.earlyPassCountdown;
+    if (pass_.registered) pass_.earlierRegistered = true;
+  }
   if (keeps == PracticeKeeps::Certification) return;
   strikes_ = 0;
   if (keeps != PracticeKeeps::RightAnswers) correct_ = 0;
@@ -201,7 +204,8 @@ bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
   pass_.passed = true;
   pass_.codeShown = false;
   pass_.passedThisRun = true;
-  if (finishProblems) pass_.registered = false;
+  pass_.earlierRegistered = false;
+  if (finishProblems && !settings_.earlyPassKeepsRegistration) pass_.registered = false;
   return !finishProblems;
 }
 
@@ -274,6 +278,17 @@ bool SessionEngine::HandOverEarned(const CertificateCalls& calls) {
   return HandOver(calls);
 }
 
+void SessionEngine::HandOverAtSetEnd(const CertificateCalls& calls) {
+  if (!settings_.setEndRegistersAgain || !pass_.registered) {
+    HandOver(calls);
+    return;
+  }
+  if (calls.show) calls.show(0);
+  if (calls.record) calls.record();
+  if (calls.tryRecord) calls.tryRecord();
+  pass_.passedThisRun = true;
+}
+
 PassCode SessionEngine::ShowPassCode(const CertificateCalls& calls) {
   if (HandOver(calls)) return PassCode::HandedOver;
   if (calls.show) calls.show(0);
@@ -283,7 +298,17 @@ PassCode SessionEngine::ShowPassCode(const CertificateCalls& calls) {
 PassCode SessionEngine::PrintCertificate(const CertificateCalls& calls) {
   if (settings_.printMarksRegistered) pass_.registered = true;
   if (!pass_.passedThisRun) return PassCode::FromRecords;
-  const bool handOver = settings_.printHandsOver != PrintHandsOver::Pending || passPending();
+  bool handOver = true;
+  switch (settings_.printHandsOver) {
+    case PrintHandsOver::Unregistered:
+      break;
+    case PrintHandsOver::Pending:
+      handOver = passPending();
+      break;
+    case PrintHandsOver::NoRegistrationOfRun:
+      handOver = !pass_.earlierRegistered;
+      break;
+  }
   if (handOver && HandOver(calls)) return PassCode::HandedOver;
   if (calls.show) calls.show(0);
   if (settings_.printRegistersAgain) {

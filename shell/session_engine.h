@@ -83,6 +83,9 @@ enum class PassLasts {
 enum class PrintHandsOver {
   Unregistered,  // no registration stands (of this set, or of the run where it lasts)
   Pending,       // the set's pass is earned and not yet registered
+  // No registration stands, of this set or of an earlier certification of
+  // the run (one an early pass taken since has set aside).
+  NoRegistrationOfRun,
 };
 
 struct SessionSettings {
@@ -142,6 +145,13 @@ struct SessionSettings {
   // after the pass was earned.
   bool handOverRepeats = false;
   PrintHandsOver printHandsOver = PrintHandsOver::Unregistered;
+  // The early pass taken with the problems still to finish leaves a
+  // registration of the set standing (Print Certificate's), so the set's end
+  // shows that code again.
+  bool earlyPassKeepsRegistration = false;
+  // The set's end registers again over a registration of the set, its code
+  // shown again (HandOverAtSetEnd).
+  bool setEndRegistersAgain = false;
   // Print Certificate marks the set's certificate registered, with a pass
   // or without one.
   bool printMarksRegistered = false;
@@ -282,6 +292,10 @@ class SessionEngine {
   // The pass earned now handed over: as HandOver, or also over a
   // registration that stands where the row says so (earnedPassRegistersAgain).
   bool HandOverEarned(const CertificateCalls& calls);
+  // The pass of the set's end: as HandOver, or shown again and registered
+  // again over the set's registration where the row says so
+  // (setEndRegistersAgain).
+  void HandOverAtSetEnd(const CertificateCalls& calls);
   // The code of the pass once more: handed over while no registration
   // stands, else shown again.
   PassCode ShowPassCode(const CertificateCalls& calls);

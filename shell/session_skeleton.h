@@ -46,6 +46,9 @@ struct CertificatePass {
   bool passedThisRun = false;
   // The code of the pass last earned was shown: a later showing is a repeat.
   bool codeShown = false;
+  // A registration of an earlier certification of the run stands: kept from
+  // the start of a certification until an early pass is taken in it.
+  bool earlierRegistered = false;
 };
 
 // The enrolment library's two calls, in the order of the hand-over.

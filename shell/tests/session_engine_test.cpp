@@ -80,6 +80,11 @@ std::vector<Row> Rows() {
         "You have answered enough problems correctly to certify.  Would you like to finish the "
         "problems?";
     s.setCompletedText = "You have successfully completed the Certification Session.";
+    s.printHandsOver = shell::PrintHandsOver::NoRegistrationOfRun;
+    s.earlyPassKeepsRegistration = true;
+    s.earnedPassRegistersAgain = true;
+    s.setEndRegistersAgain = true;
+    s.printRegistersAgain = true;
     add(s, 5, 5, 3, 3, chart.early, "&Certificate");
     rows.back().slipsBeforeOffer = 3;  // roundings to two places
   }
@@ -690,6 +695,55 @@ TEST(SessionEngine, RepeatedHandOversShowTheCodeAsNewOncePerPass) {
   e.EarlyPassAnswered(true);  // a new pass: its code is new again
   e.HandOverOnQuit(ledger.Calls());
   EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
+}
+
+// Where Print Certificate hands over only with no registration of the run
+// standing: a registration of an earlier certification holds until an early
+// pass is taken; the set's own registration outlives its early pass, and the
+// set's end and each code shown again register again.
+TEST(SessionEngine, AnEarlierCertificationsRegistrationHoldsUntilAnEarlyPass) {
+  SessionSettings s = Base("t", 5, 2, 3);
+  s.printHandsOver = shell::PrintHandsOver::NoRegistrationOfRun;
+  s.earlyPassKeepsRegistration = true;
+  s.earnedPassRegistersAgain = true;
+  s.setEndRegistersAgain = true;
+  s.printRegistersAgain = true;
+  SessionEngine e(s);
+  Library ledger;
+  e.StartCertification();
+  EXPECT_TRUE(e.EarlyPassAnswered(false));
+  EXPECT_TRUE(e.HandOverEarned(ledger.Calls()));
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
+  e.End();
+
+  e.StartCertification();
+  EXPECT_TRUE(e.pass().earlierRegistered);
+  EXPECT_FALSE(e.pass().registered);
+  EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::ShownAgain);
+  EXPECT_EQ(ledger.Take(), (Calls{"show 0", "register"}));
+  EXPECT_FALSE(e.EarlyPassAnswered(true));
+  EXPECT_FALSE(e.pass().earlierRegistered);
+  EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::HandedOver);
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
+  e.HandOverAtSetEnd(ledger.Calls());
+  EXPECT_EQ(ledger.Take(), (Calls{"show 0", "register"}));
+  e.End();
+
+  // A pass of the run never registered (its set failed after the early
+  // pass): Print's registration in the next set stays over that set's early
+  // pass, and stopping there hands the pass over once more.
+  SessionEngine f(s);
+  f.StartCertification();
+  f.EarlyPassAnswered(true);
+  f.End();
+  f.StartCertification();
+  EXPECT_FALSE(f.pass().earlierRegistered);
+  EXPECT_EQ(f.PrintCertificate(ledger.Calls()), shell::PassCode::HandedOver);
+  EXPECT_FALSE(f.EarlyPassAnswered(true));
+  EXPECT_TRUE(f.pass().registered);
+  f.HandOverOnQuit(ledger.Calls());
+  EXPECT_TRUE(f.HandOverEarned(ledger.Calls()));
+  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 1", "register"}));
 }
 
 // A registration the library could not make leaves the pass to register:

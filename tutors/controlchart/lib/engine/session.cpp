@@ -33,6 +33,14 @@ shell::SessionSettings SessionRules(const ProfileSettings& settings) {
   const int answers = s.questionsPerSession * settings.answersPerProblem;
   s.earlyPassSlack = answers - settings.CertThreshold() - s.strikesAllowed;
   s.certificateCaption = shell::CertificateCaption::SetEnd;
+  // Print Certificate hands a pass over only where no registration of an
+  // earlier certification stands; the early pass keeps the set's own
+  // registration, and the set's end and a code shown again register again.
+  s.printHandsOver = shell::PrintHandsOver::NoRegistrationOfRun;
+  s.earlyPassKeepsRegistration = true;
+  s.earnedPassRegistersAgain = true;
+  s.setEndRegistersAgain = true;
+  s.printRegistersAgain = true;
   // Print Certificate reads the last certification's pass during practice.
   s.practiceKeeps = shell::PracticeKeeps::Certification;
   s.earlyPassText =
@@ -73,7 +81,7 @@ void SessionEngine::Say(const std::string& text, Icon icon, const std::string& t
 }
 
 CertificateFlags SessionEngine::Flags() const {
-  return {cycle_.earlyPassAsked(), cycle_.pass().registered, earlierRecorded_,
+  return {cycle_.earlyPassAsked(), cycle_.pass().registered, cycle_.pass().earlierRegistered,
           cycle_.pass().passedThisRun};
 }
 
@@ -171,7 +179,6 @@ void SessionEngine::PrepareSet(shell::SessionMode mode, int /*level*/) {
   wrongBoxButtons_ = true;
   // The row is read when a set starts, as the profile's settings are.
   cycle_.settings() = SessionRules(s);
-  if (mode == SessionMode::Certification && cycle_.pass().registered) earlierRecorded_ = true;
 }
 
 void SessionEngine::ShowModeCaption(const std::string& caption) {
@@ -350,18 +357,19 @@ void SessionEngine::SetSubmitCaptionAfterAnswer() {
 
 // ---------------------------------------------------------------- the end of a set
 
-void SessionEngine::RecordCertificate(int firstTime) {
+shell::CertificateCalls SessionEngine::CertificateCalls() {
   const ProfileSettings& s = profile_.Settings();
-  library_.ShowCertCode(student_, s.productCode, s.moduleCode, firstTime);
-  library_.RegisterCertCode(student_, s.productCode, s.moduleCode);
-  controls_.main.certificationSeries = false;
+  return {[this, &s](int firstTime) {
+            library_.ShowCertCode(student_, s.productCode, s.moduleCode, firstTime);
+          },
+          [this, &s] {
+            library_.RegisterCertCode(student_, s.productCode, s.moduleCode);
+            controls_.main.certificationSeries = false;
+          }};
 }
 
 void SessionEngine::RecordIfThresholdPending() {
-  if (cycle_.certification() && cycle_.earlyPassAsked() && !cycle_.pass().registered) {
-    RecordCertificate(1);
-    cycle_.pass().registered = true;
-  }
+  if (cycle_.certification() && cycle_.earlyPassAsked()) cycle_.HandOver(CertificateCalls());
 }
 
 void SessionEngine::CompleteSession() {
@@ -399,21 +407,14 @@ void SessionEngine::ReachCertThreshold() {
   }
   if (CurrentStep() != 5 && !cycle_.earlyPassAsked()) {
     Reply r = Ask(cycle_.settings().earlyPassText, Buttons::YesNo, Icon::None, kCongratulations);
-    earlierRecorded_ = false;
-    // A code the Print Certificate menu registered in this set stays registered.
-    const bool registered = cycle_.pass().registered;
-    const bool stop = cycle_.EarlyPassAnswered(r == Reply::Yes);
-    cycle_.pass().registered = registered;
-    if (!stop) {
+    if (!cycle_.EarlyPassAnswered(r == Reply::Yes)) {
       controls_.SetModeMenus(cycle_.mode(), s.title);
       controls_.EnableSessionControls(cycle_.mode(), demoStep_);
       Notify(EventKind::ControlsChanged);
       return;
     }
   }
-  RecordCertificate(1);
-  cycle_.pass().registered = true;
-  cycle_.pass().passedThisRun = true;
+  cycle_.HandOverEarned(CertificateCalls());
   CloseCertificationFrames();
   EndSession();
 }
@@ -424,11 +425,9 @@ void SessionEngine::FinishCertification() {
     EnableControls();
     return;
   }
-  RecordCertificate(cycle_.pass().registered ? 0 : 1);
-  cycle_.pass().passedThisRun = true;
+  cycle_.HandOverAtSetEnd(CertificateCalls());
   EndSession();
   CloseCertificationFrames();
-  cycle_.pass().registered = true;
 }
 
 // ---------------------------------------------------------------- the answer window
@@ -778,14 +777,7 @@ void SessionEngine::EndButton() {
 
 void SessionEngine::PrintCertificate() {
   DisableControls();
-  if (cycle_.pass().passedThisRun) {
-    if (!earlierRecorded_ && !cycle_.pass().registered) {
-      RecordCertificate(1);
-      cycle_.pass().registered = true;
-    } else {
-      RecordCertificate(0);
-    }
-  } else {
+  if (cycle_.PrintCertificate(CertificateCalls()) == shell::PassCode::FromRecords) {
     const ProfileSettings& s = profile_.Settings();
     library_.PrintCertFromModule(student_, s.productCode, s.moduleCode);
   }

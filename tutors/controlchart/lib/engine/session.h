@@ -222,7 +222,9 @@ class SessionEngine : private shell::SetHooks {
   void FinishCertification();
   void EndSession();
   void CloseCertificationFrames();
-  void RecordCertificate(int firstTime);
+  // The library's calls of a hand-over (a code registered turns Certification
+  // Series off).
+  shell::CertificateCalls CertificateCalls();
   void RecordIfThresholdPending();
   void CheckAnswer();
   // What follows a wrong answer, as the cycle counted it.
@@ -260,7 +262,6 @@ class SessionEngine : private shell::SetHooks {
   // (CertificateEarned).
   shell::SessionEngine cycle_;
   shell::SessionCommands commands_;
-  bool earlierRecorded_ = false;  // EarlierCertificateRecorded
   Problem problem_;
   ExtraSamples extra_;
   SetPlan plan_;
