@@ -305,6 +305,9 @@ PassCode SessionEngine::PrintCertificate(const CertificateCalls& calls) {
     case PrintHandsOver::Pending:
       handOver = passPending();
       break;
+    case PrintHandsOver::PendingWhileCertifying:
+      handOver = certification() && passPending();
+      break;
     case PrintHandsOver::NoRegistrationOfRun:
       handOver = !pass_.earlierRegistered;
       break;

@@ -83,6 +83,9 @@ enum class PassLasts {
 enum class PrintHandsOver {
   Unregistered,  // no registration stands (of this set, or of the run where it lasts)
   Pending,       // the set's pass is earned and not yet registered
+  // As Pending, while the certification that earned it runs (a pass left
+  // pending by a failed set shows its code again).
+  PendingWhileCertifying,
   // No registration stands, of this set or of an earlier certification of
   // the run (one an early pass taken since has set aside).
   NoRegistrationOfRun,

@@ -169,11 +169,13 @@ std::vector<Row> Rows() {
     SessionSettings s = Base("uncertainty", 5, 2, 3);
     s.earlyPass = EarlyPass::LastQuestion;
     s.certificateCaption = CertificateCaption::Never;
+    s.printHandsOver = shell::PrintHandsOver::PendingWhileCertifying;
     add(s, 3, 5, 3, 3, {5, 1}, "&Next Problem");
   }
   {
     SessionSettings s = Base("perfectinfo", 5, 2, 3);
     s.setCompletedText = "You have successfully completed \nthis Certification Session.";
+    s.printHandsOver = shell::PrintHandsOver::PendingWhileCertifying;
     add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
   }
   {
@@ -647,6 +649,30 @@ TEST(SessionEngine, PrintCertificateShowsThePassOfTheRunByTheRow) {
   e.HandOver(ledger.Calls());
   EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::ShownAgain);
   EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 0", "register"}));
+}
+
+// A pass left pending by a certification that failed after its early pass
+// shows its code again where only a running certification hands over.
+TEST(SessionEngine, APendingPassOfAFailedSetIsShownAgainWhereTheRowSaysSo) {
+  for (const auto rule :
+       {shell::PrintHandsOver::Pending, shell::PrintHandsOver::PendingWhileCertifying}) {
+    SCOPED_TRACE(static_cast<int>(rule));
+    SessionSettings s = Base("t", 5, 2, 3);
+    s.printHandsOver = rule;
+    SessionEngine e(s);
+    Library ledger;
+    e.StartCertification();
+    e.EarlyPassAnswered(true);
+    e.End();
+    const bool handsOver = rule == shell::PrintHandsOver::Pending;
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()),
+              handsOver ? shell::PassCode::HandedOver : shell::PassCode::ShownAgain);
+    EXPECT_EQ(ledger.Take(), (handsOver ? Calls{"show 1", "register"} : Calls{"show 0"}));
+    e.StartCertification();
+    e.EarlyPassAnswered(true);
+    EXPECT_EQ(e.PrintCertificate(ledger.Calls()), shell::PassCode::HandedOver);
+    EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register"}));
+  }
 }
 
 // A pass earned in a later set of the run where the registration lasts:

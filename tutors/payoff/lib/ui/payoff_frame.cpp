@@ -181,18 +181,20 @@ void PayoffFrame::withLedgerOwner(forms::Form& owner, const std::function<void()
   ledger_.SetMainWindow(win32::WindowFromWidget(parent_->window()));
 }
 
+shell::CertificateCalls PayoffFrame::certificateCalls() {
+  return {[this](int firstTime) {
+            ledger_.ShowCertCode(student_, kProductCode, program_.moduleCode, firstTime);
+          },
+          [this] { ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode); }};
+}
+
 void PayoffFrame::RegisterCertification() {
   ParentWindow& m = *parent_;
   DisableControls();
   m.mnucertseries.Enabled(false);
   m.Enabled(false);
   if (cycle_.idle()) m.Picture2.Visible(false);
-  const shell::CertificateCalls calls{
-      [this](int firstTime) {
-        ledger_.ShowCertCode(student_, kProductCode, program_.moduleCode, firstTime);
-      },
-      [this] { ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode); }};
-  if (cycle_.HandOver(calls)) cycle_.pass().passed = true;
+  cycle_.HandOver(certificateCalls());
   EnableControls();
   m.Enabled(true);
   if (cycle_.idle()) {
@@ -216,12 +218,7 @@ void PayoffFrame::PrintCertificate() {
     ledger_.PrintCertFromModule(student_, kProductCode, program_.moduleCode);
   } else {
     m.mnucertseries.Enabled(false);
-    const bool pending = cycle_.certification() && cycle_.passPending();
-    withLedgerOwner(*dummy1_, [&] {
-      ledger_.ShowCertCode(student_, kProductCode, program_.moduleCode, pending ? 1 : 0);
-      if (pending) ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode);
-    });
-    if (pending) cycle_.pass().registered = true;
+    withLedgerOwner(*dummy1_, [this] { cycle_.PrintCertificate(certificateCalls()); });
   }
   m.Enabled(true);
   EnableControls();

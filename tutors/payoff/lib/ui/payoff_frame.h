@@ -166,6 +166,8 @@ class PayoffFrame : protected shell::SetHooks {
  private:
   void wireMenus();
   void withLedgerOwner(forms::Form& owner, const std::function<void()>& calls);
+  // The ledger's calls of a hand-over.
+  shell::CertificateCalls certificateCalls();
 
   PayoffProgram program_;
   shell::SessionCommands commands_{cycle_, *this, program_.title};

@@ -13,6 +13,9 @@ shell::SessionSettings SessionRules(bool shortCertification) {
   s.formatIsStrike = true;
   s.strikeOut = shell::StrikeOut::OnMoveOn;
   s.earlyPass = shell::EarlyPass::WhenSecured;
+  // Print Certificate hands over a pass still pending while its
+  // certification runs; else it shows the code of the run's pass again.
+  s.printHandsOver = shell::PrintHandsOver::PendingWhileCertifying;
   s.certificateCaption = shell::CertificateCaption::PassPending;
   s.tooManyErrorsText =
       "Sorry!  You have made too many errors to certify at this time.  Please try again.";

@@ -476,8 +476,7 @@ void PerfectInfoTutor::judgeAnswer(bool right) {
     if (cycle_.certification() && !cycle_.pass().passed && (atEnd || cycle_.EarlyPassDue())) {
       parent().mnuPrint.Enabled(true);
       if (atEnd) {
-        cycle_.pass().passed = true;
-        cycle_.pass().registered = false;
+        cycle_.EarnPass();
         registerPass();
         endToIdle();
         return;
