@@ -324,13 +324,22 @@ void BomTutor::End() {
                 forms::vbYesNo | forms::vbQuestion, "BOMPLANNER") != forms::vbYes)
       return;
     closeWindows();
-    if (s_.CertificationPassed() && !s_.CertificateIssued() && s_.ReachedPassMark())
-      showAndRegister(1);
+    if (s_.CertificationPassed() && s_.ReachedPassMark()) s_.cycle().HandOver(certificateCalls());
   } else {
     closeWindows();
   }
   s_.EndSession();
   restoreIdleMenus();
+}
+
+shell::CertificateCalls BomTutor::certificateCalls() {
+  return {[this](int firstTime) {
+            calls_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+          },
+          [this] {
+            calls_.RegisterCertCode(student_, kProductCode, kModuleCode);
+            main_->mnucertseries.Enabled(false);
+          }};
 }
 
 void BomTutor::showAndRegister(int flag) {
@@ -460,7 +469,7 @@ bool BomTutor::ConfirmQuit() {
   if (s_.certification() && s_.CertificationPassed() && !s_.CertificateIssued() &&
       s_.ReachedPassMark()) {
     closeWindows();
-    showAndRegister(1);
+    s_.cycle().HandOver(certificateCalls());
   }
   return true;
 }

@@ -137,6 +137,9 @@ class BomTutor : private shell::SetHooks {
   void FinishCertification();
   void OfferEarlyCertification();
   void showAndRegister(int flag);
+  // The library's calls of a hand-over (a code registered turns Certification
+  // Series off).
+  shell::CertificateCalls certificateCalls();
   void restoreIdleMenus();
   void setCaption();
   void bindDemonstration();
