@@ -157,7 +157,7 @@ int NetdSession::Ask(const std::string& text, int flags, const std::string& titl
   return host_.Ask(text, flags, title);
 }
 
-std::string NetdSession::ModeName() const { return network::ModeName(s_.mode); }
+std::string NetdSession::ModeName() const { return shell::SessionModeName(s_.mode); }
 
 bool NetdSession::ChangeLevel(int /*from*/, int to) {
   const std::string text = std::string("Would you like to end practicing in ") + "\r" +

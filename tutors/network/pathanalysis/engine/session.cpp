@@ -55,7 +55,7 @@ int PathSession::VisibleStep() const {
   return 3 + std::min(s_.timesPhase, 2);
 }
 
-std::string PathSession::ModeName() const { return network::ModeName(s_.mode); }
+std::string PathSession::ModeName() const { return shell::SessionModeName(s_.mode); }
 
 // ---------------------------------------------------------------- sessions
 
