@@ -1,21 +1,20 @@
 #pragma once
 // What the network tutors' sessions share without windows: the mode a
-// session is in, its name in the transcript, and the enrolment library's
+// session is in (the shell's session engine's), the enrolment library's
 // certificate calls made with the program's own codes, and the screen's
 // factors a session reads when it lays out a problem.
 
 #include <cstdint>
 #include <string>
 
+#include "shell/session_engine.h"
+
 namespace network {
 
-enum class Mode { Idle = 0, Demonstration = 1, Practice = 2, Certification = 3 };
+using Mode = shell::SessionMode;
 
 // A practice or certification is running.
 inline bool InSession(Mode mode) { return mode == Mode::Practice || mode == Mode::Certification; }
-
-// "idle", "demonstration", "practice" or "certification".
-std::string ModeName(Mode mode);
 
 // The scale factors of the screen (XFactor, YFactor, FontFactor). A session
 // asks its host for them each time it builds a problem, since the node places

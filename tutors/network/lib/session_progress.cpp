@@ -3,14 +3,12 @@
 namespace network {
 
 void SessionProgress::BeginPractice(int practiceLevel) {
-  mode = Mode::Practice;
   level = practiceLevel;
   answerShown = false;
   submitCaption = shell::kSubmitAnswerCaption;
 }
 
 void SessionProgress::BeginCertification() {
-  mode = Mode::Certification;
   level = 1;
   answerShown = false;
   submitCaption = shell::kSubmitAnswerCaption;

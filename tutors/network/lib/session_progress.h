@@ -1,20 +1,19 @@
 #pragma once
 // Where a network tutor's session stands beside the shell's teaching cycle
-// (which counts the questions, steps, tries, strikes, right answers and the
-// pass of the set and of the run): the mode and level, whether a step's
-// answer or the wrong-answer box is on show, and the texts the windows show. A
-// program's own state adds what its steps need; the starts of a practice and
-// of a certification set these alike in every program.
+// (whose mode is the session's, and which counts the questions, steps,
+// tries, strikes, right answers and the pass of the set and of the run): the
+// level, whether a step's answer or the wrong-answer box is on show, and the
+// texts the windows show. A program's own state adds what its steps need; the
+// starts of a practice and of a certification set these alike in every
+// program.
 
 #include <string>
 
 #include "shell/session_skeleton.h"
-#include "tutors/network/lib/session_kinds.h"
 
 namespace network {
 
 struct SessionProgress {
-  Mode mode = Mode::Idle;
   int level = 0;
   bool answerShown = false;
   bool wrongBoxUp = false;
@@ -24,7 +23,6 @@ struct SessionProgress {
   std::string questionText;
   std::string problemText;
 
-  bool Running() const { return InSession(mode); }
   // A practice at `practiceLevel` before its first question.
   void BeginPractice(int practiceLevel);
   // A certification (at the upper level) before its first question.

@@ -157,7 +157,7 @@ int NetdSession::Ask(const std::string& text, int flags, const std::string& titl
   return host_.Ask(text, flags, title);
 }
 
-std::string NetdSession::ModeName() const { return network::ModeName(s_.mode); }
+std::string NetdSession::ModeName() const { return shell::SessionModeName(s_.cycle.mode()); }
 
 bool NetdSession::ChangeLevel(int /*from*/, int to) {
   const std::string text = std::string("Would you like to end practicing in ") + "\r" +
@@ -184,7 +184,7 @@ void NetdSession::FirstProblem(shell::SessionMode /*mode*/) {
 void NetdSession::NextProblem() {
   s_.answerShown = false;
   shell::SessionEngine& cycle = s_.cycle;
-  if (s_.mode == Mode::Certification && cycle.lastQuestion()) {
+  if (s_.cycle.certification() && cycle.lastQuestion()) {
     host_.CloseSessionWindows();
     if (cycle.pass().passed && cycle.pass().registered) {
       Ask(cycle.settings().setCompletedText, forms::vbOKOnly, "Congratulations");
@@ -194,7 +194,7 @@ void NetdSession::NextProblem() {
     ReturnToIdle();
     return;
   }
-  if (s_.mode == Mode::Practice && cycle.lastQuestion()) {
+  if (s_.cycle.practice() && cycle.lastQuestion()) {
     const int reply = Ask(std::string("You have completed the practice session.") + "\r" +
                               "Would you like to continue practicing in " + "\r" + "this level?",
                           forms::vbYesNo + forms::vbQuestion, "Next Session");
@@ -207,7 +207,7 @@ void NetdSession::NextProblem() {
     cycle.NextQuestion();
   }
   ProblemRequest request;
-  request.certification = s_.mode == Mode::Certification;
+  request.certification = s_.cycle.certification();
   request.shortMode = s_.numbers.shortMode;
   request.level = request.certification || request.shortMode ? 1 : s_.level;
   request.question = cycle.question();
@@ -258,7 +258,7 @@ void NetdSession::BeginStep() {
 
 void NetdSession::Submit(const std::string& lengthText) {
   if (!Running()) return;
-  if (s_.mode == Mode::Certification) {
+  if (s_.cycle.certification()) {
     if (s_.submitCaption == kCertificateCaption) {
       const shell::SessionEngine& cycle = s_.cycle;
       const bool passed = cycle.pass().passed ||
@@ -329,11 +329,10 @@ void NetdSession::Judged(const std::string& typed, platform::transcript::Verdict
   j.verdict = verdict;
   j.message = message;
   // Written before the answer is counted.
-  j.strikes =
-      s_.cycle.strikes() +
-      (verdict == platform::transcript::Verdict::Wrong && s_.mode == Mode::Certification ? 1 : 0);
-  j.correctCount = s_.cycle.correctCount() + (verdict == platform::transcript::Verdict::Correct &&
-                                              s_.mode == Mode::Certification);
+  j.strikes = s_.cycle.strikes() +
+              (verdict == platform::transcript::Verdict::Wrong && s_.cycle.certification() ? 1 : 0);
+  j.correctCount = s_.cycle.correctCount() +
+                   (verdict == platform::transcript::Verdict::Correct && s_.cycle.certification());
   platform::transcript::write(j);
 }
 
@@ -387,7 +386,7 @@ void NetdSession::CountWrongAnswer() {
     return;
   }
   s_.wrongBoxUp = true;
-  if (s_.mode == Mode::Certification && s_.cycle.step() == 3) s_.stepThreeHintSeen = true;
+  if (s_.cycle.certification() && s_.cycle.step() == 3) s_.stepThreeHintSeen = true;
   host_.Refresh();
   host_.OpenWrongBox();
   // A box closed without either button (an unattended run with no answer
@@ -414,7 +413,7 @@ void NetdSession::AskShowAnswer() {
 
 NetdSession::WrongBoxCaptions NetdSession::WrongBoxLabels() const {
   WrongBoxCaptions c;
-  const bool certification = s_.mode == Mode::Certification;
+  const bool certification = s_.cycle.certification();
   c.tryAgain = certification ? "Display &Answer" : "Try &Again";
   if (s_.cycle.step() == 3)
     c.viewAnswer = certification || s_.stepThreeHintSeen ? "Display &Solution" : "Display &Hint";
@@ -426,7 +425,7 @@ NetdSession::WrongBoxCaptions NetdSession::WrongBoxLabels() const {
 void NetdSession::WrongBoxTryAgain() {
   if (!s_.wrongBoxUp) return;
   s_.wrongBoxUp = false;
-  if (s_.mode == Mode::Certification) ShowCorrectAnswer();
+  if (s_.cycle.certification()) ShowCorrectAnswer();
   host_.Refresh();
 }
 
@@ -454,7 +453,7 @@ void NetdSession::SolutionShown() {
 
 void NetdSession::TutorClosed(bool fromWrongBox) {
   if (!Running()) return;
-  const bool certification = s_.mode == Mode::Certification;
+  const bool certification = s_.cycle.certification();
   // A certification's wrong answer was counted: the student goes on from the
   // step's answer. A Solution seen in practice gives the step up.
   const bool show = certification ? fromWrongBox : s_.solutionViewed;
@@ -477,7 +476,7 @@ void NetdSession::ClearStepAnswer() {
 
 void NetdSession::AnnounceCorrectAnswer() {
   Ask(kCorrectAnswer, forms::vbExclamation);
-  if (s_.mode == Mode::Certification) CheckEnoughToCertify();
+  if (s_.cycle.certification()) CheckEnoughToCertify();
 }
 
 void NetdSession::CheckEnoughToCertify() {
@@ -498,23 +497,18 @@ shell::CertificateCalls NetdSession::passCalls() {
 }
 
 void NetdSession::CloseCertificationSession() {
-  s_.mode = Mode::Idle;
   s_.cycle.End();
   network::ClearNetwork(s_.drawing);
   host_.CloseSessionWindows();
 }
 
 void NetdSession::EndPracticeSession() {
-  s_.mode = Mode::Idle;
   s_.cycle.End();
   network::ClearNetwork(s_.drawing);
   host_.CloseSessionWindows();
 }
 
-void NetdSession::ReturnToIdle() {
-  s_.mode = Mode::Idle;
-  s_.cycle.End();
-}
+void NetdSession::ReturnToIdle() { s_.cycle.End(); }
 
 void NetdSession::ShowTooManyErrors() {
   Ask(kTooManyErrors, forms::vbOKOnly);
@@ -522,12 +516,12 @@ void NetdSession::ShowTooManyErrors() {
 }
 
 void NetdSession::End() {
-  if (s_.mode == Mode::Practice) {
+  if (s_.cycle.practice()) {
     EndPracticeSession();
     host_.Refresh();
     return;
   }
-  if (s_.mode != Mode::Certification) return;
+  if (!s_.cycle.certification()) return;
   if (Ask(std::string("Are you sure you want to exit") + "\r" + "Certification Mode?",
           forms::vbYesNo + forms::vbQuestion, "End Certification") != forms::vbYes) {
     s_.endCancelled = true;

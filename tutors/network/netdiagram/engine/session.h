@@ -104,7 +104,7 @@ class NetdSession : private shell::SetHooks {
 
   NetdState& State() { return s_; }
   const NetdState& State() const { return s_; }
-  bool Running() const { return s_.Running(); }
+  bool Running() const { return s_.cycle.running(); }
   int AnswersToCertify() const { return answersToCertify(s_.numbers); }
 
   // The mode menus: Practice at Level 1 (0) or Level 2 (1) (the Practice
@@ -148,9 +148,7 @@ class NetdSession : private shell::SetHooks {
   // shell::SetHooks: no set during the demonstration (the windows run it,
   // not the cycle); the level's question, the set's state; the windows
   // follow the mode at the first problem's Refresh.
-  bool SetMayStart(shell::SessionMode /*mode*/) const override {
-    return s_.mode != Mode::Demonstration;
-  }
+  bool SetMayStart(shell::SessionMode /*mode*/) const override { return !s_.cycle.demonstration(); }
   void Busy(bool on) override { host_.Busy(on); }
   bool ChangeLevel(int from, int to) override;
   void PrepareSet(shell::SessionMode mode, int level) override;

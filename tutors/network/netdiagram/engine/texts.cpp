@@ -53,17 +53,4 @@ std::string problemStory(int story) {
          kEndings[index];
 }
 
-std::string modeCaption(int mode) {
-  switch (mode) {
-    case 1:
-      return std::string(kTitle) + "--Demonstration Mode";
-    case 2:
-      return std::string(kTitle) + "--Practice Mode";
-    case 3:
-      return std::string(kTitle) + "--Certification Mode";
-    default:
-      return kTitle;
-  }
-}
-
 }  // namespace netdiagram

@@ -48,8 +48,4 @@ std::string problemStory(int story);
 // but the codes 91 to 96 ("[", "\", "]", "^", "_" and the grave accent).
 inline bool InputKeyTaken(int keyAscii) { return keyAscii < 91 || keyAscii > 96; }
 
-// The main window's caption in a session mode (1 demonstration, 2 practice,
-// 3 certification; anything else the title alone).
-std::string modeCaption(int mode);
-
 }  // namespace netdiagram

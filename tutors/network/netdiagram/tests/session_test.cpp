@@ -113,7 +113,7 @@ struct Rig {
 TEST(Practice, FiveQuestionsOfThreeStepsThenTheNextSessionQuestion) {
   Rig rig;
   rig.session.Commands().StartPractice(0);
-  ASSERT_EQ(rig.s().mode, Mode::Practice);
+  ASSERT_EQ(rig.s().cycle.mode(), Mode::Practice);
   EXPECT_EQ(rig.s().cycle.question(), 1);
   EXPECT_EQ(rig.s().cycle.step(), 1);
   EXPECT_EQ(rig.s().questionText, stepQuestion(1));
@@ -131,7 +131,7 @@ TEST(Practice, FiveQuestionsOfThreeStepsThenTheNextSessionQuestion) {
   }
   EXPECT_EQ(rig.host.Count(kCorrectAnswer), 15);
   EXPECT_EQ(rig.host.CountTitle("Next Session"), 1);
-  EXPECT_EQ(rig.s().mode, Mode::Idle);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle);
   EXPECT_TRUE(rig.certificates.calls.empty());
 }
 
@@ -139,7 +139,7 @@ TEST(Practice, YesToTheNextSessionStartsAgainAtQuestionOne) {
   Rig rig;
   rig.session.Commands().StartPractice(1);
   for (int q = 1; q <= 5; ++q) rig.AnswerQuestionRight();
-  EXPECT_EQ(rig.s().mode, Mode::Practice);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Practice);
   EXPECT_EQ(rig.s().cycle.question(), 1);
   EXPECT_EQ(rig.s().level, 1);
 }
@@ -209,7 +209,7 @@ TEST(Certification, TheOfferComesWithTheTwelfthCorrectAnswer) {
       EXPECT_EQ(rig.s().cycle.correctCount(), 12);
     }
   }
-  EXPECT_EQ(rig.s().mode, Mode::Idle);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle);
   // Yes to the offer: the session goes on, then ends with the congratulation
   // and the certificate registered once.
   EXPECT_EQ(rig.certificates.calls, (std::vector<std::string>{"show 1", "register"}));
@@ -224,7 +224,7 @@ TEST(Certification, NoToTheOfferRegistersAndEnds) {
   rig.AnswerRight();
   rig.host.replies = {forms::vbOK, forms::vbNo};
   rig.AnswerRight();
-  EXPECT_EQ(rig.s().mode, Mode::Idle);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle);
   EXPECT_EQ(rig.certificates.calls, (std::vector<std::string>{"show 1", "register"}));
   // Quitting afterwards registers nothing more.
   EXPECT_TRUE(rig.session.ConfirmQuit());
@@ -243,7 +243,7 @@ TEST(Certification, WithEveryStrikeUsedThereIsNoOfferAndThePassStillRegistersOnc
   }
   EXPECT_EQ(rig.s().cycle.strikes(), 3);
   for (int guard = 0; guard < 20 && rig.session.Running(); ++guard) rig.AnswerRight();
-  EXPECT_EQ(rig.s().mode, Mode::Idle);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle);
   EXPECT_EQ(rig.host.CountTitle("Congratulations"), 0);
   EXPECT_EQ(rig.certificates.calls, (std::vector<std::string>{"show 1", "register"}));
 }
@@ -258,7 +258,7 @@ TEST(Certification, TheFourthStrikeFailsWhenTheStudentMovesOn) {
     EXPECT_EQ(rig.host.wrongBoxes, i + 1);  // never the offer to display the answer
     rig.session.Submit("");
   }
-  EXPECT_EQ(rig.s().mode, Mode::Idle);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle);
   EXPECT_EQ(rig.host.Count(kTooManyErrors), 1);
   EXPECT_TRUE(rig.certificates.calls.empty());
 }
@@ -269,7 +269,7 @@ TEST(ShortTestMode, OneQuestionNoStrikeThreeRightAnswersPass) {
   pass.session.Commands().StartCertification();
   EXPECT_TRUE(pass.s().problem.hasDummy);
   pass.AnswerQuestionRight();
-  EXPECT_EQ(pass.s().mode, Mode::Idle);
+  EXPECT_EQ(pass.s().cycle.mode(), Mode::Idle);
   EXPECT_EQ(pass.host.CountTitle("Congratulations"), 0);
   EXPECT_EQ(pass.certificates.calls, (std::vector<std::string>{"show 1", "register"}));
 
@@ -278,13 +278,13 @@ TEST(ShortTestMode, OneQuestionNoStrikeThreeRightAnswersPass) {
   fail.host.onWrongBox = [&] { fail.session.WrongBoxTryAgain(); };
   fail.AnswerWrong();
   fail.session.Submit("");
-  EXPECT_EQ(fail.s().mode, Mode::Idle);
+  EXPECT_EQ(fail.s().cycle.mode(), Mode::Idle);
   EXPECT_EQ(fail.host.Count(kTooManyErrors), 1);
   EXPECT_TRUE(fail.certificates.calls.empty());
 
   Rig practice(numbers);
   practice.session.Commands().StartPractice(1);
-  EXPECT_EQ(practice.s().mode, Mode::Practice);
+  EXPECT_EQ(practice.s().cycle.mode(), Mode::Practice);
   EXPECT_EQ(practice.s().level, 1);
 }
 

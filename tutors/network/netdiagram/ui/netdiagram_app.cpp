@@ -111,7 +111,7 @@ void NetdTutor::Start(std::string_view commandLine) {
 void NetdTutor::PracticeMenu() {
   // The short test mode's Practice menu has no levels: it starts Level 2 from idle.
   if (!session_ || !session_->State().numbers.shortMode) return;
-  if (session_->State().mode != Mode::Idle) return;
+  if (!session_->State().cycle.idle()) return;
   session_->Commands().StartPractice(1);
 }
 
@@ -119,7 +119,7 @@ void NetdTutor::Busy(bool on) { forms::Screen().MousePointer(on ? 11 : 0); }
 
 void NetdTutor::ShowStudentTable() {
   const NetdState& st = session_->State();
-  if (!network::InSession(st.mode)) return;
+  if (!st.cycle.running()) return;
   StudentTableWindow& w = *spt_;
   if (!w.IsLoaded()) w.Load();
   const double left = 6420 + (shell::state().FactorSnapped != 0 ? main_->Left() : 0);
@@ -144,11 +144,11 @@ void NetdTutor::Calculator() {
 void NetdTutor::CalculatorHelp() { shell::calculator().ShowCalcHelp(); }
 
 void NetdTutor::PrintCertificate() {
-  if (!network::InSession(session_->State().mode)) main_->ProfPic.Visible(false);
+  if (!session_->State().cycle.running()) main_->ProfPic.Visible(false);
   lockDemo(true);
   session_->PrintCertificate();
   lockDemo(false);
-  if (session_->State().mode == Mode::Demonstration) main_->ProfPic.Visible(false);
+  if (session_->State().cycle.demonstration()) main_->ProfPic.Visible(false);
   certificatePrinted_ = true;
   Refresh();
 }
@@ -162,7 +162,7 @@ void NetdTutor::ChooseSeries() {
 }
 
 void NetdTutor::About() {
-  const bool idle = session_->State().mode == Mode::Idle;
+  const bool idle = session_->State().cycle.idle();
   for (forms::Menu* m :
        {&main_->mDemo, &main_->mPractice, &main_->mCertify, &main_->mOptions, &main_->mQuit})
     m->Enabled(false);
@@ -211,7 +211,7 @@ void NetdTutor::WorkAreaLoaded(double width, double height) {
 }
 
 void NetdTutor::Submit() {
-  if (!network::InSession(session_->State().mode)) return;
+  if (!session_->State().cycle.running()) return;
   forms::Screen().MousePointer(11);
   session_->Submit(work_->Text1.Text());
   forms::Screen().MousePointer(0);
@@ -240,7 +240,7 @@ void NetdTutor::ToolHelp() {
 }
 
 void NetdTutor::OpenTutorButton() {
-  if (!network::InSession(session_->State().mode)) return;
+  if (!session_->State().cycle.running()) return;
   tutor_->OpenFromTutorButton();
   main_->Enabled(true);
   session_->TutorClosed(false);
@@ -387,7 +387,9 @@ void NetdTutor::OpenTutor(TutorPage page) {
 
 // ---------------------------------------------------------------- the Tutor window's host
 
-int NetdTutor::SessionMode() const { return static_cast<int>(session_->State().mode); }
+int NetdTutor::SessionMode() const {
+  return shell::SessionModeNumber(session_->State().cycle.mode());
+}
 
 content::PageInputs NetdTutor::Inputs() const {
   const NetdState& st = session_->State();
@@ -397,7 +399,7 @@ content::PageInputs NetdTutor::Inputs() const {
   in.selection = &st.selection;
   in.error = st.error;
   in.step = st.cycle.step();
-  in.certification = st.mode == Mode::Certification;
+  in.certification = st.cycle.certification();
   return in;
 }
 
@@ -468,7 +470,7 @@ std::optional<int> NetdTutor::ChooseActivity(const network::Network& drawing,
 
 void NetdTutor::Refresh() {
   if (!session_ || ending_ || !main_->IsLoaded()) return;
-  if (session_->State().mode == Mode::Demonstration) {
+  if (session_->State().cycle.demonstration()) {
     // The demonstration stages its own windows; of the menus only Options
     // works (its Student's Precedence Table does nothing).
     MainWindow& m = *main_;
@@ -487,10 +489,10 @@ void NetdTutor::layoutWindows() {
   MainWindow& m = *main_;
   const float xf = shell::state().XFactor;
   network::FollowSessionMode(
-      m.Parts(), kTitle, true, st.mode, laidOut_, [this] { CloseSessionWindows(); },
+      m.Parts(), kTitle, true, st.cycle.mode(), laidOut_, [this] { CloseSessionWindows(); },
       [&] {
         network::ShowSessionWindows(
-            m.Parts(), modeCaption(static_cast<int>(st.mode)), st.mode == Mode::Certification,
+            m.Parts(), shell::ModeCaption(kTitle, st.cycle.mode()), st.cycle.certification(),
             {*problem_, *status_, *work_, work_->Command6},
             {3780 * xf,
              false,
@@ -502,19 +504,18 @@ void NetdTutor::layoutWindows() {
 void NetdTutor::refreshMenus() {
   const NetdState& st = session_->State();
   MainWindow& m = *main_;
-  const bool idle = st.mode == Mode::Idle;
+  const bool idle = st.cycle.idle();
   const bool shortMode = st.numbers.shortMode;
   m.mDemo.Enabled(idle);
-  m.mPractice.Enabled(idle || (st.mode == Mode::Practice && !shortMode));
-  m.mPrac1.Enabled(!shortMode && !(st.mode == Mode::Practice && st.level == 0));
-  m.mPrac2.Enabled(!shortMode && !(st.mode == Mode::Practice && st.level == 1));
+  m.mPractice.Enabled(idle || (st.cycle.practice() && !shortMode));
+  m.mPrac1.Enabled(!shortMode && !(st.cycle.practice() && st.level == 0));
+  m.mPrac2.Enabled(!shortMode && !(st.cycle.practice() && st.level == 1));
   m.mCertify.Enabled(idle);
   m.mQuit.Enabled(idle);
   m.mOptions.Enabled(!st.wrongBoxUp);
-  m.mSpt.Enabled(network::InSession(st.mode) && st.mode != Mode::Certification &&
-                 st.cycle.step() == 1);
+  m.mSpt.Enabled(st.cycle.practice() && st.cycle.step() == 1);
   m.cert.Enabled(!st.cycle.pass().passedThisRun);
-  if (network::InSession(st.mode)) {
+  if (st.cycle.running()) {
     m.lblQ0.Caption(st.questionText);
     m.lblQ1.Caption("Q" + std::to_string(st.cycle.question()));
     m.lblQ2.Caption("Step " + std::to_string(st.cycle.step()));
@@ -523,9 +524,9 @@ void NetdTutor::refreshMenus() {
 
 void NetdTutor::refreshWorkArea() {
   const NetdState& st = session_->State();
-  if (!network::InSession(st.mode) || !work_->IsLoaded()) return;
+  if (!st.cycle.running() || !work_->IsLoaded()) return;
   WorkArea& w = *work_;
-  const bool certification = st.mode == Mode::Certification;
+  const bool certification = st.cycle.certification();
   const bool newQuestion = st.cycle.question() != shownQuestion_;
   const bool newStep = newQuestion || st.cycle.step() != shownStep_;
   shownQuestion_ = st.cycle.question();
@@ -641,7 +642,7 @@ namespace netdiagram::ui {
 // ---------------------------------------------------------------- the demonstration
 
 bool NetdTutor::DemonstrationRunning() const {
-  return session_ && session_->State().mode == Mode::Demonstration && demo_->IsLoaded();
+  return session_ && session_->State().cycle.demonstration() && demo_->IsLoaded();
 }
 
 void NetdTutor::lockDemo(bool locked) {
@@ -654,14 +655,14 @@ void NetdTutor::lockDemo(bool locked) {
 
 void NetdTutor::StartDemonstration() {
   NetdState& st = session_->State();
-  if (st.mode != Mode::Idle) return;
+  if (!st.cycle.idle()) return;
   forms::Screen().MousePointer(11);
   const shell::ShellState& s = shell::state();
-  st.mode = Mode::Demonstration;
+  st.cycle.StartDemonstration();
   st.problem = DemoProblem(s.XFactor, s.YFactor);
   LoadDemoNetwork(st.drawing, s.XFactor, s.YFactor);
   MainWindow& m = *main_;
-  m.Caption(modeCaption(static_cast<int>(Mode::Demonstration)));
+  m.Caption(shell::ModeCaption(kTitle, st.cycle.mode()));
   shell::TrimSystemMenu(m);
   m.ProfPic.Visible(false);
   for (forms::Menu* menu : {&m.mDemo, &m.mCertify, &m.mQuit, &m.mPractice}) menu->Enabled(false);
@@ -706,7 +707,7 @@ void NetdTutor::EndDemonstration() {
     if (f->IsLoaded()) f->Unload();
   m.ShowQuestionLabels(false);
   NetdState& st = session_->State();
-  st.mode = Mode::Idle;
+  st.cycle.End();
   st.drawing = network::Network();
   st.problem = PrecedenceProblem();
   editor_.reset();

@@ -3,7 +3,7 @@
 namespace pathanalysis::content {
 
 TutorStep TutorStep::Of(const PathState& s) {
-  return {s.cycle.step(), s.timesPhase, s.mode == Mode::Certification};
+  return {s.cycle.step(), s.timesPhase, s.cycle.certification()};
 }
 
 void TutorLogic::Load(const PathState& s) {

@@ -31,7 +31,7 @@ void record(const TutorWindow& w, const Page& page) {
   if (!platform::transcript::enabled()) return;
   const PathState& s = w.State();
   platform::transcript::Shown r;
-  r.mode = s.mode == Mode::Certification ? "certification" : "practice";
+  r.mode = s.cycle.certification() ? "certification" : "practice";
   r.problem = s.cycle.question();
   r.step = s.cycle.step();
   r.text = PageText(page);
@@ -57,7 +57,7 @@ Page TutorViewPage(const TutorWindow& w) {
     case TutorView::Explain:
       if (s.cycle.step() != 1) return {};
       return ExplainSelectionError(w.explainVerdict.code, w.explainVerdict, s.criticalActivities,
-                                   s.mode == Mode::Certification);
+                                   s.cycle.certification());
     case TutorView::Title:
       break;
   }

@@ -55,7 +55,7 @@ int PathSession::VisibleStep() const {
   return 3 + std::min(s_.timesPhase, 2);
 }
 
-std::string PathSession::ModeName() const { return network::ModeName(s_.mode); }
+std::string PathSession::ModeName() const { return shell::SessionModeName(s_.cycle.mode()); }
 
 // ---------------------------------------------------------------- sessions
 
@@ -85,15 +85,14 @@ void PathSession::FirstProblem(shell::SessionMode /*mode*/) {
 }
 
 void PathSession::StartDemonstration() {
-  if (s_.mode != Mode::Idle) return;
-  s_.mode = Mode::Demonstration;
+  if (!s_.cycle.idle()) return;
   s_.level = -1;
   s_.cycle.StartDemonstration();
   s_.answerShown = false;
 }
 
 void PathSession::EndDemonstration() {
-  if (s_.mode != Mode::Demonstration) return;
+  if (!s_.cycle.demonstration()) return;
   ReturnToIdle();
 }
 
@@ -102,12 +101,12 @@ void PathSession::NextProblem() {
   s_.selection.reset();
   s_.previousStepsEnabled = false;
   shell::SessionEngine& cycle = s_.cycle;
-  if (s_.mode == Mode::Certification && cycle.lastQuestion()) {
+  if (s_.cycle.certification() && cycle.lastQuestion()) {
     FinishCertification();
     return;
   }
-  if (s_.mode != Mode::Certification && cycle.lastQuestion()) {
-    if (s_.mode != Mode::Practice) return;
+  if (!s_.cycle.certification() && cycle.lastQuestion()) {
+    if (!s_.cycle.practice()) return;
     const int reply = Ask(std::string("You have completed the practice session.") + "\n" +
                               "Would you like to continue practicing in the same level?",
                           forms::vbYesNo + forms::vbQuestion, "Next Session");
@@ -120,7 +119,7 @@ void PathSession::NextProblem() {
     cycle.NextQuestion();
   }
   ProblemRequest request;
-  request.certification = s_.mode == Mode::Certification;
+  request.certification = s_.cycle.certification();
   request.level = request.certification ? 1 : s_.level;
   request.question = cycle.question();
   request.questionsPerSession = s_.numbers.questionsPerSession;
@@ -254,7 +253,7 @@ void PathSession::ClickAt(double x, double y) {
 void PathSession::Submit(const std::string& lengthText, const std::string& time0,
                          const std::string& time1) {
   if (!Running()) return;
-  if (s_.mode == Mode::Certification) {
+  if (s_.cycle.certification()) {
     if (s_.submitCaption == kCertificateCaption) {
       s_.cycle.ShowPassCode(passCalls());
       CloseCertificationSession();
@@ -267,7 +266,7 @@ void PathSession::Submit(const std::string& lengthText, const std::string& time0
   }
   if (shell::IsNextCaption(s_.submitCaption) || s_.submitCaption == kCertificateCaption) {
     s_.answerShown = false;
-    if (s_.mode == Mode::Practice) s_.tutorEnabled = true;
+    if (s_.cycle.practice()) s_.tutorEnabled = true;
     s_.submitCaption = kSubmitCaption;
     ClearStepAnswer();
     AdvanceStep();
@@ -319,7 +318,7 @@ void PathSession::Judged(const std::string& typed, bool right, const std::string
                         : platform::transcript::Verdict::Wrong;
   j.message = message;
   // Written after a right answer is counted, before a strike is.
-  j.strikes = s_.cycle.strikes() + (!right && !refused && s_.mode == Mode::Certification ? 1 : 0);
+  j.strikes = s_.cycle.strikes() + (!right && !refused && s_.cycle.certification() ? 1 : 0);
   j.correctCount = s_.cycle.correctCount();
   platform::transcript::write(j);
 }
@@ -333,7 +332,7 @@ void PathSession::CheckSelection() {
     s_.cycle.Right();
     Judged(typed, true, shell::kCorrectAnswerText);
     AnnounceCorrectAnswer();
-    if (s_.mode != Mode::Idle) AdvanceStep();
+    if (!s_.cycle.idle()) AdvanceStep();
     return;
   }
   s_.errorKind = verdict.code;
@@ -353,7 +352,7 @@ void PathSession::CheckLength(const std::string& text) {
     s_.cycle.Right();
     Judged(text, true, shell::kCorrectAnswerText);
     AnnounceCorrectAnswer();
-    if (s_.mode != Mode::Idle) AdvanceStep();
+    if (!s_.cycle.idle()) AdvanceStep();
     return;
   }
   s_.errorKind = entry < 0 ? 31 : entry == 0 ? 32 : 33;
@@ -378,7 +377,7 @@ void PathSession::CheckTimes(const std::string& time0, const std::string& time1)
   s_.cycle.Right();
   Judged(typed, true, shell::kCorrectAnswerText);
   AnnounceCorrectAnswer();
-  if (s_.mode == Mode::Idle) return;
+  if (s_.cycle.idle()) return;
   RecordShownAnswer();
   s_.askedActivity += s_.timesPhase == 1 ? -1 : 1;
   if (s_.timesPhase == 0 && s_.askedActivity == 1) s_.previousStepsEnabled = true;
@@ -397,7 +396,7 @@ void PathSession::RecordShownAnswer() {
 
 void PathSession::AnnounceCorrectAnswer() {
   Ask(shell::kCorrectAnswerText, forms::vbExclamation);
-  if (s_.mode == Mode::Certification) CheckEnoughToCertify();
+  if (s_.cycle.certification()) CheckEnoughToCertify();
 }
 
 void PathSession::HandleWrongAnswer() {
@@ -418,13 +417,13 @@ void PathSession::AskShowAnswer() {
 }
 
 WrongBoxCaptions PathSession::WrongBoxLabels() const {
-  return wrongBoxCaptions(s_.mode == Mode::Certification, s_.cycle.step(), s_.timesPhase, s_.hints);
+  return wrongBoxCaptions(s_.cycle.certification(), s_.cycle.step(), s_.timesPhase, s_.hints);
 }
 
 void PathSession::WrongBoxTryAgain() {
   if (!s_.wrongBoxUp) return;
   s_.wrongBoxUp = false;
-  if (s_.mode == Mode::Certification) ShowCorrectAnswer();
+  if (s_.cycle.certification()) ShowCorrectAnswer();
   host_.Refresh();
 }
 
@@ -432,7 +431,7 @@ void PathSession::WrongBoxViewAnswer() {
   if (!s_.wrongBoxUp) return;
   const WrongBoxCaptions captions = WrongBoxLabels();
   s_.wrongBoxUp = false;
-  if (s_.mode == Mode::Certification) {
+  if (s_.cycle.certification()) {
     // The explanation or the solution ends with the answer displayed.
     ShowCorrectAnswer();
   } else if (captions.viewAnswer == "Display &Hint") {
@@ -468,13 +467,13 @@ void PathSession::ShowCorrectAnswer() {
   if (last) {
     // The certificate after the set's last answer when the offer was taken
     // and its pass is still to hand over; else moving on ends the set.
-    const bool pass = s_.mode == Mode::Certification && cycle.lastQuestion() &&
-                      cycle.passPending() && !cycle.tooManyStrikes();
+    const bool pass = s_.cycle.certification() && cycle.lastQuestion() && cycle.passPending() &&
+                      !cycle.tooManyStrikes();
     s_.submitCaption = pass ? kCertificateCaption : kNextProblemCaption;
   } else {
     s_.submitCaption = kNextStepCaption;
     s_.previousStepsEnabled = true;
-    if (s_.mode != Mode::Practice) s_.tutorEnabled = false;
+    if (!s_.cycle.practice()) s_.tutorEnabled = false;
   }
   if (step == 1) {
     // The critical path's nodes become the selection the answer window shows.
@@ -497,7 +496,7 @@ void PathSession::ClearStepAnswer() {
 
 void PathSession::CheckEnoughToCertify() {
   shell::SessionEngine& cycle = s_.cycle;
-  if (s_.mode != Mode::Certification ||
+  if (!s_.cycle.certification() ||
       !earlyOfferDue(cycle, s_.timesPhase, s_.askedActivity, s_.net.activityCount))
     return;
   const int reply =
@@ -535,7 +534,6 @@ void PathSession::FinishCertification() {
 }
 
 void PathSession::ReturnToIdle() {
-  s_.mode = Mode::Idle;
   s_.level = -1;
   s_.cycle.Reset();
   s_.answerShown = false;
@@ -578,11 +576,11 @@ void PathSession::ShowTooManyErrors() {
 }
 
 void PathSession::End() {
-  if (s_.mode == Mode::Practice) {
+  if (s_.cycle.practice()) {
     EndPracticeSession();
     return;
   }
-  if (s_.mode != Mode::Certification) return;
+  if (!s_.cycle.certification()) return;
   const bool pending = s_.cycle.passPending();
   if (!EndCertificationSession()) return;
   if (pending) s_.cycle.HandOver(passCalls());

@@ -118,7 +118,7 @@ class PathSession : private shell::SetHooks {
   const PathState& State() const { return s_; }
   // The visible step 1..5 (0 before the first).
   int VisibleStep() const;
-  bool Running() const { return s_.Running(); }
+  bool Running() const { return s_.cycle.running(); }
 
   // The mode menus: Practice at Level A (0) or B (1), and Certification.
   shell::SessionCommands& Commands() { return commands_; }

@@ -48,12 +48,12 @@ TEST(Session, ThreePracticeProblemsThenTheSameLevelAgainOrTheEnd) {
     for (int p = 0; p < 3; ++p) answerProblem(rig);
     EXPECT_EQ(rig.host.boxes.back().title, "Next Session");
     if (reply == forms::vbYes) {
-      EXPECT_EQ(rig.s().mode, Mode::Practice);
+      EXPECT_EQ(rig.s().cycle.mode(), Mode::Practice);
       EXPECT_EQ(rig.s().cycle.question(), 1);
       EXPECT_EQ(rig.s().cycle.step(), 1);
       EXPECT_EQ(rig.s().level, 1);
     } else {
-      EXPECT_EQ(rig.s().mode, Mode::Idle);
+      EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle);
       EXPECT_EQ(rig.s().level, -1);
     }
   }
@@ -119,10 +119,10 @@ TEST(Session, SeventhStrikeEndsTheCertificationWhenMovingOn) {
       ASSERT_TRUE(rig.s().answerShown);
       rig.session.Submit("", "", "");  // Next Step
       if (strike <= allowed) {
-        EXPECT_EQ(rig.s().mode, Mode::Certification) << strike;
+        EXPECT_EQ(rig.s().cycle.mode(), Mode::Certification) << strike;
       }
     }
-    EXPECT_EQ(rig.s().mode, Mode::Idle) << shortMode;
+    EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle) << shortMode;
     EXPECT_EQ(rig.host.boxes.back().text,
               "Sorry! You have made too many errors to certify at this time.  Please try again.");
     EXPECT_TRUE(rig.certificates.calls.empty());
@@ -195,7 +195,7 @@ TEST(Session, TheCertificateIsShownAndRegisteredOnceOverEveryRoad) {
     EXPECT_EQ(rig.certificates.Count("register"), 1);
     EXPECT_TRUE(rig.s().cycle.pass().registered);
     if (road.title != std::string("early Yes, then Quit")) {
-      EXPECT_EQ(rig.s().mode, Mode::Idle);
+      EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle);
     }
     // Afterwards Print Certificate shows the code again and Quit registers nothing more.
     rig.session.PrintCertificate();
@@ -258,36 +258,36 @@ TEST(Session, EndCertificationAnsweredNoKeepsTheSession) {
   rig.AnswerRight();
   rig.host.replies = {forms::vbNo};
   rig.session.End();
-  EXPECT_EQ(rig.s().mode, Mode::Certification);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Certification);
   EXPECT_EQ(rig.s().cycle.step(), 2);
   EXPECT_TRUE(rig.s().endCancelled);
   rig.session.End();
-  EXPECT_EQ(rig.s().mode, Mode::Idle);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle);
   EXPECT_TRUE(rig.certificates.calls.empty());
 }
 
 TEST(Session, TheDemonstrationRunsFromIdleAndTakesNoOtherMode) {
   Rig rig;
   rig.session.StartDemonstration();
-  EXPECT_EQ(rig.s().mode, Mode::Demonstration);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Demonstration);
   // Levels, certification, the Work Area's buttons and a second start do nothing.
   rig.session.Commands().StartPractice(1);
   rig.session.Commands().StartCertification();
   rig.session.Submit("28", "", "");
   rig.session.End();
   rig.session.StartDemonstration();
-  EXPECT_EQ(rig.s().mode, Mode::Demonstration);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Demonstration);
   EXPECT_EQ(rig.s().level, -1);
   EXPECT_EQ(rig.s().cycle.question(), 0);
   EXPECT_TRUE(rig.host.boxes.empty());
   rig.session.EndDemonstration();
-  EXPECT_EQ(rig.s().mode, Mode::Idle);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Idle);
   // Only from idle: a practice is not turned into a demonstration.
   rig.session.Commands().StartPractice(0);
   rig.session.StartDemonstration();
-  EXPECT_EQ(rig.s().mode, Mode::Practice);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Practice);
   rig.session.EndDemonstration();
-  EXPECT_EQ(rig.s().mode, Mode::Practice);
+  EXPECT_EQ(rig.s().cycle.mode(), Mode::Practice);
 }
 
 }  // namespace

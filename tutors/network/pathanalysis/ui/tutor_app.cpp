@@ -90,11 +90,11 @@ content::DemoProblemWindow& PathTutor::frmprob1() {
 }
 
 void PathTutor::StartDemonstration() {
-  if (session_->State().mode != Mode::Idle) return;
+  if (!session_->State().cycle.idle()) return;
   forms::Screen().MousePointer(11);
   session_->StartDemonstration();
   MainWindow& m = *main_;
-  m.Caption(std::string(kTitle) + "--Demonstration Mode");
+  m.Caption(shell::ModeCaption(kTitle, session_->State().cycle.mode()));
   shell::TrimSystemMenu(m);
   m.ProfPic.Visible(false);
   for (forms::Menu* item : {&m.mDemo, &m.mCertify, &m.mQuit, &m.mPractice}) item->Enabled(false);
@@ -108,11 +108,11 @@ void PathTutor::StartDemonstration() {
 }
 
 void PathTutor::demoDisable() {
-  if (session_->State().mode == Mode::Demonstration && demo_) demo_->DisableControls();
+  if (session_->State().cycle.demonstration() && demo_) demo_->DisableControls();
 }
 
 void PathTutor::demoEnable() {
-  if (session_->State().mode == Mode::Demonstration && demo_) demo_->EnableControls();
+  if (session_->State().cycle.demonstration() && demo_) demo_->EnableControls();
 }
 
 void PathTutor::Busy(bool on) { forms::Screen().MousePointer(on ? 11 : 0); }
@@ -126,7 +126,7 @@ void PathTutor::Calculator() {
 void PathTutor::CalculatorHelp() { shell::calculator().ShowCalcHelp(); }
 
 void PathTutor::PreviousSteps() {
-  if (!network::InSession(session_->State().mode)) return;
+  if (!session_->Running()) return;
   previous_->Load();
   previous_->ShowRows(session_->PreviousAnswerRows());
   previous_->Show(forms::vbModal, main_.get());
@@ -139,7 +139,7 @@ void PathTutor::HiddenItemKey(char key) {
 }
 
 void PathTutor::PrintCertificate() {
-  const bool idle = session_->State().mode == Mode::Idle;
+  const bool idle = session_->State().cycle.idle();
   if (idle) main_->ProfPic.Visible(false);
   demoDisable();
   session_->PrintCertificate();
@@ -165,7 +165,7 @@ void PathTutor::About() {
 
 bool PathTutor::ConfirmQuit() {
   if (ending_ || !session_) return true;
-  const bool idle = session_->State().mode == Mode::Idle;
+  const bool idle = session_->State().cycle.idle();
   if (idle) main_->ProfPic.Visible(false);
   demoDisable();
   if (!session_->ConfirmQuit()) {
@@ -181,7 +181,7 @@ bool PathTutor::ConfirmQuit() {
 // ---------------------------------------------------------------- the Work Area
 
 void PathTutor::Submit() {
-  if (!network::InSession(session_->State().mode)) return;
+  if (!session_->Running()) return;
   forms::Screen().MousePointer(11);
   session_->Submit(work_->UsrText.Text(), work_->step3UTxt0.Text(), work_->step3UTxt1.Text());
   forms::Screen().MousePointer(0);
@@ -191,7 +191,7 @@ void PathTutor::End() { session_->End(); }
 
 void PathTutor::OpenTutor() {
   const PathState& st = session_->State();
-  if (st.mode != Mode::Practice || !work_->Command5.Enabled()) return;
+  if (!st.cycle.practice() || !work_->Command5.Enabled()) return;
   tutor_->OpenFromTutorButton();
 }
 
@@ -219,7 +219,7 @@ forms::TextBox* PathTutor::FocusedBox() {
 
 void PathTutor::FlashTick() {
   const PathState& st = session_->State();
-  if (st.mode == Mode::Demonstration) {
+  if (st.cycle.demonstration()) {
     if (demo_) demo_->FlashTick();
     return;
   }
@@ -311,7 +311,7 @@ std::string PathTutor::ChooseActivity(const std::string& first, const std::strin
 void PathTutor::Refresh() {
   if (!session_ || ending_ || !main_->IsLoaded()) return;
   // The demonstration stages its windows itself.
-  if (session_->State().mode == Mode::Demonstration) return;
+  if (session_->State().cycle.demonstration()) return;
   layoutWindows();
   refreshMenus();
   refreshWorkArea();
@@ -322,9 +322,9 @@ void PathTutor::layoutWindows() {
   MainWindow& m = *main_;
   const float xf = shell::state().XFactor;
   network::FollowSessionMode(
-      m.Parts(), kTitle, false, st.mode, laidOut_, [this] { CloseSessionWindows(); },
+      m.Parts(), kTitle, false, st.cycle.mode(), laidOut_, [this] { CloseSessionWindows(); },
       [&] {
-        const bool certification = st.mode == Mode::Certification;
+        const bool certification = st.cycle.certification();
         network::ShowSessionWindows(
             m.Parts(), shell::ModeCaption(kTitle, st.cycle.mode()), certification,
             {*problem_, *status_, *work_, work_->Command6},
@@ -338,19 +338,19 @@ void PathTutor::layoutWindows() {
 void PathTutor::refreshMenus() {
   const PathState& st = session_->State();
   MainWindow& m = *main_;
-  const bool idle = st.mode == Mode::Idle;
+  const bool idle = st.cycle.idle();
   m.mDemo.Enabled(idle);
   m.mPractice.Visible(true);
   m.mnudumprac.Visible(false);
-  m.mPractice.Enabled(idle || st.mode == Mode::Practice);
-  m.mPrac1.Enabled(!(st.mode == Mode::Practice && st.level == 0));
-  m.mPrac2.Enabled(!(st.mode == Mode::Practice && st.level == 1));
+  m.mPractice.Enabled(idle || st.cycle.practice());
+  m.mPrac1.Enabled(!(st.cycle.practice() && st.level == 0));
+  m.mPrac2.Enabled(!(st.cycle.practice() && st.level == 1));
   m.mCertify.Enabled(idle);
   m.mQuit.Enabled(idle);
   m.mOptions.Enabled(true);
-  m.mnuprev.Enabled(network::InSession(st.mode) && st.previousStepsEnabled);
+  m.mnuprev.Enabled(st.cycle.running() && st.previousStepsEnabled);
   m.mnucertseries.Enabled(!st.cycle.pass().passedThisRun);
-  if (network::InSession(st.mode)) {
+  if (st.cycle.running()) {
     m.lblQ0.Caption(st.questionText);
     m.lblQ1.Caption("Q" + std::to_string(st.cycle.question()));
     m.lblQ2.Caption("for Step " + std::to_string(session_->VisibleStep()));
@@ -359,10 +359,10 @@ void PathTutor::refreshMenus() {
 
 void PathTutor::refreshWorkArea() {
   const PathState& st = session_->State();
-  if (!network::InSession(st.mode) || !work_->IsLoaded()) return;
+  if (!st.cycle.running() || !work_->IsLoaded()) return;
   WorkArea& w = *work_;
   const int step = session_->VisibleStep();
-  const bool certification = st.mode == Mode::Certification;
+  const bool certification = st.cycle.certification();
   // The problem window: the story and the table of the step.
   problem_->ShowProblem(st.problemText, scenarioLayout(st.scenario).labelHeight,
                         session_->ProblemTableRows());
@@ -377,7 +377,7 @@ void PathTutor::refreshWorkArea() {
   w.badge.Caption(std::to_string(st.cycle.question()));
   w.Command4.Caption(st.submitCaption);
   // The Tutor button serves practice only (it stays greyed in certification).
-  w.Command5.Enabled(st.mode == Mode::Practice && st.tutorEnabled);
+  w.Command5.Enabled(st.cycle.practice() && st.tutorEnabled);
   const std::string question = std::to_string(st.cycle.question()) + "/" + std::to_string(step) +
                                "/" + std::to_string(st.askedActivity);
   const bool newQuestion = question != shownQuestion_;

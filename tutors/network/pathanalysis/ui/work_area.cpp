@@ -170,7 +170,7 @@ void WorkArea::loaded() {
   if (room > 0 && Picture1.Height() > room) Picture1.Height(room);
   // The demonstration keeps the design's dark cyan, and its buttons keep
   // their look while the window is disabled (the lit one is what it shows).
-  const bool demonstration = app_.Session().State().mode == Mode::Demonstration;
+  const bool demonstration = app_.Session().State().cycle.demonstration();
   KeepsControlLookWhenDisabled(demonstration);
   if (!demonstration) {
     BackColor(forms::QBColor(7));

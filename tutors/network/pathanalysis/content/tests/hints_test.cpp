@@ -16,7 +16,7 @@ namespace {
 
 PathState problem(const Example& e, int step, int phase = 0, const char* asked = "a") {
   PathState s;
-  s.mode = Mode::Practice;
+  s.cycle.StartPractice();
   s.net = e.net;
   s.paths = e.paths;
   s.criticalActivities = e.criticalActivities;

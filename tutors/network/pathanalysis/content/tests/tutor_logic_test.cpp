@@ -9,7 +9,10 @@ namespace {
 
 PathState at(int step, int phase = 0, Mode mode = Mode::Practice) {
   PathState s;
-  s.mode = mode;
+  if (mode == Mode::Certification)
+    s.cycle.StartCertification();
+  else
+    s.cycle.StartPractice();
   s.cycle.SetStep(step);
   s.timesPhase = phase;
   return s;

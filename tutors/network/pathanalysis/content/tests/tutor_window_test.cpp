@@ -59,7 +59,7 @@ void save(forms::Form& form, const std::string& name) {
 PathState demoProblem(int step, int phase, const char* asked) {
   const Example e = DemoExample();
   PathState s;
-  s.mode = Mode::Practice;
+  s.cycle.StartPractice();
   s.net = e.net;
   s.paths = e.paths;
   s.criticalActivities = e.criticalActivities;
