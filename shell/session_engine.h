@@ -308,7 +308,7 @@ class SessionEngine {
   PassCode PrintCertificate(const CertificateCalls& calls);
   // Quitting: a pass still pending is handed over first.
   void HandOverOnQuit(const CertificateCalls& calls);
-  // The set's end earns the pass (its code is still to show).
+  // The pass is earned (at the set's end, or at the pass mark): its code is still to show.
   void EarnPass();
 
   // ---- the records ----

@@ -88,7 +88,7 @@ void SessionState::AcceptEarlyCertification(bool finishProblems) {
 }
 
 void SessionState::NoteProblemStart() {
-  if (certification() && ReachedPassMark()) cycle_.pass().passed = true;
+  if (certification() && ReachedPassMark()) cycle_.EarnPass();
 }
 
 bool SessionState::StepFourEndsEarly() const {

@@ -266,7 +266,7 @@ void NetdSession::Submit(const std::string& lengthText) {
       CloseCertificationSession();
       // A pass without the offer (every strike used) is certified here too.
       if (passed) {
-        s_.cycle.pass().passed = true;
+        s_.cycle.EarnPass();
         s_.cycle.ShowPassCode(passCalls());
       }
       host_.Refresh();

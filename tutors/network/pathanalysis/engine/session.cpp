@@ -526,7 +526,7 @@ void PathSession::FinishCertification() {
     cycle.HandOver(passCalls());
   } else {
     host_.CloseSessionWindows();
-    cycle.pass().passed = true;
+    cycle.EarnPass();
     cycle.HandOver(passCalls());
   }
   host_.CloseSessionWindows();
