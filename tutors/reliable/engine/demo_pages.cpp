@@ -4,17 +4,16 @@
 
 namespace reliable {
 
-namespace demo_detail {
+using shell::Ink;
 
-using namespace ink;
-constexpr std::uint32_t kBrightMagenta = 0xFF00FFu;
+namespace demo_detail {
 
 // A line at the margin.
 void Say(TutorPage& p, const std::string& text, int widths = 1) {
   p.margin(widths).text(text).endLine();
 }
 
-void Quoted(TutorPage& p, const std::string& word, std::uint32_t colour, const std::string& after) {
+void Quoted(TutorPage& p, const std::string& word, PageColour colour, const std::string& after) {
   p.margin(1).text("\"").text(word, colour).text("\"" + after).endLine();
 }
 
@@ -27,7 +26,7 @@ TutorPage Welcome(float fontFactor) {
   TutorPage p;
   p.endLine().points(9.75 * fontFactor);
   for (const char* line : {"Welcome to", "Reliability & Redundancy's", "Demonstration Mode!"})
-    p.centreLine(line, kRed);
+    p.centreLine(line, Ink::Red);
   p.points(0).endLine();
   Say(p, "In this module, there will be three ");
   Say(p, "different types of problems: ");
@@ -53,7 +52,7 @@ TutorPage LevelA() {
   Say(p, "In Level A, you will be asked to calculate ");
   Say(p, "the reliability of the system that is ");
   Say(p, "graphically displayed in the box labeled");
-  Quoted(p, "System", kTeal, ".");
+  Quoted(p, "System", Ink::Teal, ".");
   p.gap(2);
   Say(p, "To solve the example problem, multiply ");
   Say(p, "the component reliabilities:");
@@ -70,8 +69,8 @@ TutorPage LevelB() {
   TutorPage p;
   p.gap(2);
   Say(p, "In Level B, the system consists of several");
-  p.margin(1).text("components", kTeal).text(", some of which have ").endLine();
-  p.margin(1).blue("backups ").text("with ").text("switches ", kBrightMagenta);
+  p.margin(1).text("components", Ink::Teal).text(", some of which have ").endLine();
+  p.margin(1).blue("backups ").text("with ").text("switches ", Ink::Magenta);
   p.text("connecting them ").endLine();
   for (const char* line :
        {"to the components.  Each problem is ", "solved in steps:  computing the reliability ",
@@ -114,14 +113,14 @@ TutorPage LevelC() {
   TutorPage p;
   p.gap(2);
   Say(p, "In Level C, the problems are initially presented in the");
-  Quoted(p, "Problem Description", kTeal, " box.  Given this information,");
+  Quoted(p, "Problem Description", Ink::Teal, " box.  Given this information,");
   Say(p, "you will be asked to solve this problem in three steps ");
   Say(p, "as follows: ");
   p.gap(2).atX(450).text("1.  ").blue("Draw the system.").endLine().endLine();
   p.atX(450).text("2.  ").blue("Determine the reliability of each subsystem.").endLine().endLine();
   p.atX(450).text("3.  ").blue("Determine system reliability.").endLine();
   p.atY(4000).margin(1).red("Note").text(": ").atX(750).text("The box labeled \"");
-  p.text("Status", kTeal).text("\" gives the question ").endLine();
+  p.text("Status", Ink::Teal).text("\" gives the question ").endLine();
   p.atX(750).text("number and the step of the problem which you").endLine();
   p.atX(750).text("are currently solving.").endLine();
   return p;
@@ -133,7 +132,7 @@ TutorPage WorkArea() {
   Say(p, "In the first step in Level C, you will be asked to ");
   Say(p, "draw the system which is specified in the ");
   Say(p, "Problem Description in the space provided in ");
-  p.margin(1).text("the \"").text("Work Area", kTeal).text("\" box.").endLine().gap(2);
+  p.margin(1).text("the \"").text("Work Area", Ink::Teal).text("\" box.").endLine().gap(2);
   Say(p, "Subsequent steps are similar to those in ");
   Say(p, "Level B.  The question for each step will be ");
   Say(p, "given in the box below the Work Area. ");
@@ -144,7 +143,9 @@ TutorPage WorkArea() {
   return p;
 }
 
-void PracticeWord(TutorPage& p) { p.text("\"").underlined("P", kBlue).blue("ractice").text("\""); }
+void PracticeWord(TutorPage& p) {
+  p.text("\"").underlined("P", Ink::Blue).blue("ractice").text("\"");
+}
 
 TutorPage PracticeMenu() {
   TutorPage p;
@@ -167,7 +168,7 @@ TutorPage PracticeMenu() {
   const char* levels[] = {"A", "B", "C"};
   for (int i = 0; i < 3; ++i) {
     if (i > 0) p.down(100);
-    p.atX(1200).text(keys[i], kTeal).text(" for Level ").red(levels[i]).endLine();
+    p.atX(1200).text(keys[i], Ink::Teal).text(" for Level ").red(levels[i]).endLine();
   }
   return p;
 }
@@ -178,15 +179,15 @@ TutorPage Buttons() {
   Say(p, "For each step of each question:");
   p.endLine();
   Say(p, "Once you have finished entering your answer,");
-  p.margin(1).text("select ").underlined("S", kBlue).blue("ubmit Answer").text(".").endLine();
+  p.margin(1).text("select ").underlined("S", Ink::Blue).blue("ubmit Answer").text(".").endLine();
   p.endLine();
   Say(p, "If you need help answering the questions,");
-  p.margin(1).text("select ").underlined("T", kRed).red("utor").text(".  Note:  The ");
+  p.margin(1).text("select ").underlined("T", Ink::Red).red("utor").text(".  Note:  The ");
   p.underlined("T").text("utor").text(" button is ").endLine();
   Say(p, "disabled in Certification Mode.");
   p.endLine();
-  p.margin(1).text("To end a session, select ").underlined("E", kBrightMagenta);
-  p.text("nd Practice ", kBrightMagenta).text("(or ").endLine();
+  p.margin(1).text("To end a session, select ").underlined("E", Ink::Magenta);
+  p.text("nd Practice ", Ink::Magenta).text("(or ").endLine();
   p.margin(1).underlined("E").text("nd Certification).").endLine();
   p.atY(3800).margin(1).text("Note").text(":").atX(700).text(
       "To select a button use the mouse, the ");
@@ -201,20 +202,20 @@ TutorPage Errors() {
   p.endLine().margin(1).text("If you should happen to make an error:").endLine();
   p.endLine().margin(1).underlined("Practice Mode").endLine();
   p.downUnscaled(100);
-  p.text("    1.  ").atX(555).blue("Try ").underlined("A", kBlue).blue("gain ");
+  p.text("    1.  ").atX(555).blue("Try ").underlined("A", Ink::Blue).blue("gain ");
   p.text("allows you to change your").endLine();
   p.atX(555).text("answer and submit it again.").endLine();
-  p.text("    2.  ").atX(555).blue("E").underlined("x", kBlue).blue("plain Error");
+  p.text("    2.  ").atX(555).blue("E").underlined("x", Ink::Blue).blue("plain Error");
   p.text(" gives an explanation of ").endLine();
   for (const char* line :
        {"your error and allows you to see the ", "solution to the problem.  However, if you ",
         "view the solution, you must go on to the ", "next problem or next step."})
     p.atX(555).text(line).endLine();
   p.endLine().margin(1).underlined("Certification Mode").endLine().down(100);
-  p.text("    1.  ").atX(555).blue("Display ").underlined("A", kBlue).blue("nswer");
+  p.text("    1.  ").atX(555).blue("Display ").underlined("A", Ink::Blue).blue("nswer");
   p.text(" will display the correct").endLine();
   p.atX(555).text("answer in red.").endLine();
-  p.text("    2.  ").atX(555).blue("E").underlined("x", kBlue).blue("plain Error");
+  p.text("    2.  ").atX(555).blue("E").underlined("x", Ink::Blue).blue("plain Error");
   p.text(" will perform the same").endLine();
   p.atX(555).text("function as it did in Practice Mode.").endLine();
   p.gap(3).text(" ").red("Note").text(":").atX(700).text("Regardless of which option you choose, ");
@@ -225,17 +226,17 @@ TutorPage Errors() {
 
 TutorPage Sessions(float fontFactor, int questions, int strikes) {
   TutorPage p;
-  p.gap(2).margin(1).underlined("Practice Mode", kBlue).endLine().down(50);
+  p.gap(2).margin(1).underlined("Practice Mode", Ink::Blue).endLine().down(50);
   Say(p, "Each practice session within levels A, B, and ", 2);
   p.margin(2).text("C consists of ").red(std::to_string(questions) + " questions");
   p.text(".  The problems in ").endLine();
   Say(p, "Level C are similar to those you will see in ", 2);
   Say(p, "Certification Mode.", 2);
-  p.gap(2).margin(1).underlined("Certification Mode", kBlue).endLine().down(50);
+  p.gap(2).margin(1).underlined("Certification Mode", Ink::Blue).endLine().down(50);
   p.margin(2).text("In Certification Mode, you will be given").red(" " + std::to_string(questions));
   p.endLine().margin(2).red("questions").text(" with 4 to 6 steps each.  For each ").endLine();
   Say(p, "incorrect answer, you will be given one strike ", 2);
-  p.margin(2).text("on the \"").text("Score Board", kTeal).text("\".  After ");
+  p.margin(2).text("on the \"").text("Score Board", Ink::Teal).text("\".  After ");
   p.red(std::to_string(strikes + 1) + " strikes").text(", you ").endLine();
   Say(p, "will have to start over in order to certify.", 2);
   p.text("  ").endLine();

@@ -17,15 +17,15 @@ const DrawnObject* Find(const Drawing& d, int id) {
                                                      : nullptr;
 }
 
-int FreeSlot(const std::array<int, kSlots>& slots) {
+int FreeSlot(const std::array<int, kSlots>& ids) {
   for (int i = 0; i < kSlots; ++i)
-    if (slots[static_cast<std::size_t>(i)] == 0) return i;
+    if (ids[static_cast<std::size_t>(i)] == 0) return i;
   return -1;
 }
 
-int Used(const std::array<int, kSlots>& slots) {
+int Used(const std::array<int, kSlots>& ids) {
   int n = 0;
-  for (int v : slots) n += v != 0;
+  for (int v : ids) n += v != 0;
   return n;
 }
 

@@ -6,12 +6,12 @@ namespace reliable {
 
 namespace {
 
-constexpr std::uint32_t kBlueInk = 0xFF0000u;
+using shell::Ink;
 
 // A new line at column 10, 50 units below the end of the last one.
 TutorPage& Next(TutorPage& p) { return p.endLine().down(50).column(10); }
 
-void Answer(TutorPage& p, const std::string& typed) { p.underlined(typed, kBlueInk); }
+void Answer(TutorPage& p, const std::string& typed) { p.underlined(typed, Ink::Blue); }
 
 void ProductParagraph(TutorPage& p, const char* parts) {
   p.text(std::string("Since all of the individual ") + parts +

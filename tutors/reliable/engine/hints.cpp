@@ -6,9 +6,9 @@
 
 namespace reliable {
 
-namespace hint_detail {
+using shell::Ink;
 
-using namespace ink;
+namespace hint_detail {
 
 // A formula row 100 units below the last: "=" at x `eq`, the right side at x `rhs`.
 TutorPage& Row(TutorPage& p, double eq, double rhs, const char* equals = "=", double down = 100) {
@@ -32,13 +32,13 @@ TutorPage LevelAHint(const ReliabilitySystem& sys, int k) {
     const int n = sys.SubsystemCount;
     Row(p, 1250, 1450).text("P(");
     for (int i = 1; i <= n; ++i) {
-      if (i > 1) p.text(" and ", kPurple);
+      if (i > 1) p.text(" and ", kDarkPurple);
       p.blue(std::to_string(i) + " works");
     }
     p.text(")");
     Row(p, 1250, 1450);
     for (int i = 1; i <= n; ++i) {
-      if (i > 1) p.text(" x ", kPurple);
+      if (i > 1) p.text(" x ", kDarkPurple);
       p.text("P(").blue(std::to_string(i) + " works").text(")");
     }
   }
@@ -104,7 +104,7 @@ void SubsystemRule(TutorPage& p, const ReliabilitySubsystem& sub) {
 // 2150 and the value at x 2400, a red "?" while the values are open.
 TutorPage& ValueRow(TutorPage& p) { return p.column(3).text("P("); }
 
-void Value(TutorPage& p, bool open, const std::string& value, std::uint32_t colour) {
+void Value(TutorPage& p, bool open, const std::string& value, PageColour colour) {
   p.atX(2150).text("= ").atX(2400);
   if (open)
     p.red("?");
@@ -121,13 +121,13 @@ void SubsystemFormula(TutorPage& p, const ReliabilitySystem& sys, int s, bool op
   if (!sub.HasBackup()) {
     p.column(3).blue("Subsystem Reliability").atX(2550).text(" = ").atX(2800);
     p.text("P(subsystem works)");
-    Row(p, 2550, 2800, " = ").text("P(").text("component ", kTeal).text("works)");
+    Row(p, 2550, 2800, " = ").text("P(").text("component ", Ink::Teal).text("works)");
     p.endLine().gap(3).column(3).text("Find or deduce the following probabilities").endLine();
-    p.endLine().column(3).text("P(").text("comp. ", kTeal).text("works) = ");
+    p.endLine().column(3).text("P(").text("comp. ", Ink::Teal).text("works) = ");
     if (open)
       p.red("?");
     else
-      p.text(PlainText(c), kTeal);
+      p.text(PlainText(c), Ink::Teal);
     p.endLine();
     return;
   }
@@ -136,53 +136,86 @@ void SubsystemFormula(TutorPage& p, const ReliabilitySystem& sys, int s, bool op
   if (sub.SwitchReliability != 1.0f) {
     p.column(3).blue("Subsystem Reliability").atX(2550).text(" = ").atX(2800);
     p.text("P(Subsystem works)");
-    Row(p, 1750, 2000, " = ", 0).text("P(").text("comp. ", kTeal).text("works ").text("or ", kRed);
-    p.text("comp. ", kTeal).text("fails ").text("and ", kPurple).text("switch ", kMagenta);
-    p.text("works ").text("and ", kPurple).blue("backup ").text("works)");
-    Row(p, 1750, 2000, " = ", 0).text("P(").text("comp. ", kTeal).text("works) ").text(" +", kRed);
-    p.text(" (P(").text("comp. ", kTeal).text("fails) ").text("x ", kPurple).text("P(");
-    p.text("switch ", kMagenta).text("works) ").text("x ", kPurple).text("P(").blue("backup ");
+    Row(p, 1750, 2000, " = ", 0)
+        .text("P(")
+        .text("comp. ", Ink::Teal)
+        .text("works ")
+        .text("or ", Ink::Red);
+    p.text("comp. ", Ink::Teal)
+        .text("fails ")
+        .text("and ", kDarkPurple)
+        .text("switch ", Ink::Purple);
+    p.text("works ").text("and ", kDarkPurple).blue("backup ").text("works)");
+    Row(p, 1750, 2000, " = ", 0)
+        .text("P(")
+        .text("comp. ", Ink::Teal)
+        .text("works) ")
+        .text(" +", Ink::Red);
+    p.text(" (P(").text("comp. ", Ink::Teal).text("fails) ").text("x ", kDarkPurple).text("P(");
+    p.text("switch ", Ink::Purple)
+        .text("works) ")
+        .text("x ", kDarkPurple)
+        .text("P(")
+        .blue("backup ");
     p.text("works))").endLine().gap(3);
     p.column(3).text("Find or deduce the following probabilities").endLine().endLine();
-    ValueRow(p).text("comp. ", kTeal).text("works) ");
-    Value(p, open, FormattedNumberText(c, "#.##"), kTeal);
-    ValueRow(p).text("comp. ", kTeal).text("fails) ");
+    ValueRow(p).text("comp. ", Ink::Teal).text("works) ");
+    Value(p, open, FormattedNumberText(c, "#.##"), Ink::Teal);
+    ValueRow(p).text("comp. ", Ink::Teal).text("fails) ");
     p.atX(2150).text("= ").atX(2400);
     if (open) {
       p.red("?").endLine();
     } else {
-      p.text("1 - ").text(FormattedNumberText(c, "#.##"), kTeal).text(" = ").text(failed, kTeal);
+      p.text("1 - ")
+          .text(FormattedNumberText(c, "#.##"), Ink::Teal)
+          .text(" = ")
+          .text(failed, Ink::Teal);
       p.endLine();
     }
-    ValueRow(p).text("switch ", kMagenta).text("works) ");
-    Value(p, open, PlainText(sub.SwitchReliability), kMagenta);
+    ValueRow(p).text("switch ", Ink::Purple).text("works) ");
+    Value(p, open, PlainText(sub.SwitchReliability), Ink::Purple);
     ValueRow(p).blue("backup ").text("works) ");
-    Value(p, open, PlainText(sub.BackupReliability), kBlue);
+    Value(p, open, PlainText(sub.BackupReliability), Ink::Blue);
     return;
   }
   p.column(3).blue("Subsystem Reliability").atX(2550).text(" = ").atX(2800);
   p.text("P(Subsystem works)");
-  Row(p, 2550, 2800, " = ").text("P(").text("component ", kTeal).text("works ").text("or ", kRed);
-  p.text("the ").text("component ", kTeal).text("fails ").text("and ", kPurple).blue("backup ");
+  Row(p, 2550, 2800, " = ")
+      .text("P(")
+      .text("component ", Ink::Teal)
+      .text("works ")
+      .text("or ", Ink::Red);
+  p.text("the ")
+      .text("component ", Ink::Teal)
+      .text("fails ")
+      .text("and ", kDarkPurple)
+      .blue("backup ");
   p.text("works)");
-  Row(p, 2550, 2800, " = ").text("P(").text("component ", kTeal).text("works) ").text("+ ", kRed);
-  p.text("(P(").text("component ", kTeal).text("fails) ").text("x ", kPurple).text("P(");
+  Row(p, 2550, 2800, " = ")
+      .text("P(")
+      .text("component ", Ink::Teal)
+      .text("works) ")
+      .text("+ ", Ink::Red);
+  p.text("(P(").text("component ", Ink::Teal).text("fails) ").text("x ", kDarkPurple).text("P(");
   p.blue("backup ").text("works))").endLine().endLine();
   p.column(3).text("Find or deduce the following probabilities").endLine().endLine();
-  ValueRow(p).text("comp. ", kTeal).text("works) ");
-  Value(p, open, FormattedNumberText(c, ".##"), kTeal);
+  ValueRow(p).text("comp. ", Ink::Teal).text("works) ");
+  Value(p, open, FormattedNumberText(c, ".##"), Ink::Teal);
   p.down(100);
-  ValueRow(p).text("comp. ", kTeal).text("fails) ");
+  ValueRow(p).text("comp. ", Ink::Teal).text("fails) ");
   p.atX(2150).text("= ").atX(2400);
   if (open) {
     p.red("?").endLine();
   } else {
-    p.text("1 - ").text(FormattedNumberText(c, ".##"), kTeal).text(" = ").text(failed, kTeal);
+    p.text("1 - ")
+        .text(FormattedNumberText(c, ".##"), Ink::Teal)
+        .text(" = ")
+        .text(failed, Ink::Teal);
     p.endLine();
   }
   p.down(100);
   ValueRow(p).blue("backup ").text("works) ");
-  Value(p, open, FormattedNumberText(sub.BackupReliability, ".##"), kBlue);
+  Value(p, open, FormattedNumberText(sub.BackupReliability, ".##"), Ink::Blue);
 }
 
 TutorPage SubsystemHint(const ReliabilitySystem& sys, int s, int k) {
@@ -215,13 +248,13 @@ TutorPage SystemHint(const ReliabilitySystem& sys, int k) {
   if (k == 3) {
     Row(p, 2486, 2686).text("P(");
     for (int i = 1; i <= n; ++i) {
-      if (i > 1) p.text(" and ", kPurple);
+      if (i > 1) p.text(" and ", kDarkPurple);
       p.text(std::to_string(i) + " works");
     }
     p.text(")");
     Row(p, 2486, 2686);
     for (int i = 1; i <= n; ++i) {
-      if (i > 1) p.text(" x ", kPurple);
+      if (i > 1) p.text(" x ", kDarkPurple);
       p.text("P(" + std::to_string(i) + " works) ");
     }
   }

@@ -4,11 +4,9 @@
 
 namespace reliable {
 
-namespace solution_detail {
+using shell::Ink;
 
-constexpr std::uint32_t kBlueInk = 0xFF0000u, kRedInk = 0x0000FFu, kTealInk = 0x808000u;
-constexpr std::uint32_t kPurpleInk = 0x800080u, kMagentaInk = 0xC000C0u, kWhite = 0xFFFFFFu;
-constexpr std::uint32_t kLightGrey = 0xC0C0C0u, kDarkGrey = 0x808080u;
+namespace solution_detail {
 
 std::string Plain(Single v) { return forms::ShortestText(v); }
 
@@ -21,10 +19,10 @@ void SeriesFigure(TutorPage& p, const ReliabilitySystem& sys) {
   const int n = sys.SubsystemCount;
   for (int i = 1; i <= n; ++i) {
     const Single r = sys.Components[static_cast<std::size_t>(i)];
-    p.box(800.0 * i + 2200, 1300, 800.0 * i + 2600, 1700, kBlueInk);
-    p.centred(Plain(r), 800.0 * i + 2400, 1400, kWhite);
-    p.centred(" " + std::to_string(i), 800.0 * i + 2400, 1800, kBlueInk);
-    if (i < n) p.segment(800.0 * i + 2600, 1500, 800.0 * i + 3000, 1500, 0);
+    p.box(800.0 * i + 2200, 1300, 800.0 * i + 2600, 1700, Ink::Blue);
+    p.centred(Plain(r), 800.0 * i + 2400, 1400, forms::vbWhite);
+    p.centred(" " + std::to_string(i), 800.0 * i + 2400, 1800, Ink::Blue);
+    if (i < n) p.segment(800.0 * i + 2600, 1500, 800.0 * i + 3000, 1500, Ink::Black);
   }
   p.atY(3000).column(2).blue("Reliability").atX(1250).text("=").atX(1450);
   p.text("P(system works correctly)");
@@ -40,21 +38,21 @@ TutorPage LevelASolution(const ReliabilitySystem& sys) {
   SeriesFigure(p, sys);
   Row(p, 1250, 1450).text("P(");
   for (int i = 1; i <= n; ++i) {
-    if (i > 1) p.text(" and ", kPurpleInk);
+    if (i > 1) p.text(" and ", kDarkPurple);
     p.blue(std::to_string(i) + " works");
   }
   p.text(")");
   Row(p, 1250, 1450);
   for (int i = 1; i <= n; ++i) {
-    if (i > 1) p.text(" x ", kPurpleInk);
+    if (i > 1) p.text(" x ", kDarkPurple);
     p.markStart(i).text("P(").blue(std::to_string(i) + " works").text(")").markEnd(i);
   }
   Row(p, 1250, 1450);
   double product = 1;
   for (int i = 1; i <= n; ++i) {
-    if (i > 1) p.text(" x ", kPurpleInk);
+    if (i > 1) p.text(" x ", kDarkPurple);
     const Single r = sys.Components[static_cast<std::size_t>(i)];
-    p.under(i, Plain(r), kBlueInk);
+    p.under(i, Plain(r), Ink::Blue);
     product *= r;
   }
   Row(p, 1250, 1450).text(forms::Format(product, "0.#####"));
@@ -74,21 +72,21 @@ TutorPage DrawingSolution(const ReliabilitySystem& sys) {
     const ReliabilitySubsystem& sub = sys.Subsystems[static_cast<std::size_t>(j + 1)];
     const double x = 1000.0 * j;
     p.box(x + 3200, sub.HasBackup() ? 2100 : 3000, x + 4000, 3600, kLightGrey);
-    p.centred(std::to_string(j + 1), x + 3600, sub.HasBackup() ? 1850 : 2750, kBlueInk);
+    p.centred(std::to_string(j + 1), x + 3600, sub.HasBackup() ? 1850 : 2750, Ink::Blue);
     if (sub.HasBackup()) {
-      p.box(x + 3300, 2200, x + 3700, 2600, kBlueInk);
-      p.centred(FormattedNumberText(sub.BackupReliability, ".##"), x + 3500, 2310, kWhite);
+      p.box(x + 3300, 2200, x + 3700, 2600, Ink::Blue);
+      p.centred(FormattedNumberText(sub.BackupReliability, ".##"), x + 3500, 2310, forms::vbWhite);
       if (sub.SwitchReliability == 1.0f) {
-        p.segment(x + 3500, 2600, x + 3500, 3100, kMagentaInk);
+        p.segment(x + 3500, 2600, x + 3500, 3100, Ink::Purple);
       } else {
-        p.segment(x + 3500, 2600, x + 3675, 2850, kMagentaInk);
-        p.segment(x + 3675, 2850, x + 3500, 3100, kMagentaInk);
-        p.centred(Plain(sub.SwitchReliability), x + 3675 + 120, 2850, kMagentaInk);
+        p.segment(x + 3500, 2600, x + 3675, 2850, Ink::Purple);
+        p.segment(x + 3675, 2850, x + 3500, 3100, Ink::Purple);
+        p.centred(Plain(sub.SwitchReliability), x + 3675 + 120, 2850, Ink::Purple);
       }
     }
-    p.box(x + 3300, 3100, x + 3700, 3500, kTealInk);
-    p.centred(FormattedNumberText(sub.ComponentReliability, ".##"), x + 3500, 3210, kWhite);
-    if (j + 1 < n) p.segment(x + 3700, 3300, x + 4300, 3300, kRedInk);
+    p.box(x + 3300, 3100, x + 3700, 3500, Ink::Teal);
+    p.centred(FormattedNumberText(sub.ComponentReliability, ".##"), x + 3500, 3210, forms::vbWhite);
+    if (j + 1 < n) p.segment(x + 3700, 3300, x + 4300, 3300, Ink::Red);
   }
   return p;
 }
@@ -102,34 +100,34 @@ void GivenSystemFigure(TutorPage& p, const ReliabilitySystem& sys, int s) {
     const ReliabilitySubsystem& sub = sys.Subsystems[static_cast<std::size_t>(i)];
     const double a = 800.0 * (i - 1);
     p.box(a + 2635, sub.HasBackup() ? 635 : 1485, a + 3250, 2000, kLightGrey);
-    p.centred(std::to_string(i), a + 2942, sub.HasBackup() ? 385 : 1235, kBlueInk);
+    p.centred(std::to_string(i), a + 2942, sub.HasBackup() ? 385 : 1235, Ink::Blue);
     if (sub.HasBackup()) {
-      p.box(a + 2735, 735, a + 3050, 1050, kBlueInk);
-      p.centred(FormattedNumberText(sub.BackupReliability, ".##"), a + 2900, 800, kWhite);
+      p.box(a + 2735, 735, a + 3050, 1050, Ink::Blue);
+      p.centred(FormattedNumberText(sub.BackupReliability, ".##"), a + 2900, 800, forms::vbWhite);
       if (sub.SwitchReliability == 1.0f) {
-        p.segment(a + 2900, 1050, a + 2900, 1600, kMagentaInk);
+        p.segment(a + 2900, 1050, a + 2900, 1600, Ink::Purple);
       } else {
-        p.segment(a + 2900, 1050, a + 3050, 1325, kMagentaInk);
-        p.segment(a + 3050, 1325, a + 2900, 1600, kMagentaInk);
+        p.segment(a + 2900, 1050, a + 3050, 1325, Ink::Purple);
+        p.segment(a + 3050, 1325, a + 2900, 1600, Ink::Purple);
         p.centred(FormattedNumberText(sub.SwitchReliability, ".##"), a + 3050 + 100, 1300,
-                  kMagentaInk);
+                  Ink::Purple);
       }
     }
-    p.box(a + 2735, 1585, a + 3050, 1900, kTealInk);
-    p.centred(FormattedNumberText(sub.ComponentReliability, ".##"), a + 2900, 1650, kWhite);
-    if (i < n) p.segment(800.0 * i + 2250, 1750, 800.0 * i + 2750, 1750, 0);
+    p.box(a + 2735, 1585, a + 3050, 1900, Ink::Teal);
+    p.centred(FormattedNumberText(sub.ComponentReliability, ".##"), a + 2900, 1650, forms::vbWhite);
+    if (i < n) p.segment(800.0 * i + 2250, 1750, 800.0 * i + 2750, 1750, Ink::Black);
   }
   for (int i = 1; i < s && i <= n; ++i) {
     const double a = 800.0 * (i - 1);
     p.box(a + 2650, 2100, a + 3150, 2400, kDarkGrey);
     p.centred(FormattedNumberText(sys.Subsystems[static_cast<std::size_t>(i)].SubsystemReliability,
                                   ".###"),
-              a + 2900, 2150, kWhite);
-    if (i + 1 < s && i < n) p.segment(a + 3150, 2250, a + 3450, 2250, 0);
+              a + 2900, 2150, forms::vbWhite);
+    if (i + 1 < s && i < n) p.segment(a + 3150, 2250, a + 3450, 2250, Ink::Black);
   }
-  if (s == n + 1) p.centred("=", 800.0 * n + 2500, 2100, 0);
-  p.box(800.0 * (s - 1) + 2650, 2100, 800.0 * (s - 1) + 3150, 2400, kRedInk, 0);
-  p.centred("?", 800.0 * (s - 1) + 2900, 2150, kWhite);
+  if (s == n + 1) p.centred("=", 800.0 * n + 2500, 2100, Ink::Black);
+  p.box(800.0 * (s - 1) + 2650, 2100, 800.0 * (s - 1) + 3150, 2400, Ink::Red, Ink::Black);
+  p.centred("?", 800.0 * (s - 1) + 2900, 2150, forms::vbWhite);
 }
 
 TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
@@ -140,9 +138,9 @@ TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
   const double answer = systemStep
                             ? sys.SystemReliability
                             : sys.Subsystems[static_cast<std::size_t>(s)].SubsystemReliability;
-  p.box(800.0 * s + 1850, 2100, 800.0 * s + 2350, 2400, kRedInk, 0);
+  p.box(800.0 * s + 1850, 2100, 800.0 * s + 2350, 2400, Ink::Red, Ink::Black);
   p.centred(FormattedNumberText(static_cast<Single>(answer), ".###"), 800.0 * s + 2100, 2150,
-            kWhite);
+            forms::vbWhite);
   p.atY(2500).gap(2).column(3).blue("Solution").text(":").gap(2);
   // The rows of the formula start where its first " = " began.
   constexpr int kEquals = 20;
@@ -155,19 +153,19 @@ TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
     row().text("P(all subsystems work correctly)");
     row().text("P(");
     for (int i = 1; i <= n; ++i) {
-      if (i > 1) p.text(" and ", kPurpleInk);
+      if (i > 1) p.text(" and ", kDarkPurple);
       p.text(std::to_string(i) + " works");
     }
     p.text(")");
     row();
     for (int i = 1; i <= n; ++i) {
-      if (i > 1) p.text(" x ", kPurpleInk);
+      if (i > 1) p.text(" x ", kDarkPurple);
       p.text("P(" + std::to_string(i) + " works)");
     }
     row();
     Single product = 1;
     for (int i = 1; i <= n; ++i) {
-      if (i > 1) p.text(" x ", kPurpleInk);
+      if (i > 1) p.text(" x ", kDarkPurple);
       const Single r = sys.Subsystems[static_cast<std::size_t>(i)].SubsystemReliability;
       p.text(forms::Format(r, "0.0##"));
       product *= r;
@@ -181,14 +179,14 @@ TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
   const bool imperfect = sub.SwitchReliability != 1.0f;
   p.column(3).blue("Subsystem Reliability").endLine().down(100);
   p.margin(8, "A").markStart(kEquals).text(" = P(subsystem works)");
-  row().text("P(").text("comp.", kTealInk).text(" works");
+  row().text("P(").text("comp.", Ink::Teal).text(" works");
   if (sub.HasBackup()) {
-    p.text(" or ", kRedInk)
+    p.text(" or ", Ink::Red)
         .text("the ")
-        .text("comp. ", kTealInk)
+        .text("comp. ", Ink::Teal)
         .text("fails")
-        .text(" and ", kPurpleInk);
-    if (imperfect) p.text("switch ", kMagentaInk).text("works").text(" and ", kPurpleInk);
+        .text(" and ", kDarkPurple);
+    if (imperfect) p.text("switch ", Ink::Purple).text("works").text(" and ", kDarkPurple);
     p.blue("backup ").text("works)");
   }
   p.text(")");
@@ -196,34 +194,40 @@ TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
     row().red(FormattedNumberText(sub.ComponentReliability, "0.0##")).endLine();
     return p;
   }
-  row().markStart(1).text("P(").text("comp. ", kTealInk).text("works)").markEnd(1);
-  p.text(" + ", kRedInk).text("(").markStart(2).text("P(").text("comp. ", kTealInk).text("fails)");
+  row().markStart(1).text("P(").text("comp. ", Ink::Teal).text("works)").markEnd(1);
+  p.text(" + ", Ink::Red)
+      .text("(")
+      .markStart(2)
+      .text("P(")
+      .text("comp. ", Ink::Teal)
+      .text("fails)");
   p.markEnd(2);
   if (imperfect) {
-    p.text(" x ", kPurpleInk).markStart(3).text("P(").text("switch ", kMagentaInk).text("works)");
+    p.text(" x ", kDarkPurple).markStart(3).text("P(").text("switch ", Ink::Purple).text("works)");
     p.markEnd(3);
   }
-  p.text(" x ", kPurpleInk)
+  p.text(" x ", kDarkPurple)
       .markStart(4)
       .text("P(")
       .blue("backup ")
       .text("works)")
       .markEnd(4)
       .text(")");
-  row().under(1, FormattedNumberText(sub.ComponentReliability, ".###"), kTealInk);
-  p.text(" + ", kRedInk).text("(");
-  p.under(2, "(1 - " + FormattedNumberText(sub.ComponentReliability, ".###") + ")", kTealInk);
+  row().under(1, FormattedNumberText(sub.ComponentReliability, ".###"), Ink::Teal);
+  p.text(" + ", Ink::Red).text("(");
+  p.under(2, "(1 - " + FormattedNumberText(sub.ComponentReliability, ".###") + ")", Ink::Teal);
   if (imperfect)
-    p.text(" x ", kPurpleInk)
-        .under(3, FormattedNumberText(sub.SwitchReliability, ".###"), kMagentaInk);
-  p.text(" x ", kPurpleInk).under(4, FormattedNumberText(sub.BackupReliability, ".###"), kBlueInk);
+    p.text(" x ", kDarkPurple)
+        .under(3, FormattedNumberText(sub.SwitchReliability, ".###"), Ink::Purple);
+  p.text(" x ", kDarkPurple)
+      .under(4, FormattedNumberText(sub.BackupReliability, ".###"), Ink::Blue);
   p.text(")");
   const Single c = sub.ComponentReliability;
   const Single failed = forms::FormatToSingle(1 - c, ".##");
-  row().text(FormattedNumberText(c, ".##")).text(" + ", kRedInk).text("(");
+  row().text(FormattedNumberText(c, ".##")).text(" + ", Ink::Red).text("(");
   p.text(FormattedNumberText(failed, ".##"));
-  if (imperfect) p.text(" x ", kPurpleInk).text(FormattedNumberText(sub.SwitchReliability, ".##"));
-  p.text(" x ", kPurpleInk).text(FormattedNumberText(sub.BackupReliability, ".##")).text(")");
+  if (imperfect) p.text(" x ", kDarkPurple).text(FormattedNumberText(sub.SwitchReliability, ".##"));
+  p.text(" x ", kDarkPurple).text(FormattedNumberText(sub.BackupReliability, ".##")).text(")");
   const Single rest = (1 - c) * (imperfect ? sub.SwitchReliability : 1.0f) * sub.BackupReliability;
   row().text(forms::Format(c, ".###")).text(" + ").text(forms::Format(rest, "#.#####"));
   const Single total = c + rest;

@@ -1,5 +1,7 @@
 #include "tutors/reliable/engine/tutor_page.h"
 
+#include <utility>
+
 namespace reliable {
 
 PageStep& TutorPage::add(PageStep::Kind kind) {
@@ -8,11 +10,8 @@ PageStep& TutorPage::add(PageStep::Kind kind) {
   return steps_.back();
 }
 
-TutorPage& TutorPage::text(const std::string& t, std::uint32_t color, bool underline) {
-  PageStep& s = add(PageStep::Kind::Text);
-  s.text = t;
-  s.color = color;
-  s.underline = underline;
+TutorPage& TutorPage::text(shell::TextRun run) {
+  add(PageStep::Kind::Text).run = std::move(run);
   return *this;
 }
 
@@ -44,7 +43,7 @@ TutorPage& TutorPage::downUnscaled(double units) {
 }
 
 TutorPage& TutorPage::boxed(const std::string& t) {
-  add(PageStep::Kind::Boxed).text = t;
+  add(PageStep::Kind::Boxed).run = shell::Run(t);
   return *this;
 }
 
@@ -58,37 +57,36 @@ TutorPage& TutorPage::atX(double x) {
   return *this;
 }
 
-TutorPage& TutorPage::box(double x1, double y1, double x2, double y2, std::uint32_t fill,
-                          std::uint32_t outline) {
+TutorPage& TutorPage::box(double x1, double y1, double x2, double y2, PageColour fill,
+                          PageColour outline) {
   PageStep& s = add(PageStep::Kind::Box);
   s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
-  s.color = fill;
-  s.outline = outline;
+  s.color = fill.value;
+  s.outline = outline.value;
   return *this;
 }
 
-TutorPage& TutorPage::segment(double x1, double y1, double x2, double y2, std::uint32_t color) {
+TutorPage& TutorPage::segment(double x1, double y1, double x2, double y2, PageColour color) {
   PageStep& s = add(PageStep::Kind::Segment);
   s.x1 = x1, s.y1 = y1, s.x2 = x2, s.y2 = y2;
-  s.color = color;
+  s.color = color.value;
   return *this;
 }
 
 // A text placed at a point: centred on it or with its top left corner there.
 TutorPage& TutorPage::placed(PageStep::Kind kind, const std::string& t, double x, double y,
-                             std::uint32_t color) {
+                             PageColour color) {
   PageStep& s = add(kind);
-  s.text = t;
+  s.run = shell::Run(t, color.value);
   s.x1 = x, s.y1 = y;
-  s.color = color;
   return *this;
 }
 
-TutorPage& TutorPage::centred(const std::string& t, double x, double y, std::uint32_t color) {
+TutorPage& TutorPage::centred(const std::string& t, double x, double y, PageColour color) {
   return placed(PageStep::Kind::Centred, t, x, y, color);
 }
 
-TutorPage& TutorPage::label(const std::string& t, double x, double y, std::uint32_t color) {
+TutorPage& TutorPage::label(const std::string& t, double x, double y, PageColour color) {
   return placed(PageStep::Kind::Label, t, x, y, color);
 }
 
@@ -107,27 +105,21 @@ TutorPage& TutorPage::atMark(int mark) {
   return *this;
 }
 
-TutorPage& TutorPage::under(int mark, const std::string& t, std::uint32_t color) {
-  PageStep& s = add(PageStep::Kind::Under);
-  s.mark = mark;
-  s.text = t;
-  s.color = color;
-  return *this;
+TutorPage& TutorPage::under(int mark, const std::string& t, PageColour color) {
+  return underRuns(mark, {shell::Run(t, color.value)}, false);
 }
 
-TutorPage& TutorPage::underToEnd(int mark, const std::string& t, std::uint32_t color) {
+TutorPage& TutorPage::underToEnd(int mark, const std::string& t, PageColour color) {
   under(mark, t, color);
   steps_.back().toSpanEnd = true;
   return *this;
 }
 
-TutorPage& TutorPage::underRuns(int mark, std::vector<std::pair<std::string, std::uint32_t>> runs,
-                                bool toEnd) {
-  std::string all;
-  for (const auto& r : runs) all += r.first;
-  under(mark, all, 0);
-  steps_.back().runs = std::move(runs);
-  steps_.back().toSpanEnd = toEnd;
+TutorPage& TutorPage::underRuns(int mark, shell::TextRuns runs, bool toEnd) {
+  PageStep& s = add(PageStep::Kind::Under);
+  s.mark = mark;
+  s.runs = std::move(runs);
+  s.toSpanEnd = toEnd;
   return *this;
 }
 
@@ -144,7 +136,7 @@ TutorPage& TutorPage::halfLineUp() {
 TutorPage& TutorPage::margin(int widths, const std::string& letter) {
   PageStep& s = add(PageStep::Kind::Margin);
   s.amount = widths;
-  s.text = letter;
+  s.letter = letter;
   return *this;
 }
 
@@ -153,17 +145,15 @@ TutorPage& TutorPage::points(double size) {
   return *this;
 }
 
-TutorPage& TutorPage::centreLine(const std::string& t, std::uint32_t color) {
-  PageStep& s = add(PageStep::Kind::CentreLine);
-  s.text = t;
-  s.color = color;
+TutorPage& TutorPage::centreLine(const std::string& t, PageColour color) {
+  add(PageStep::Kind::CentreLine).run = shell::Run(t, color.value);
   return *this;
 }
 
 TutorPage& TutorPage::toolPicture(int tool, const std::string& name) {
   PageStep& s = add(PageStep::Kind::ToolPicture);
   s.mark = tool;
-  s.text = name;
+  s.run = shell::Run(name);
   return *this;
 }
 
@@ -171,10 +161,12 @@ std::string TutorPage::plainText() const {
   std::string out;
   for (const PageStep& s : steps_) {
     if (s.kind == PageStep::Kind::Text || s.kind == PageStep::Kind::Boxed ||
-        s.kind == PageStep::Kind::Under || s.kind == PageStep::Kind::ToolPicture)
-      out += s.text;
-    if (s.kind == PageStep::Kind::CentreLine) out += s.text + "\n";
-    if (s.kind == PageStep::Kind::Centred || s.kind == PageStep::Kind::Label) out += s.text + " ";
+        s.kind == PageStep::Kind::ToolPicture)
+      out += s.run.text;
+    if (s.kind == PageStep::Kind::Under) out += shell::RunsText(s.runs);
+    if (s.kind == PageStep::Kind::CentreLine) out += s.run.text + "\n";
+    if (s.kind == PageStep::Kind::Centred || s.kind == PageStep::Kind::Label)
+      out += s.run.text + " ";
     if (s.kind == PageStep::Kind::Grid)
       for (const auto& row : grid.rows) {
         if (!out.empty() && out.back() != '\n') out += '\n';

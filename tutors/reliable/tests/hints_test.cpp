@@ -68,16 +68,16 @@ TEST(ReliableHints, EachStepHasItsPages) {
 
 TEST(ReliableHints, TheFigureShowsTheSubsystemsFoundSoFar) {
   // Grey boxes of the subsystems found, a red box for the one asked.
-  auto boxes = [](const TutorPage& p, std::uint32_t colour) {
+  auto boxes = [](const TutorPage& p, forms::Color colour) {
     int n = 0;
     for (const PageStep& s : p.steps()) n += s.kind == PageStep::Kind::Box && s.color == colour;
     return n;
   };
   const ReliabilitySystem sys = HintSystem();
   const TutorPage first = HintPage(sys, 2, 1, 2), system = HintPage(sys, 2, 4, 2);
-  EXPECT_EQ(boxes(first, ink::kDarkGrey), 0);
-  EXPECT_EQ(boxes(first, ink::kRed), 1);
-  EXPECT_EQ(boxes(system, ink::kDarkGrey), 3);
+  EXPECT_EQ(boxes(first, kDarkGrey), 0);
+  EXPECT_EQ(boxes(first, shell::InkColour(shell::Ink::Red)), 1);
+  EXPECT_EQ(boxes(system, kDarkGrey), 3);
   EXPECT_TRUE(first.legend && system.legend);
 }
 

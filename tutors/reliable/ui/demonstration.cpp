@@ -1,11 +1,11 @@
 #include "tutors/reliable/ui/demonstration.h"
 
-#include <QColor>
 #include <cmath>
 #include <map>
 
 #include "platform/forms/app.h"
 #include "shell/page_surface.h"
+#include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/reliable/engine/demo_pages.h"
@@ -24,11 +24,6 @@ shell::DemoFrameSettings DemoSettings() {
   s.height = 5700;
   s.fontPoints = 8.25;
   return s;
-}
-
-QColor DemoInk(std::uint32_t bgr) {
-  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
-                static_cast<int>((bgr >> 16) & 0xFF));
 }
 
 }  // namespace
@@ -81,17 +76,13 @@ void DemoWindow::PrintNarration(const TutorPage& page) {
   for (const PageStep& s : page.steps()) {
     switch (s.kind) {
       case PageStep::Kind::Text:
-        p.Color(DemoInk(s.color));
-        p.Underline(s.underline);
-        p.Print(s.text);
-        p.Underline(false);
-        p.Color(DemoInk(0));
+        shell::PrintRun(p, s.run);
         break;
       case PageStep::Kind::EndLine:
         p.EndLine();
         break;
       case PageStep::Kind::Margin:
-        p.X(s.amount * p.TW(s.text.empty() ? "x" : s.text));
+        p.X(s.amount * p.TW(s.letter.empty() ? "x" : s.letter));
         break;
       case PageStep::Kind::AtX:
         p.X(s.amount * acrossX);
@@ -106,11 +97,8 @@ void DemoWindow::PrintNarration(const TutorPage& page) {
         p.FontSize(s.amount != 0 ? s.amount : body);
         break;
       case PageStep::Kind::CentreLine:
-        p.X(p.Width() / 2.0 - p.TW(s.text) / 2.0);
-        p.Color(DemoInk(s.color));
-        p.Print(s.text);
-        p.Color(DemoInk(0));
-        p.EndLine();
+        p.X(p.Width() / 2.0 - p.TW(s.run.text) / 2.0);
+        shell::PrintRun(p, shell::EndingLine(s.run));
         break;
       case PageStep::Kind::MarkStart:
         marks[s.mark] = std::round(p.X());

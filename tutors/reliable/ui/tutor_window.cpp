@@ -6,6 +6,7 @@
 #include "platform/base/transcript.h"
 #include "shell/page_window.h"
 #include "shell/resources.h"
+#include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "tutors/reliable/engine/lectures.h"
@@ -105,17 +106,17 @@ void TutorWindow::design() {
     forms::Label& label;
     const char* caption;
     double top;
-    forms::Color color;
+    shell::Ink ink;
   };
-  for (const Legend& l : {Legend{lblback, "Backups", 600, forms::RGB(0, 0, 255)},
-                          Legend{lblswitch, "Switches", 960, forms::RGB(192, 0, 192)},
-                          Legend{lblcomponents, "Components", 1320, forms::RGB(0, 128, 128)},
-                          Legend{lblsub, "Subsystem", 1800, forms::RGB(255, 0, 0)}}) {
+  for (const Legend& l : {Legend{lblback, "Backups", 600, shell::Ink::Blue},
+                          Legend{lblswitch, "Switches", 960, shell::Ink::Purple},
+                          Legend{lblcomponents, "Components", 1320, shell::Ink::Teal},
+                          Legend{lblsub, "Subsystem", 1800, shell::Ink::Red}}) {
     l.label.Caption(l.caption);
     l.label.Move(1320, l.top);
     l.label.AutoSize(true);
     l.label.BackStyle(0);
-    l.label.ForeColor(l.color);
+    l.label.ForeColor(shell::InkColour(l.ink));
     l.label.Visible(false);
   }
   nexthintMnuOpt.Caption("&Lecture");
@@ -172,17 +173,10 @@ void TutorWindow::print(const TutorPage& page) {
   FontSize(9.75f * shell::state().FontFactor);
   CurrentX(0);
   CurrentY(0);
-  auto inColour = [this](const std::string& text, std::uint32_t colour) {
-    ForeColor(static_cast<forms::Color>(colour));
-    PrintPart(text);
-    ForeColor(forms::vbBlack);
-  };
   for (const PageStep& s : page.steps()) {
     switch (s.kind) {
       case PageStep::Kind::Text:
-        FontUnderline(s.underline);
-        inColour(s.text, s.color);
-        FontUnderline(false);
+        shell::PrintRun(*this, s.run);
         break;
       case PageStep::Kind::Column:
         Tab(static_cast<int>(s.amount));
@@ -204,22 +198,22 @@ void TutorWindow::print(const TutorPage& page) {
         CurrentX(s.amount);
         break;
       case PageStep::Kind::Box:
-        Line(s.x1, s.y1, s.x2, s.y2, static_cast<forms::Color>(s.color), forms::LineShape::BoxFill);
-        Line(s.x1, s.y1, s.x2, s.y2, static_cast<forms::Color>(s.outline), forms::LineShape::Box);
+        Line(s.x1, s.y1, s.x2, s.y2, s.color, forms::LineShape::BoxFill);
+        Line(s.x1, s.y1, s.x2, s.y2, s.outline, forms::LineShape::Box);
         break;
       case PageStep::Kind::Segment:
-        Line(s.x1, s.y1, s.x2, s.y2, static_cast<forms::Color>(s.color));
+        Line(s.x1, s.y1, s.x2, s.y2, s.color);
         break;
       case PageStep::Kind::Label:
         CurrentX(s.x1);
         CurrentY(s.y1);
-        inColour(s.text, s.color);
+        shell::PrintRun(*this, s.run);
         break;
       case PageStep::Kind::Centred: {
         const double x = CurrentX(), y = CurrentY();
-        CurrentX(s.x1 - TextWidth(s.text) / 2);
+        CurrentX(s.x1 - TextWidth(s.run.text) / 2);
         CurrentY(s.y1);
-        inColour(s.text, s.color);
+        shell::PrintRun(*this, s.run);
         CurrentX(x);
         CurrentY(y);
         break;
@@ -228,13 +222,13 @@ void TutorWindow::print(const TutorPage& page) {
         marks[s.mark].first = CurrentX();
         break;
       case PageStep::Kind::Margin:
-        CurrentX(s.amount * TextWidth(s.text.empty() ? "x" : s.text));
+        CurrentX(s.amount * TextWidth(s.letter.empty() ? "x" : s.letter));
         break;
       case PageStep::Kind::Points:
         break;  // the demonstration's own step
       case PageStep::Kind::CentreLine:
-        CurrentX((ScaleWidth() - TextWidth(s.text)) / 2);
-        inColour(s.text, s.color);
+        CurrentX((ScaleWidth() - TextWidth(s.run.text)) / 2);
+        shell::PrintRun(*this, s.run);
         Print();
         break;
       case PageStep::Kind::ToolPicture: {
@@ -255,12 +249,8 @@ void TutorWindow::print(const TutorPage& page) {
       case PageStep::Kind::Under: {
         const auto span = marks[s.mark];
         const double width = span.second - span.first;
-        CurrentX(CurrentX() + (width - TextWidth(s.text)) / 2);
-        if (s.runs.empty()) {
-          inColour(s.text, s.color);
-        } else {
-          for (const auto& run : s.runs) inColour(run.first, run.second);
-        }
+        CurrentX(CurrentX() + (width - TextWidth(shell::RunsText(s.runs))) / 2);
+        shell::PrintRuns(*this, s.runs);
         if (s.toSpanEnd) CurrentX(span.second);
         break;
       }
@@ -276,22 +266,24 @@ void TutorWindow::print(const TutorPage& page) {
         // holds its red stroke. The next word follows the frame.
         const double x = CurrentX(), y = CurrentY();
         const double x0 = std::round(x), y0 = std::round(y);
-        const bool lineTool = s.text == " \\ ";
-        const std::string measured = lineTool ? " C " : s.text;
+        const std::string& text = s.run.text;
+        const bool lineTool = text == " \\ ";
+        const std::string measured = lineTool ? " C " : text;
         const double w = std::round(TextWidth(measured) + 1), h = std::round(TextHeight(measured));
-        const forms::Color frame = s.text.find('C') != std::string::npos   ? forms::RGB(0, 128, 128)
-                                   : s.text.find('B') != std::string::npos ? forms::RGB(0, 0, 255)
-                                   : s.text.find('S') != std::string::npos ? forms::RGB(192, 0, 192)
-                                                                           : forms::vbBlack;
-        Line(x + 1, y, x + 1 + w + 1, y + h, frame, forms::LineShape::Box);
+        const shell::Ink frame = text.find('C') != std::string::npos   ? shell::Ink::Teal
+                                 : text.find('B') != std::string::npos ? shell::Ink::Blue
+                                 : text.find('S') != std::string::npos ? shell::Ink::Purple
+                                                                       : shell::Ink::Black;
+        Line(x + 1, y, x + 1 + w + 1, y + h, shell::InkColour(frame), forms::LineShape::Box);
         CurrentX(x + 2);
         CurrentY(y + 0.05);
-        if (s.text.find('\\') != std::string::npos) {
+        if (text.find('\\') != std::string::npos) {
           DrawWidth(2);
-          Line(x0 + 60, y0 + 60, x0 + 60 + (w - 100), y0 + 60 + (h - 100), forms::RGB(255, 0, 0));
+          Line(x0 + 60, y0 + 60, x0 + 60 + (w - 100), y0 + 60 + (h - 100),
+               shell::InkColour(shell::Ink::Red));
           DrawWidth(1);
         } else {
-          PrintPart(s.text);
+          shell::PrintRun(*this, s.run);
         }
         CurrentX(x0 + w);
         CurrentY(y0);
