@@ -1,21 +1,23 @@
 #pragma once
-// What the tutor's drawings share: the colours that carry meaning (teal
-// components, blue backups, magenta switches, red subsystems and outlines),
-// a box filled in one colour and outlined in another, and text centred on a
-// point, on any surface that prints (a form or a picture box).
+// What the tutor's drawings share: the colours that carry meaning, the
+// shell's inks (teal components, blue backups, magenta switches, red
+// subsystems and outlines), a box filled in one colour and outlined in
+// another, and text centred on a point, on any surface that prints (a form
+// or a picture box).
 
 #include <string>
 
 #include "platform/forms/surface.h"
 #include "platform/forms/types.h"
+#include "shell/text_run.h"
 
 namespace reliable::ui {
 
-inline constexpr forms::Color kRed = forms::RGB(255, 0, 0);
-inline constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
-inline constexpr forms::Color kTeal = forms::RGB(0, 128, 128);
-inline constexpr forms::Color kMagenta = forms::RGB(192, 0, 192);
-inline constexpr forms::Color kSwitchInk = forms::RGB(255, 0, 255);
+inline constexpr forms::Color kRed = shell::InkColour(shell::Ink::Red);
+inline constexpr forms::Color kBlue = shell::InkColour(shell::Ink::Blue);
+inline constexpr forms::Color kTeal = shell::InkColour(shell::Ink::Teal);
+inline constexpr forms::Color kMagenta = shell::InkColour(shell::Ink::Purple);
+inline constexpr forms::Color kSwitchInk = shell::InkColour(shell::Ink::Magenta);
 inline constexpr forms::Color kGrey = forms::RGB(192, 192, 192);
 inline constexpr forms::Color kDarkGrey = forms::RGB(128, 128, 128);
 
