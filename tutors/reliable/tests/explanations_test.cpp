@@ -19,6 +19,11 @@ TEST(ReliableExplanations, LevelAAnswers) {
   sys.Components[3] = 0.89f;
   const TutorPage sum = ExplainLevelAAnswer(sys, "2.61", true);
   EXPECT_TRUE(Says(sum, "Your answer was 2.61 which is greater than 1.")) << sum.plainText();
+  // The answer as typed stands underlined in blue.
+  const shell::TextRun* typed = test_kit::RunReading(sum, "2.61");
+  ASSERT_NE(typed, nullptr);
+  EXPECT_TRUE(typed->underline);
+  EXPECT_EQ(typed->colour, shell::InkColour(shell::Ink::Blue));
   EXPECT_TRUE(Says(sum, "you have added the individual component"));
   EXPECT_TRUE(Says(sum, "the system reliability is the product of the individual component"));
   const TutorPage one = ExplainLevelAAnswer(sys, "0.87", true);

@@ -100,6 +100,29 @@ TEST(ReliableLectures, WorkedExamplesAreFixed) {
   EXPECT_TRUE(Says(d2, "select the switch tool  Swt  button"));
 }
 
+TEST(ReliableLectures, TheWordsKeepTheirInks) {
+  // Teal components, blue backups, red "or" and "+", dark purple "and",
+  // and the values under the factors in the ink of what they stand for.
+  const TutorPage r1 = LecturePage(Lecture::R1, 1.0f);
+  struct Case {
+    const char* text;
+    forms::Color colour;
+  } cases[] = {{"Component", shell::InkColour(shell::Ink::Teal)},
+               {"Backup", shell::InkColour(shell::Ink::Blue)},
+               {" or ", shell::InkColour(shell::Ink::Red)},
+               {" + ", shell::InkColour(shell::Ink::Red)},
+               {"and ", kDarkPurple},
+               {".8", shell::InkColour(shell::Ink::Teal)},
+               {".7", shell::InkColour(shell::Ink::Blue)},
+               {"(1 - ", shell::kRunBlack}};
+  for (const Case& c : cases) {
+    const shell::TextRun* run = test_kit::RunReading(r1, c.text);
+    ASSERT_NE(run, nullptr) << c.text;
+    EXPECT_EQ(run->colour, c.colour) << c.text;
+    EXPECT_FALSE(run->underline) << c.text;
+  }
+}
+
 // The top of the first box of a figure.
 double FirstBoxTop(const TutorPage& page) {
   for (const PageStep& s : page.steps())

@@ -37,4 +37,15 @@ inline bool Says(const TutorPage& page, const std::string& words) {
   return page.plainText().find(words) != std::string::npos;
 }
 
+// The first run of the page that reads `text`, printed at the print
+// position or centred under a factor; null when there is none.
+inline const shell::TextRun* RunReading(const TutorPage& page, const std::string& text) {
+  for (const PageStep& s : page.steps()) {
+    if (s.kind == PageStep::Kind::Text && s.run.text == text) return &s.run;
+    for (const shell::TextRun& r : s.runs)
+      if (r.text == text) return &r;
+  }
+  return nullptr;
+}
+
 }  // namespace reliable::test_kit
