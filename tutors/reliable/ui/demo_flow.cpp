@@ -12,6 +12,7 @@
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
+#include "shell/run_writer.h"
 #include "shell/session_commands.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
@@ -314,18 +315,13 @@ void ReliableTutor::demoPracticeImitation() {
       std::min(3 * (line + gap) + std::clamp(room - 3 * gap, 0.0, 30.0) + border, strip - p.Top()));
   p.CurrentY(0);
   const char* letters[] = {"A", "B", "C"};
+  p.ForeColor(forms::vbBlack);
   for (int i = 0; i < 3; ++i) {
     p.CurrentY(p.CurrentY() + gap);
     p.Tab(3);
-    p.ForeColor(forms::vbBlack);
-    p.PrintPart("Level ");
-    p.ForeColor(kRed);
-    p.FontUnderline(true);
-    p.PrintPart(letters[i]);
-    p.FontUnderline(false);
-    p.ForeColor(kTeal);
-    p.Print(std::string("     F") + std::to_string(i + 1));
-    p.ForeColor(forms::vbBlack);
+    // "Level" and the item's letter, underlined, then its key.
+    shell::PrintRuns(p, {shell::Run("Level "), shell::UnderlinedRun(letters[i], kRed),
+                         shell::EndingLine(shell::Run("     F" + std::to_string(i + 1), kTeal))});
   }
   if (ff == 1.6f) p.FontSize(kept);
 }

@@ -10,10 +10,12 @@
 #include "platform/forms/app.h"
 #include "platform/gui/fonts.h"
 #include "shell/page_window.h"
+#include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
 #include "shell/type_fit.h"
 #include "tutors/reliable/engine/tool_help.h"
+#include "tutors/reliable/ui/paint_kit.h"
 #include "tutors/reliable/ui/work_area.h"
 
 namespace reliable::ui {
@@ -115,9 +117,7 @@ double HelpWindow::PrintHelpPage(double scale, std::string& text) {
   };
   for (const ToolHelpBlock& b : blocks) {
     Tab(4);
-    ForeColor(forms::RGB(255, 0, 0));
-    Print(b.tool);
-    ForeColor(forms::vbBlack);
+    shell::PrintRun(*this, shell::EndingLine(shell::Run(b.tool, kRed)));
     text += b.tool + "\n";
     if (b.tool == "Backup") CurrentY(CurrentY() + 100 * shell::state().YFactor);
     struct Paragraph {
@@ -144,9 +144,7 @@ double HelpWindow::PrintHelpPage(double scale, std::string& text) {
   if (HelpPage == 1) {
     Print();
     Tab(4);
-    ForeColor(forms::RGB(255, 0, 0));
-    PrintPart("Note");
-    ForeColor(forms::vbBlack);
+    shell::PrintRun(*this, shell::Run("Note", kRed));
     widest = std::max(widest, reach(CurrentX(), kToolHelpNote));
     Print(kToolHelpNote);
     text += std::string("\nNote") + kToolHelpNote;
