@@ -29,10 +29,10 @@ double unitFraction(LectureWriter& w, const std::string& num, const std::string&
   w.Line(f, top + drop, f + barLength, top + drop);
   w.Plain(" / ");
   w.Y(top + drop + 1);
-  w.Italic(true);
   w.form().CurrentX(f);
-  w.T(den);
-  w.Italic(false);
+  shell::TextRun italic = shell::Run(den);
+  italic.italic = true;
+  w.R(italic);
   const double end = w.X();
   w.Y(y);
   return end;
