@@ -198,10 +198,10 @@ void learningRozurPercent(LectureWriter& w) {
   ratio(w, "4", "2");
   ratio(w, "6", "3");
   ratio(w, "8", "4");
-  const double y = w.Y();
-  w.Y(y + 1);
-  w.Symbol("\xBC", 9.75, "...");
-  w.Y(y + 2);
+  // The ellipsis of the symbol font 1 mm lower, the line on 1 mm below it.
+  shell::TextRun dots = SymbolRun("\xBC", 9.75);
+  dots.down = 1;
+  w.R(dots, "...").Down(1);
   w.T(" = ").Gap(1).T("L%", kRed).T(" (Zidovive Rozur Percent)").End(6);
   w.U("Example").T(":  Given the following completion times").Comma().T(" estimate the ").End();
   w.T("learning curve percent.").End(2);

@@ -42,10 +42,7 @@ void LectureWriter::reached(const std::string& text) {
 }
 
 LectureWriter& LectureWriter::U(std::string_view text, forms::Color colour) {
-  form_.FontUnderline(true);
-  T(text, colour);
-  form_.FontUnderline(false);
-  return *this;
+  return R(shell::UnderlinedRun(std::string(text), colour));
 }
 
 LectureWriter& LectureWriter::Comma() {
