@@ -69,7 +69,7 @@ TutorPage LevelB() {
   TutorPage p;
   p.gap(2);
   Say(p, "In Level B, the system consists of several");
-  p.margin(1).text("components", Ink::Teal).text(", some of which have ").endLine();
+  p.margin(1).teal("components").text(", some of which have ").endLine();
   p.margin(1).blue("backups ").text("with ").text("switches ", Ink::Magenta);
   p.text("connecting them ").endLine();
   for (const char* line :
@@ -120,7 +120,7 @@ TutorPage LevelC() {
   p.atX(450).text("2.  ").blue("Determine the reliability of each subsystem.").endLine().endLine();
   p.atX(450).text("3.  ").blue("Determine system reliability.").endLine();
   p.atY(4000).margin(1).red("Note").text(": ").atX(750).text("The box labeled \"");
-  p.text("Status", Ink::Teal).text("\" gives the question ").endLine();
+  p.teal("Status").text("\" gives the question ").endLine();
   p.atX(750).text("number and the step of the problem which you").endLine();
   p.atX(750).text("are currently solving.").endLine();
   return p;
@@ -132,7 +132,7 @@ TutorPage WorkArea() {
   Say(p, "In the first step in Level C, you will be asked to ");
   Say(p, "draw the system which is specified in the ");
   Say(p, "Problem Description in the space provided in ");
-  p.margin(1).text("the \"").text("Work Area", Ink::Teal).text("\" box.").endLine().gap(2);
+  p.margin(1).text("the \"").teal("Work Area").text("\" box.").endLine().gap(2);
   Say(p, "Subsequent steps are similar to those in ");
   Say(p, "Level B.  The question for each step will be ");
   Say(p, "given in the box below the Work Area. ");
@@ -168,7 +168,7 @@ TutorPage PracticeMenu() {
   const char* levels[] = {"A", "B", "C"};
   for (int i = 0; i < 3; ++i) {
     if (i > 0) p.down(100);
-    p.atX(1200).text(keys[i], Ink::Teal).text(" for Level ").red(levels[i]).endLine();
+    p.atX(1200).teal(keys[i]).text(" for Level ").red(levels[i]).endLine();
   }
   return p;
 }
@@ -236,7 +236,7 @@ TutorPage Sessions(float fontFactor, int questions, int strikes) {
   p.margin(2).text("In Certification Mode, you will be given").red(" " + std::to_string(questions));
   p.endLine().margin(2).red("questions").text(" with 4 to 6 steps each.  For each ").endLine();
   Say(p, "incorrect answer, you will be given one strike ", 2);
-  p.margin(2).text("on the \"").text("Score Board", Ink::Teal).text("\".  After ");
+  p.margin(2).text("on the \"").teal("Score Board").text("\".  After ");
   p.red(std::to_string(strikes + 1) + " strikes").text(", you ").endLine();
   Say(p, "will have to start over in order to certify.", 2);
   p.text("  ").endLine();

@@ -121,13 +121,13 @@ void SubsystemFormula(TutorPage& p, const ReliabilitySystem& sys, int s, bool op
   if (!sub.HasBackup()) {
     p.column(3).blue("Subsystem Reliability").atX(2550).text(" = ").atX(2800);
     p.text("P(subsystem works)");
-    Row(p, 2550, 2800, " = ").text("P(").text("component ", Ink::Teal).text("works)");
+    Row(p, 2550, 2800, " = ").text("P(").teal("component ").text("works)");
     p.endLine().gap(3).column(3).text("Find or deduce the following probabilities").endLine();
-    p.endLine().column(3).text("P(").text("comp. ", Ink::Teal).text("works) = ");
+    p.endLine().column(3).text("P(").teal("comp. ").text("works) = ");
     if (open)
       p.red("?");
     else
-      p.text(PlainText(c), Ink::Teal);
+      p.teal(PlainText(c));
     p.endLine();
     return;
   }
@@ -136,22 +136,11 @@ void SubsystemFormula(TutorPage& p, const ReliabilitySystem& sys, int s, bool op
   if (sub.SwitchReliability != 1.0f) {
     p.column(3).blue("Subsystem Reliability").atX(2550).text(" = ").atX(2800);
     p.text("P(Subsystem works)");
-    Row(p, 1750, 2000, " = ", 0)
-        .text("P(")
-        .text("comp. ", Ink::Teal)
-        .text("works ")
-        .text("or ", Ink::Red);
-    p.text("comp. ", Ink::Teal)
-        .text("fails ")
-        .text("and ", kDarkPurple)
-        .text("switch ", Ink::Purple);
+    Row(p, 1750, 2000, " = ", 0).text("P(").teal("comp. ").text("works ").text("or ", Ink::Red);
+    p.teal("comp. ").text("fails ").text("and ", kDarkPurple).text("switch ", Ink::Purple);
     p.text("works ").text("and ", kDarkPurple).blue("backup ").text("works)");
-    Row(p, 1750, 2000, " = ", 0)
-        .text("P(")
-        .text("comp. ", Ink::Teal)
-        .text("works) ")
-        .text(" +", Ink::Red);
-    p.text(" (P(").text("comp. ", Ink::Teal).text("fails) ").text("x ", kDarkPurple).text("P(");
+    Row(p, 1750, 2000, " = ", 0).text("P(").teal("comp. ").text("works) ").text(" +", Ink::Red);
+    p.text(" (P(").teal("comp. ").text("fails) ").text("x ", kDarkPurple).text("P(");
     p.text("switch ", Ink::Purple)
         .text("works) ")
         .text("x ", kDarkPurple)
@@ -159,17 +148,14 @@ void SubsystemFormula(TutorPage& p, const ReliabilitySystem& sys, int s, bool op
         .blue("backup ");
     p.text("works))").endLine().gap(3);
     p.column(3).text("Find or deduce the following probabilities").endLine().endLine();
-    ValueRow(p).text("comp. ", Ink::Teal).text("works) ");
+    ValueRow(p).teal("comp. ").text("works) ");
     Value(p, open, FormattedNumberText(c, "#.##"), Ink::Teal);
-    ValueRow(p).text("comp. ", Ink::Teal).text("fails) ");
+    ValueRow(p).teal("comp. ").text("fails) ");
     p.atX(2150).text("= ").atX(2400);
     if (open) {
       p.red("?").endLine();
     } else {
-      p.text("1 - ")
-          .text(FormattedNumberText(c, "#.##"), Ink::Teal)
-          .text(" = ")
-          .text(failed, Ink::Teal);
+      p.text("1 - ").teal(FormattedNumberText(c, "#.##")).text(" = ").teal(failed);
       p.endLine();
     }
     ValueRow(p).text("switch ", Ink::Purple).text("works) ");
@@ -180,37 +166,22 @@ void SubsystemFormula(TutorPage& p, const ReliabilitySystem& sys, int s, bool op
   }
   p.column(3).blue("Subsystem Reliability").atX(2550).text(" = ").atX(2800);
   p.text("P(Subsystem works)");
-  Row(p, 2550, 2800, " = ")
-      .text("P(")
-      .text("component ", Ink::Teal)
-      .text("works ")
-      .text("or ", Ink::Red);
-  p.text("the ")
-      .text("component ", Ink::Teal)
-      .text("fails ")
-      .text("and ", kDarkPurple)
-      .blue("backup ");
+  Row(p, 2550, 2800, " = ").text("P(").teal("component ").text("works ").text("or ", Ink::Red);
+  p.text("the ").teal("component ").text("fails ").text("and ", kDarkPurple).blue("backup ");
   p.text("works)");
-  Row(p, 2550, 2800, " = ")
-      .text("P(")
-      .text("component ", Ink::Teal)
-      .text("works) ")
-      .text("+ ", Ink::Red);
-  p.text("(P(").text("component ", Ink::Teal).text("fails) ").text("x ", kDarkPurple).text("P(");
+  Row(p, 2550, 2800, " = ").text("P(").teal("component ").text("works) ").text("+ ", Ink::Red);
+  p.text("(P(").teal("component ").text("fails) ").text("x ", kDarkPurple).text("P(");
   p.blue("backup ").text("works))").endLine().endLine();
   p.column(3).text("Find or deduce the following probabilities").endLine().endLine();
-  ValueRow(p).text("comp. ", Ink::Teal).text("works) ");
+  ValueRow(p).teal("comp. ").text("works) ");
   Value(p, open, FormattedNumberText(c, ".##"), Ink::Teal);
   p.down(100);
-  ValueRow(p).text("comp. ", Ink::Teal).text("fails) ");
+  ValueRow(p).teal("comp. ").text("fails) ");
   p.atX(2150).text("= ").atX(2400);
   if (open) {
     p.red("?").endLine();
   } else {
-    p.text("1 - ")
-        .text(FormattedNumberText(c, ".##"), Ink::Teal)
-        .text(" = ")
-        .text(failed, Ink::Teal);
+    p.text("1 - ").teal(FormattedNumberText(c, ".##")).text(" = ").teal(failed);
     p.endLine();
   }
   p.down(100);

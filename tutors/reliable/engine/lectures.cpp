@@ -103,8 +103,8 @@ TutorPage PerfectSwitch() {
   p.down(100).column(3);
   p.blue("Probability of a Subsystem (Component with Backup and a 100% Reliable Switch)").text(":");
   p.endLine().column(3).text("The probability the subsystem works is the probability that the \"");
-  p.text("Component", Ink::Teal).text("\" works ").red("or").endLine();
-  p.column(3).text("the probability that the \"").text("Component", Ink::Teal).text("\" fails ");
+  p.teal("Component").text("\" works ").red("or").endLine();
+  p.column(3).text("the probability that the \"").teal("Component").text("\" fails ");
   p.text("and", kDarkPurple).text(" the \"").blue("Backup").text("\" works.").endLine();
   p.down(150).column(3).red("Example").text(":  Find the reliability of the subsystem.");
   p.box(2900, 1950, 3300, 2350, Ink::Blue);
@@ -122,24 +122,11 @@ TutorPage PerfectSwitch() {
   p.down(50).column(3).blue("Subsystem Reliability");
   const double eq = 2550, rhs = 2780;
   p.atX(eq).text(" = ").atX(rhs).text("P(subsystem works)");
-  Row(p, eq, rhs, 0, " = ")
-      .text("P(")
-      .text("component ", Ink::Teal)
-      .text("works")
-      .text(" or ", Ink::Red);
-  p.text("the ")
-      .text("component ", Ink::Teal)
-      .text("fails ")
-      .text("and ", kDarkPurple)
-      .blue("backup ");
+  Row(p, eq, rhs, 0, " = ").text("P(").teal("component ").text("works").text(" or ", Ink::Red);
+  p.text("the ").teal("component ").text("fails ").text("and ", kDarkPurple).blue("backup ");
   p.text("works)");
-  Row(p, eq, rhs, 0, " = ").markStart(1).text("P(").text("component ", Ink::Teal).text("works)");
-  p.markEnd(1)
-      .text(" + ", Ink::Red)
-      .text("(")
-      .markStart(2)
-      .text("P(")
-      .text("component ", Ink::Teal);
+  Row(p, eq, rhs, 0, " = ").markStart(1).text("P(").teal("component ").text("works)");
+  p.markEnd(1).text(" + ", Ink::Red).text("(").markStart(2).text("P(").teal("component ");
   p.text("fails)").markEnd(2).text(" x ", kDarkPurple).markStart(3).text("P(").blue("backup ");
   p.text("works)").markEnd(3).text(")");
   Row(p, eq, rhs, 0, " = ").underToEnd(1, ".8", Ink::Teal).text(" + ", Ink::Red).text("(");
@@ -157,12 +144,8 @@ TutorPage ImperfectSwitch(float fontFactor) {
   p.blue("Probability of a Subsystem (Component with Backup and a < 100% Reliable Switch)")
       .text(":");
   p.endLine().column(5).text("The probability that the subsystem works is the ");
-  p.text("probability that the \"").text("Component", Ink::Teal).text("\" ").endLine();
-  p.column(5)
-      .text("works ")
-      .red("or")
-      .text(" the probability that the \"")
-      .text("Component", Ink::Teal);
+  p.text("probability that the \"").teal("Component").text("\" ").endLine();
+  p.column(5).text("works ").red("or").text(" the probability that the \"").teal("Component");
   p.text("\" fails ")
       .text("and ", kDarkPurple)
       .text("the \"")
@@ -187,29 +170,15 @@ TutorPage ImperfectSwitch(float fontFactor) {
     p.column(5).text(line).endLine();
   p.endLine().column(5).blue("Subsystem Reliability").text(" = ").text("P(subsystem works)");
   const double eq = 1670, rhs = 1930;
-  Row(p, eq, rhs, 0, " = ")
-      .text("P(")
-      .text("comp.", Ink::Teal)
-      .text(" works ")
-      .text(" or ", Ink::Red);
-  p.text("the ").text("comp. ", Ink::Teal).text("fails").text(" and ", kDarkPurple);
+  Row(p, eq, rhs, 0, " = ").text("P(").teal("comp.").text(" works ").text(" or ", Ink::Red);
+  p.text("the ").teal("comp. ").text("fails").text(" and ", kDarkPurple);
   p.text("switch ", Ink::Purple)
       .text("works")
       .text(" and ", kDarkPurple)
       .blue("backup ")
       .text("works)");
-  Row(p, eq, rhs, 0, " = ")
-      .markStart(1)
-      .text("P(")
-      .text("comp. ", Ink::Teal)
-      .text("works)")
-      .markEnd(1);
-  p.text(" + ", Ink::Red)
-      .text("(")
-      .markStart(2)
-      .text("P(")
-      .text("comp. ", Ink::Teal)
-      .text("fails)");
+  Row(p, eq, rhs, 0, " = ").markStart(1).text("P(").teal("comp. ").text("works)").markEnd(1);
+  p.text(" + ", Ink::Red).text("(").markStart(2).text("P(").teal("comp. ").text("fails)");
   p.markEnd(2).text(" x ", kDarkPurple).markStart(3).text("P(").text("switch ", Ink::Purple);
   p.text("works)").markEnd(3).text(" x ", kDarkPurple).markStart(4).text("P(").blue("backup ");
   p.text("works)").markEnd(4).text(")");
@@ -236,7 +205,7 @@ TutorPage SystemOfSubsystems() {
   p.endLine().down(75).atX(2900).red("1").atX(4900).red("3");
   p.endLine().down(450).atX(1000).blue("Backups");
   p.down(350).atX(1000).text("Switches", Ink::Purple);
-  p.down(350).atX(1000).text("Components", Ink::Teal);
+  p.down(350).atX(1000).teal("Components");
   p.down(450).atX(1000).red("Subsystem");
   p.box(2650, 1950, 3250, 3100, kLightGrey).box(3575, 2575, 4100, 3100, kLightGrey);
   p.box(4600, 1950, 5300, 3100, kLightGrey);
@@ -259,13 +228,13 @@ TutorPage SystemOfSubsystems() {
   p.box(5850, 3200, 6350, 3500, Ink::Red, Ink::Black).label(" ?", 5975, 3225, forms::vbWhite);
   p.endLine().endLine().down(50).column(5).blue("Solution").text(":").endLine();
   p.column(5).text("First compute the reliabilities of the individual subsystems.").endLine();
-  p.column(5).text("The reliability for Subsystem I is ").text(".8", Ink::Teal).text("+ (1 - ");
-  p.text(".8", Ink::Teal).text(") x ").text(".9", Ink::Purple).text(" x ").blue(".9");
+  p.column(5).text("The reliability for Subsystem I is ").teal(".8").text("+ (1 - ");
+  p.teal(".8").text(") x ").text(".9", Ink::Purple).text(" x ").blue(".9");
   p.column(56).text("= .962").endLine().down(50);
-  p.column(5).text("The reliability for Subsystem II is ").text(".8", Ink::Teal);
+  p.column(5).text("The reliability for Subsystem II is ").teal(".8");
   p.column(56).text("= .8").endLine().down(50);
-  p.column(5).text("The reliability for Subsystem III is ").text(".9", Ink::Teal).text(" + (1 - ");
-  p.text(".9", Ink::Teal).text(") x ").text(".9", Ink::Purple).text(" x ").blue(".8");
+  p.column(5).text("The reliability for Subsystem III is ").teal(".9").text(" + (1 - ");
+  p.teal(".9").text(") x ").text(".9", Ink::Purple).text(" x ").blue(".8");
   p.column(56).text("= .972").endLine().down(75);
   p.column(5).text(
       "System reliability is the product of the individual subsystems reliabilities, ");

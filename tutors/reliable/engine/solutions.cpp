@@ -179,13 +179,9 @@ TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
   const bool imperfect = sub.SwitchReliability != 1.0f;
   p.column(3).blue("Subsystem Reliability").endLine().down(100);
   p.margin(8, "A").markStart(kEquals).text(" = P(subsystem works)");
-  row().text("P(").text("comp.", Ink::Teal).text(" works");
+  row().text("P(").teal("comp.").text(" works");
   if (sub.HasBackup()) {
-    p.text(" or ", Ink::Red)
-        .text("the ")
-        .text("comp. ", Ink::Teal)
-        .text("fails")
-        .text(" and ", kDarkPurple);
+    p.text(" or ", Ink::Red).text("the ").teal("comp. ").text("fails").text(" and ", kDarkPurple);
     if (imperfect) p.text("switch ", Ink::Purple).text("works").text(" and ", kDarkPurple);
     p.blue("backup ").text("works)");
   }
@@ -194,13 +190,8 @@ TutorPage RedundantSolution(const ReliabilitySystem& sys, int s) {
     row().red(FormattedNumberText(sub.ComponentReliability, "0.0##")).endLine();
     return p;
   }
-  row().markStart(1).text("P(").text("comp. ", Ink::Teal).text("works)").markEnd(1);
-  p.text(" + ", Ink::Red)
-      .text("(")
-      .markStart(2)
-      .text("P(")
-      .text("comp. ", Ink::Teal)
-      .text("fails)");
+  row().markStart(1).text("P(").teal("comp. ").text("works)").markEnd(1);
+  p.text(" + ", Ink::Red).text("(").markStart(2).text("P(").teal("comp. ").text("fails)");
   p.markEnd(2);
   if (imperfect) {
     p.text(" x ", kDarkPurple).markStart(3).text("P(").text("switch ", Ink::Purple).text("works)");

@@ -88,6 +88,7 @@ class TutorPage {
   }
   TutorPage& blue(const std::string& t) { return text(t, shell::Ink::Blue); }
   TutorPage& red(const std::string& t) { return text(t, shell::Ink::Red); }
+  TutorPage& teal(const std::string& t) { return text(t, shell::Ink::Teal); }
   TutorPage& underlined(const std::string& t, PageColour color = shell::Ink::Black) {
     return text(shell::UnderlinedRun(t, color.value));
   }
