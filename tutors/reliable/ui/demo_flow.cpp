@@ -319,7 +319,7 @@ void ReliableTutor::demoPracticeImitation() {
   for (int i = 0; i < 3; ++i) {
     p.CurrentY(p.CurrentY() + gap);
     p.Tab(3);
-    // "Level" and the item's letter, underlined, then its key.
+    // "Level ", the item's letter underlined in red, and its key in teal.
     shell::PrintRuns(p, {shell::Run("Level "), shell::UnderlinedRun(letters[i], kRed),
                          shell::EndingLine(shell::Run("     F" + std::to_string(i + 1), kTeal))});
   }

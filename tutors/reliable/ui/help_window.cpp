@@ -15,7 +15,6 @@
 #include "shell/state.h"
 #include "shell/type_fit.h"
 #include "tutors/reliable/engine/tool_help.h"
-#include "tutors/reliable/ui/paint_kit.h"
 #include "tutors/reliable/ui/work_area.h"
 
 namespace reliable::ui {
@@ -117,7 +116,8 @@ double HelpWindow::PrintHelpPage(double scale, std::string& text) {
   };
   for (const ToolHelpBlock& b : blocks) {
     Tab(4);
-    shell::PrintRun(*this, shell::EndingLine(shell::Run(b.tool, kRed)));
+    shell::PrintRun(*this,
+                    shell::EndingLine(shell::Run(b.tool, shell::InkColour(shell::Ink::Red))));
     text += b.tool + "\n";
     if (b.tool == "Backup") CurrentY(CurrentY() + 100 * shell::state().YFactor);
     struct Paragraph {
@@ -144,7 +144,7 @@ double HelpWindow::PrintHelpPage(double scale, std::string& text) {
   if (HelpPage == 1) {
     Print();
     Tab(4);
-    shell::PrintRun(*this, shell::Run("Note", kRed));
+    shell::PrintRun(*this, shell::Run("Note", shell::InkColour(shell::Ink::Red)));
     widest = std::max(widest, reach(CurrentX(), kToolHelpNote));
     Print(kToolHelpNote);
     text += std::string("\nNote") + kToolHelpNote;
