@@ -173,7 +173,7 @@ bool BomTutor::drawHint(int step, int page) {
   TutorWindow& t = *tutor_;
   prepareTutorScale();
   hintPage_ = page;
-  FormPageWriter w(t, ShellPageFactors());
+  FormPageWriter w(t, shell::PageFactors::FromShell());
   const content::HintButtons b = content::HintButtonsFor(step, page);
   if (b.known) {
     t.prevhint.Enabled(b.prev);
@@ -399,7 +399,7 @@ void BomTutor::drawLecturePage(int page) {
   t.nexthint.Visible(false);
   t.Cls();
   t.Caption(info.caption);
-  FormPageWriter w(t, ShellPageFactors());
+  FormPageWriter w(t, shell::PageFactors::FromShell());
   w.BodyType();
   if (page <= 5) {
     const content::LectureView view = content::WriteLecturePage(w, page);
