@@ -48,11 +48,11 @@ shell::SessionSettings SessionRules() {
   s.printHandsOver = shell::PrintHandsOver::Pending;
   s.printRegistersAgain = true;
   // Stopping at the early pass shows the code as new and registers it, over
-  // any registration that stands. The set's end shows the code as new only
-  // for a pass earned before it (the early pass taken, or the pass mark
-  // reached when a problem starts); a pass its last step earns, handed over
-  // by the Certificate button, and a registration that stands show their
-  // code again, registered again.
+  // any registration that stands. The end of the set shows the code as new
+  // only for a pass marked earned before it (the early pass taken, or the
+  // pass mark found when the next problem starts); an end that finds the
+  // pass mark reached but the pass unmarked, and a registration that
+  // stands, show the code again, registered again.
   s.earnedPassRegistersAgain = true;
   s.setEndRegistersAgain = true;
   s.setEndPassShownAgain = true;

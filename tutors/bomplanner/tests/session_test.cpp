@@ -162,9 +162,10 @@ TEST(SessionCertificate, OffersAndFinishing) {
   EXPECT_FALSE(s.TooManyStrikes());
   EXPECT_EQ(s.CaptionAfterPlanAnswer(), "&Certificate");
   EXPECT_EQ(s.WrongBoxFirstCaption(), "&Certificate");
-  // A pass the set's last step earns, handed over by the Certificate button,
-  // shows its code as a repeat; one that the Next Problem marked earned
-  // first shows it as new. Either way it is registered.
+  // The set finished straight from its last step, the pass unmarked, shows
+  // the code as a repeat; finished by the next problem's start, which marks
+  // the pass earned first (as a right last answer does), it shows as new.
+  // Either way it is registered.
   SessionState next = s;
   next.NoteProblemStart();
   for (auto [state, flag] : {std::pair<SessionState*, int>{&s, 0}, {&next, 1}}) {
