@@ -211,7 +211,9 @@ bool SessionEngine::EarlyPassAnswered(bool finishProblems) {
 
 std::string SessionEngine::CaptionAfterShownAnswer() const {
   if (!lastStep()) return settings_.nextStepCaption;
-  if (!certification() || !lastQuestion() || tooManyStrikes()) return settings_.nextProblemCaption;
+  if (!certification() || !lastQuestion()) return settings_.nextProblemCaption;
+  if (settings_.certificateCaptionHeedsStrikes && tooManyStrikes())
+    return settings_.nextProblemCaption;
   switch (settings_.certificateCaption) {
     case CertificateCaption::Never:
       break;
@@ -233,9 +235,12 @@ std::string SessionEngine::AnswerShown() {
 }
 
 Advance SessionEngine::MoveOn(const std::string& caption) {
+  // A pass the caption hands over whatever the strikes goes before them.
+  const bool certificate = caption == kCertificateCaption;
+  if (certificate && !settings_.certificateCaptionHeedsStrikes) return Advance::HandOverPass;
   if (certification() && tooManyStrikes() && settings_.strikeOut != StrikeOut::AtSetEnd)
     return Advance::Failed;
-  if (caption == kCertificateCaption) return Advance::HandOverPass;
+  if (certificate) return Advance::HandOverPass;
   if (caption == settings_.nextStepCaption && !lastStep()) {
     NextStep();
     return Advance::NextStep;

@@ -138,6 +138,9 @@ struct SessionSettings {
   int earlyPassCountdown = 0;
   int earlyPassCountFrom = 1;
   CertificateCaption certificateCaption = CertificateCaption::PassPending;
+  // "&Certificate" only while the strikes are within the allowance (else a
+  // pass taken early is still handed over by it, strikes or none).
+  bool certificateCaptionHeedsStrikes = true;
   PassLasts passLasts = PassLasts::Set;
   PracticeKeeps practiceKeeps = PracticeKeeps::Nothing;
   // A pass earned in a set (the early pass taken, or the set's end) is

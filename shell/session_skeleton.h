@@ -26,17 +26,6 @@ inline bool IsNextCaption(std::string_view caption) {
   return caption == kNextStepCaption || caption == kNextProblemCaption;
 }
 
-// The caption once an item's answer is displayed: "&Next Step" inside a
-// question; after its last item "&Next Problem", or "&Certificate" on the
-// last question of a certification whose early pass is still to be handed over.
-inline std::string CaptionAfterShownAnswer(bool lastItemOfQuestion, bool certification,
-                                           int question, int questionsPerSession, bool passed,
-                                           bool registered) {
-  if (!lastItemOfQuestion) return kNextStepCaption;
-  if (!certification || question < questionsPerSession) return kNextProblemCaption;
-  return passed && !registered ? kCertificateCaption : kNextProblemCaption;
-}
-
 // A certification's pass and its certificate.
 struct CertificatePass {
   bool passed = false;      // the session earned it (the early pass accepted, or the last question)

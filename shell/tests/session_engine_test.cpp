@@ -123,14 +123,16 @@ std::vector<Row> Rows() {
     // only, counted down from eight by the right answers of its steps 5 to 7
     // (the walks give each step one) and never at step 7; a wrong answer's
     // strike that is one too many ends the session on the move on, an
-    // improper format's once its box is shown. A registration lasts for the
-    // run, and practice leaves the pass alone.
+    // improper format's once its box is shown; a pass taken early is handed
+    // over by "&Certificate" whatever the strikes since. A registration
+    // lasts for the run, and practice leaves the pass alone.
     SessionSettings s = Base("threepoint", 3, 6, 7);
     s.practiceQuestions = 3;
     s.earlyPass = EarlyPass::LastQuestion;
     s.earlyPassCountdown = 8;
     s.earlyPassCountFrom = 5;
     s.formatStrikeOutAfterBox = true;
+    s.certificateCaptionHeedsStrikes = false;
     s.passLasts = PassLasts::Registration;
     s.practiceKeeps = PracticeKeeps::Pass;
     s.earlyPassText =
@@ -504,6 +506,28 @@ TEST(SessionEngine, TheCertificateCaptionFollowsTheRow) {
     EXPECT_EQ(struck.AnswerShown(), shell::kNextProblemCaption) << name;
     EXPECT_FALSE(struck.pass().passed) << name;
     EXPECT_EQ(struck.MoveOn(shell::kNextProblemCaption), Advance::Failed) << name;
+  }
+}
+
+// Where the row lets a pass taken early stand whatever the strikes after it,
+// the set's last shown answer names the certificate with one strike too
+// many, and moving on hands the pass over; where the strikes count, the
+// same set fails.
+TEST(SessionEngine, AnEarlyPassStandsOverLaterStrikesWhereTheRowSaysSo) {
+  for (const bool heedsStrikes : {true, false}) {
+    SessionSettings s = Base("t", 2, 1, 1);
+    s.certificateCaptionHeedsStrikes = heedsStrikes;
+    SessionEngine e(s);
+    e.StartCertification();
+    e.NextQuestion();
+    e.EarlyPassAnswered(true);
+    e.NextQuestion();
+    e.Wrong();
+    e.Wrong();
+    ASSERT_TRUE(e.tooManyStrikes());
+    const std::string caption = e.CaptionAfterShownAnswer();
+    EXPECT_EQ(caption, heedsStrikes ? shell::kNextProblemCaption : shell::kCertificateCaption);
+    EXPECT_EQ(e.MoveOn(caption), heedsStrikes ? Advance::Failed : Advance::HandOverPass);
   }
 }
 

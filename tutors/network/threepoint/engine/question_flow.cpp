@@ -273,7 +273,7 @@ void QuestionFlow::Submit(const std::string& text) {
       return;
     }
     if (f_.submitCaption == kCertificateCaption) {
-      handOverCertificate(true);
+      handOverCertificate();
       return;
     }
   }
@@ -584,10 +584,7 @@ void QuestionFlow::showCorrectValue(int colour) {
 }
 
 void QuestionFlow::stepCaptionAfterDisplay() {
-  const shell::SessionEngine& cycle = s_.cycle;
-  f_.submitCaption = shell::CaptionAfterShownAnswer(
-      s_.currentStep == 7, !cycle.practice(), cycle.question(),
-      cycle.settings().questionsPerSession, cycle.pass().passed, cycle.pass().registered);
+  f_.submitCaption = s_.cycle.CaptionAfterShownAnswer();
 }
 
 void QuestionFlow::rowAnswer() {
@@ -763,11 +760,10 @@ void QuestionFlow::recordCertificationStep() {
   host_.EndSession();
 }
 
-void QuestionFlow::handOverCertificate(bool passedAfter) {
+void QuestionFlow::handOverCertificate() {
   s_.cycle.HandOver(certificateCalls());
   host_.DisableCertificationSeries();
   host_.EnablePrintCertificate();
-  s_.cycle.pass().passed = passedAfter;
   host_.EndSession();
 }
 
@@ -778,7 +774,7 @@ void QuestionFlow::End() {
                                 forms::vbYesNo + forms::vbQuestion, kTitle);
     if (reply != forms::vbYes) return;
     if (s_.cycle.passPending()) {
-      handOverCertificate(false);
+      handOverCertificate();
       return;
     }
   }

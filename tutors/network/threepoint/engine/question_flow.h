@@ -181,7 +181,7 @@ class QuestionFlow {
   void showAnswerAndAdvance();
   void fail();
   void recordCertificationStep();
-  void handOverCertificate(bool passedAfter);
+  void handOverCertificate();
   shell::CertificateCalls certificateCalls();
   void saveSelection();
   std::string judgedTyped(const std::string& text) const;

@@ -32,6 +32,7 @@ shell::SessionSettings SessionRules(bool shortMode) {
   s.earlyPassCountdown = 8;
   s.earlyPassCountFrom = 5;
   s.formatStrikeOutAfterBox = true;
+  s.certificateCaptionHeedsStrikes = false;
   s.passLasts = shell::PassLasts::Registration;
   s.practiceKeeps = shell::PracticeKeeps::Pass;
   s.earlyPassText =
@@ -45,30 +46,29 @@ NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
   if (cycle.certification() && cycle.lastQuestion()) {
     const shell::CertificateCalls calls{[&host](int firstTime) { host.ShowCertCode(firstTime); },
                                         [&host] { host.RegisterCertCode(); }};
-    shell::CertificatePass& pass = cycle.pass();
-    if (pass.passed) {
-      if (pass.registered) {
-        host.Congratulate();
-      } else {
+    // A pass taken early congratulates the student when the set's end finds
+    // it registered; the windows close after the code. A set finished
+    // without one closes them first.
+    const bool passedEarly = cycle.pass().passed;
+    if (!passedEarly) host.CloseQuestionWindows();
+    switch (cycle.FinishCertification()) {
+      case shell::Advance::Completed:
+        if (passedEarly) host.Congratulate();
+        break;
+      case shell::Advance::HandOverPass:
+        // A pass registered earlier in this run is not handed over again; a
+        // new one is registered, so that Print Certificate shows it rather
+        // than registering it a second time.
         cycle.HandOver(calls);
+        if (!passedEarly) host.EnablePrintCertificate();
         host.DisableCertificationSeries();
-      }
-      host.CloseQuestionWindows();
-      s.Finish();
-      host.ReturnToIdle();
-      pass.passed = false;
-    } else {
-      host.CloseQuestionWindows();
-      // A pass registered earlier in this run is not handed over again; a
-      // new one is registered, so that Print Certificate shows it rather
-      // than registering it a second time.
-      if (cycle.HandOver(calls)) {
-        host.EnablePrintCertificate();
-        host.DisableCertificationSeries();
-      }
-      s.Finish();
-      host.ReturnToIdle();
+        break;
+      default:
+        break;  // the strikes ended the set before its end: nothing is recorded
     }
+    if (passedEarly) host.CloseQuestionWindows();
+    s.Finish();
+    host.ReturnToIdle();
     s.currentStep = 0;
     return NextQuestionOutcome::CertificationEnded;
   }
