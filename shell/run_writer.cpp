@@ -371,7 +371,12 @@ void PrintRun(PageSurface& page, const TextRun& run, const RunWriting& how) {
   if (run.gap != 0) page.X(page.X() + run.gap * how.gapUnit);
   if (run.down != 0) page.Y(page.Y() + run.down * how.raiseUnit);
   PrintPiece(page, run, run.text, how, how.continueAt);
-  if (run.endLine) page.EndLine();
+  if (run.endLine && how.endInRunFont) {
+    const RunStyle style(page, run, how);
+    page.EndLine();
+  } else if (run.endLine) {
+    page.EndLine();
+  }
 }
 
 void PrintRuns(PageSurface& page, const TextRuns& runs, const RunWriting& how) {

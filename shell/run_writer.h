@@ -83,6 +83,10 @@ struct RunWriting {
   // Points a design point of TextRun::points stands for; below 0 the
   // surface's font factor.
   double pointsScale = -1;
+  // A run that ends its line ends it in its own font (the line as high as
+  // the run's type, as a form ends a line printed in a font set for it);
+  // otherwise in the page's font.
+  bool endInRunFont = false;
   // The colour the writer leaves after each run.
   QColor after = pagecolor::black;
   RunMarks marks;

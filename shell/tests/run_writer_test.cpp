@@ -83,6 +83,26 @@ TEST(RunWriter, ARaisedRunStandsAboveTheLineAndTheLineEndsWhereARunEndsIt) {
   EXPECT_NEAR(p.rect(3).top(), 40 + p.page.LineHeight(), 0.01);
 }
 
+// A run in a larger type that ends its line: the line is as high as the
+// page's type, or as the run's when the page asks for that.
+TEST(RunWriter, ALineEndedInTheRunsFontIsAsHighAsTheRunsType) {
+  TextRun big = shell::EndingLine(shell::Run("big"));
+  big.points = 20;
+  for (const bool inRunFont : {false, true}) {
+    Page p;
+    const double pageLine = p.page.LineHeight();
+    RunWriting how;
+    how.endInRunFont = inRunFont;
+    p.page.MoveTo(30, 10);
+    shell::PrintRun(p.page, big, how);
+    const double runLine = p.rect(0).height();
+    ASSERT_GT(runLine, pageLine + 5);
+    EXPECT_NEAR(p.page.Y(), 10 + (inRunFont ? runLine : pageLine), 0.01) << inRunFont;
+    EXPECT_DOUBLE_EQ(p.page.X(), 0);
+    EXPECT_DOUBLE_EQ(p.page.CurrentFont().size, 9.75);  // the page's type is back
+  }
+}
+
 TEST(RunWriter, TheRaisedCommaIsDrawnByTheWriterInALargerType) {
   Page p;
   p.page.MoveTo(0, 40);

@@ -57,20 +57,7 @@ void welcome(LectureWriter& w) {
 }
 
 // "t" with its subscript, both in blue, the subscript 1.5 mm lower.
-void blueT1(LectureWriter& w) {
-  forms::Form& f = w.form();
-  w.T("t", kBlue);
-  const std::string name = f.FontName();
-  const float size = f.FontSize();
-  const double y = w.Y();
-  f.FontName("Small Fonts");
-  f.FontSize(static_cast<float>(7 * w.ff()));
-  w.Y(y + 1.5);
-  w.T("1", kBlue);
-  f.FontName(name);
-  f.FontSize(size);
-  w.Y(y);
-}
+void blueT1(LectureWriter& w) { w.T("t", kBlue).R(SmallLoweredRun("1", 1.5, kBlue)); }
 
 void solution(LectureWriter& w) {
   small(w, 8.25);

@@ -29,10 +29,10 @@ double unitFraction(LectureWriter& w, const std::string& num, const std::string&
   w.Line(f, top + drop, f + barLength, top + drop);
   w.Plain(" / ");
   w.Y(top + drop + 1);
-  w.Italic(true);
   w.form().CurrentX(f);
-  w.T(den);
-  w.Italic(false);
+  shell::TextRun italic = shell::Run(den);
+  italic.italic = true;
+  w.R(italic);
   const double end = w.X();
   w.Y(y);
   return end;
@@ -198,10 +198,10 @@ void learningRozurPercent(LectureWriter& w) {
   ratio(w, "4", "2");
   ratio(w, "6", "3");
   ratio(w, "8", "4");
-  const double y = w.Y();
-  w.Y(y + 1);
-  w.Symbol("\xBC", 9.75, "...");
-  w.Y(y + 2);
+  // The ellipsis of the symbol font 1 mm lower, the line on 1 mm below it.
+  shell::TextRun dots = SymbolRun("\xBC", 9.75);
+  dots.down = 1;
+  w.R(dots, "...").Down(1);
   w.T(" = ").Gap(1).T("L%", kRed).T(" (Zidovive Rozur Percent)").End(6);
   w.U("Example").T(":  Given the following completion times").Comma().T(" estimate the ").End();
   w.T("learning curve percent.").End(2);

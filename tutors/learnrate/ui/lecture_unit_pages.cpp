@@ -39,12 +39,18 @@ void printAt(LectureWriter& w, double x, double y, const std::string& text, form
   w.At(x).T(text, colour);
 }
 
+// A number of the graph's axes at (x, y): "MS Serif" at 8 pt x FontFactor.
+void numberAt(LectureWriter& w, double x, double y, const std::string& text) {
+  shell::TextRun number = shell::FaceRun("MS Serif", text);
+  number.points = ScaledPoints(8);
+  w.Y(y);
+  w.At(x).R(number);
+}
+
 // The graph of an 80% learning curve beside its explanation; y0 is its top.
 void overviewGraph(LectureWriter& w, double y0) {
   forms::Form& f = w.form();
   const double x0 = 35, h = y0 + 26;
-  const std::string name = f.FontName();
-  const float size = f.FontSize();
   w.Line(x0, y0, x0, h, kBlue);
   w.Line(x0, h, x0 + 32, h, kBlue);
   f.Circle(x0 + 32 - 6.8, h - 27, 25, forms::vbBlack, 3.14, 4.70372);
@@ -62,20 +68,20 @@ void overviewGraph(LectureWriter& w, double y0) {
   w.At(titleX).T("Repetition ", kNavy);
   w.Plain("\n");
 
-  // The arrowhead at the right end of the horizontal axis, the numbers below it.
-  f.FontSize(static_cast<float>(8.25 * w.ff()));
+  // The arrowhead at the right end of the horizontal axis on a line of its
+  // own type, the numbers below it.
   const double up = w.at(1.28) ? 1.95 : w.at(1.6) ? 3.15 : 1.75;
   const double back = w.at(1.28) || w.at(1.6) ? 0.5 : 0;
   w.Y(h - up);
   w.At(x0 + 32 - back);
-  f.PrintPart(">");
-  f.Print();
-  f.FontName("MS Serif");
-  f.FontSize(static_cast<float>(8 * w.ff()));
+  shell::TextRun arrowhead = shell::EndingLine(shell::Run(">"));
+  arrowhead.points = ScaledPoints(8.25);
+  shell::RunWriting ownLine = MillimetreRuns(f);
+  ownLine.endInRunFont = true;
+  shell::PrintRun(f, arrowhead, ownLine);
   const double numbers = f.CurrentY() + (w.at(1.28) ? 0 : w.at(1.6) ? -2 : 0.5);
-  printAt(w, x0, numbers, "1", forms::vbBlack);
-  for (int i = 1; i <= 4; ++i)
-    printAt(w, x0 + 8 * i, numbers, std::to_string(5 * i), forms::vbBlack);
+  numberAt(w, x0, numbers, "1");
+  for (int i = 1; i <= 4; ++i) numberAt(w, x0 + 8 * i, numbers, std::to_string(5 * i));
   w.Plain("\n");
 
   // The wedge at the top of the vertical axis, the numbers beside it.
@@ -83,13 +89,8 @@ void overviewGraph(LectureWriter& w, double y0) {
   const double wedgeX = w.at(1.28) ? x0 - 1.1 : w.at(1.6) ? x0 - 1.3 : x0 - 0.75;
   w.Y(h - wedgeUp);
   w.At(wedgeX).Symbol("\xD9", 10, "");
-  f.FontName("MS Serif");
-  f.FontSize(static_cast<float>(8 * w.ff()));
-  for (int i = 1; i <= 5; ++i)
-    printAt(w, numbersX, h - 5 * i - 1.5, std::to_string(10 * i), forms::vbBlack);
+  for (int i = 1; i <= 5; ++i) numberAt(w, numbersX, h - 5 * i - 1.5, std::to_string(10 * i));
   w.Plain("\n");
-  f.FontName(name);
-  f.FontSize(size);
   printAt(w, x0, h + 6, "Number of Repetitions", kNavy);
   w.Plain("\n");
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/form.h"
+#include "shell/page_surface.h"
 #include "shell/run_writer.h"
 #include "shell/state.h"
 #include "tutors/learnrate/ui/page_writer.h"
@@ -41,10 +42,7 @@ void LectureWriter::reached(const std::string& text) {
 }
 
 LectureWriter& LectureWriter::U(std::string_view text, forms::Color colour) {
-  form_.FontUnderline(true);
-  T(text, colour);
-  form_.FontUnderline(false);
-  return *this;
+  return R(shell::UnderlinedRun(std::string(text), colour));
 }
 
 LectureWriter& LectureWriter::Comma() {
@@ -59,80 +57,100 @@ LectureWriter& LectureWriter::Comma() {
   return *this;
 }
 
-double PrintSubscript(forms::Form& form, std::string_view sub) {
-  const float ff = shell::state().FontFactor;
-  auto at = [ff](double factor) { return ff > factor - 0.001 && ff < factor + 0.001; };
-  const std::string name = form.FontName();
-  const float size = form.FontSize();
-  const double y = form.CurrentY();
-  if (at(1.25) || at(1.28) || at(1.6)) {
-    form.FontName("MS Sans Serif");
-    form.FontSize(8.25f);
-    form.CurrentY(y + (at(1.25) ? 2 : at(1.28) ? 2.5 : 3));
-  } else {
-    form.FontName("Small Fonts");
-    form.FontSize(7 * ff);
-    form.CurrentY(y + 2);
-  }
-  form.PrintPart(std::string(sub));
-  const double bottom = form.CurrentY() + form.TextHeight(sub.empty() ? "X" : std::string(sub));
-  form.FontName(name);
-  form.FontSize(size);
-  form.CurrentY(y);
-  return bottom;
+shell::RunWriting MillimetreRuns(const forms::Surface& form) {
+  shell::RunWriting mm;
+  mm.raiseUnit = form.toPixelsH(1);
+  mm.gapUnit = form.toPixelsW(1);
+  mm.pointsScale = 1;
+  return mm;
 }
 
-LectureWriter& LectureWriter::Sub(std::string_view text, std::string_view sub) {
-  form_.ForeColor(forms::vbBlack);
-  form_.PrintPart(std::string(text));
-  reached(std::string(text));
-  const double bottom = PrintSubscript(form_, sub);
+double ScaledPoints(double points) {
+  return static_cast<float>(points * shell::state().FontFactor);
+}
+
+shell::TextRun SubscriptRun(std::string sub) {
+  const float ff = shell::state().FontFactor;
+  auto at = [ff](double factor) { return ff > factor - 0.001 && ff < factor + 0.001; };
+  shell::TextRun run = shell::Run(std::move(sub));
+  if (at(1.25) || at(1.28) || at(1.6)) {
+    run.face = "MS Sans Serif";
+    run.points = 8.25;
+    run.raise = at(1.25) ? -2 : at(1.28) ? -2.5 : -3;
+  } else {
+    run.face = "Small Fonts";
+    run.points = ScaledPoints(7);
+    run.raise = -2;
+  }
+  return run;
+}
+
+shell::TextRun SmallLoweredRun(std::string text, double lower, forms::Color colour) {
+  shell::TextRun run = shell::FaceRun("Small Fonts", std::move(text), colour);
+  run.points = ScaledPoints(7);
+  run.raise = -lower;
+  return run;
+}
+
+shell::TextRun SymbolRun(std::string text, double points) {
+  shell::TextRun run = shell::FaceRun("Symbol", std::move(text));
+  if (points > 0) run.points = ScaledPoints(points);
+  return run;
+}
+
+shell::TextRuns PowerRuns(std::string text, std::string sup, double y) {
+  shell::TextRun base = shell::Run(std::move(text));
+  base.points = ScaledPoints(9.75);
+  shell::TextRun power = shell::FaceRun("MS Serif", std::move(sup));
+  power.points = ScaledPoints(8);
+  power.raise = shell::state().YFactor;
+  return {base, power, shell::LineDown(std::round(y) - y)};
+}
+
+RunPlace RunReach(forms::Surface& form, const shell::TextRun& run) {
+  shell::PageSurface page(form, shell::PageFactors::FromShell());
+  const shell::RunWriting mm = MillimetreRuns(form);
+  const shell::RunStyle style(page, run, mm);
+  const double height = page.TH(run.text.empty() ? "X" : run.text);
+  return {form.CurrentX() + run.gap + form.fromPixelsW(page.TW(run.text)),
+          form.CurrentY() + run.down - run.raise + form.fromPixelsH(height)};
+}
+
+double RunFoot(forms::Surface& form, const shell::TextRun& run) { return RunReach(form, run).foot; }
+
+LectureWriter& LectureWriter::R(const shell::TextRun& run) { return R(run, run.text); }
+
+LectureWriter& LectureWriter::R(const shell::TextRun& run, std::string_view plain) {
+  const double foot = RunFoot(form_, run);
+  shell::PrintRun(form_, run, MillimetreRuns(form_));
   right_ = std::max(right_, form_.CurrentX());
-  bottom_ = std::max(bottom_, bottom);
-  plain_ += std::string(text) + std::string(sub);
+  bottom_ = std::max(bottom_, foot);
+  plain_ += plain;
   return *this;
 }
 
+LectureWriter& LectureWriter::Sub(std::string_view text, std::string_view sub) {
+  return T(text).R(SubscriptRun(std::string(sub)));
+}
+
 LectureWriter& LectureWriter::Sup(std::string_view text, std::string_view sup) {
-  const std::string name = form_.FontName();
-  const float size = form_.FontSize();
-  const double y = std::round(form_.CurrentY());
-  form_.ForeColor(forms::vbBlack);
-  form_.FontSize(static_cast<float>(9.75 * ff()));
-  form_.PrintPart(std::string(text));
-  form_.CurrentY(form_.CurrentY() - 1 * yf());
-  form_.FontName("MS Serif");
-  form_.FontSize(static_cast<float>(8 * ff()));
-  form_.PrintPart(std::string(sup));
-  reached(std::string(sup));
-  form_.FontSize(size);
-  form_.FontName(name);
-  form_.CurrentY(y);
+  const shell::TextRuns runs = PowerRuns(std::string(text), std::string(sup), Y());
+  const double foot = RunFoot(form_, runs[1]);
+  shell::PrintRuns(form_, runs, MillimetreRuns(form_));
+  right_ = std::max(right_, form_.CurrentX());
+  bottom_ = std::max(bottom_, foot);
   plain_ += std::string(text) + "^" + std::string(sup);
   return *this;
 }
 
 LectureWriter& LectureWriter::Times() {
-  const std::string name = form_.FontName();
-  form_.CurrentX(form_.CurrentX() + 0.3);
-  form_.FontName("Symbol");
-  form_.PrintPart(" \xB4 ");
-  form_.FontName(name);
+  shell::PrintRun(form_, shell::Gapped(0.3, SymbolRun(" \xB4 ")), MillimetreRuns(form_));
   plain_ += " \xD7 ";
   return *this;
 }
 
 LectureWriter& LectureWriter::Symbol(std::string_view text, double points, std::string_view plain) {
-  const std::string name = form_.FontName();
-  const float size = form_.FontSize();
-  form_.FontName("Symbol");
-  form_.FontSize(static_cast<float>(points * ff()));
-  form_.PrintPart(std::string(text));
-  reached(std::string(text));
-  form_.FontName(name);
-  form_.FontSize(size);
-  plain_ += plain;
-  return *this;
+  return R(SymbolRun(std::string(text), points), plain);
 }
 
 LectureWriter& LectureWriter::Note() {
@@ -211,6 +229,5 @@ void LectureWriter::Line(double x1, double y1, double x2, double y2, forms::Colo
 }
 
 void LectureWriter::Size(double points) { form_.FontSize(static_cast<float>(points * ff())); }
-void LectureWriter::Italic(bool on) { form_.FontItalic(on); }
 
 }  // namespace learnrate::ui

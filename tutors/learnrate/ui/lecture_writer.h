@@ -10,10 +10,13 @@
 #include <string_view>
 
 #include "platform/forms/types.h"
+#include "shell/run_writer.h"
+#include "shell/text_run.h"
 
 namespace forms {
 class Form;
-}
+class Surface;
+}  // namespace forms
 
 namespace learnrate::ui {
 
@@ -21,12 +24,32 @@ inline constexpr forms::Color kDarkRed = forms::RGB(128, 0, 0);
 inline constexpr forms::Color kNavy = forms::RGB(0, 0, 128);
 inline constexpr forms::Color kTeal = forms::RGB(0, 128, 128);
 
-// Prints `sub` as the subscript of what was just printed: lowered and
-// smaller ("Small Fonts" at 7 pt x FontFactor, 2 mm lower; at FontFactor
-// 1.25, 1.28 and 1.6 "MS Sans Serif" at 8.25 pt, 2, 2.5 and 3 mm lower),
-// then the form's font, size and line back; the print position stays
-// behind the subscript. Returns the subscript's bottom.
-double PrintSubscript(forms::Form& form, std::string_view sub);
+// The units of the pages' text runs on a form in millimetres: a run's
+// raise, down and gap in millimetres, its size in the form's own points (the
+// runs below carry their sizes with the font factor in force).
+shell::RunWriting MillimetreRuns(const forms::Surface& form);
+// `points` x FontFactor as a form keeps a font size (single precision).
+double ScaledPoints(double points);
+// `sub` as the subscript of what was just printed: lowered and smaller
+// ("Small Fonts" at 7 pt x FontFactor, 2 mm lower; at FontFactor 1.25, 1.28
+// and 1.6 "MS Sans Serif" at 8.25 pt, 2, 2.5 and 3 mm lower).
+shell::TextRun SubscriptRun(std::string sub);
+// `text` in "Small Fonts" at 7 pt x FontFactor, `lower` mm below the line.
+shell::TextRun SmallLoweredRun(std::string text, double lower, forms::Color colour);
+// A text in the symbol font, at `points` x FontFactor (0: the page's size).
+shell::TextRun SymbolRun(std::string text, double points = 0);
+// `text` at the body size followed by its exponent `sup` ("MS Serif" at
+// 8 pt x FontFactor, YFactor mm higher); the line goes on at the whole
+// millimetre nearest to `y`, where it stood (millimetres).
+shell::TextRuns PowerRuns(std::string text, std::string sup, double y);
+// How far right and how low a run printed at the print position reaches
+// (millimetres): the end and the foot of its text in its own font and place.
+struct RunPlace {
+  double right = 0;
+  double foot = 0;
+};
+RunPlace RunReach(forms::Surface& form, const shell::TextRun& run);
+double RunFoot(forms::Surface& form, const shell::TextRun& run);
 
 // A printed page's plain text and how far its print reached (millimetres).
 struct PrintedPage {
@@ -58,6 +81,10 @@ class LectureWriter {
   LectureWriter& Sub(std::string_view text, std::string_view sub);
   // `text` followed by its raised exponent.
   LectureWriter& Sup(std::string_view text, std::string_view sup);
+  // A run of its own font and place (a subscript, a symbol) at the print
+  // position, `plain` for the transcript (by default the run's text).
+  LectureWriter& R(const shell::TextRun& run);
+  LectureWriter& R(const shell::TextRun& run, std::string_view plain);
   // The multiplication sign " x " of the symbol font, nudged right.
   LectureWriter& Times();
   // A character of the symbol font at `points` x FontFactor.
@@ -94,7 +121,6 @@ class LectureWriter {
   void Line(double x1, double y1, double x2, double y2, forms::Color colour = forms::vbBlack);
   // The page font's size (9.75 pt x FontFactor) or another size x FontFactor.
   void Size(double points);
-  void Italic(bool on);
   // Text for the transcript only (what a drawing shows, for example).
   void Plain(std::string_view text) { plain_ += text; }
 

@@ -25,16 +25,17 @@ void PageWriter::MarginAt(double x) {
 }
 
 PageWriter& PageWriter::Text(std::string_view text, forms::Color colour) {
-  if (form_.CurrentX() < margin_) form_.CurrentX(margin_);
-  shell::PrintRun(form_, shell::Run(std::string(text), colour));
-  plain_ += text;
-  return *this;
+  return Print(shell::Run(std::string(text), colour));
 }
 
 PageWriter& PageWriter::Underlined(std::string_view text, forms::Color colour) {
-  form_.FontUnderline(true);
-  Text(text, colour);
-  form_.FontUnderline(false);
+  return Print(shell::UnderlinedRun(std::string(text), colour));
+}
+
+PageWriter& PageWriter::Print(const shell::TextRun& run) {
+  if (form_.CurrentX() < margin_) form_.CurrentX(margin_);
+  shell::PrintRun(form_, run);
+  plain_ += run.text;
   return *this;
 }
 

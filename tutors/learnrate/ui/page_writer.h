@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/forms/types.h"
+#include "shell/text_run.h"
 
 namespace forms {
 class Form;
@@ -49,6 +50,8 @@ class PageWriter {
   forms::Form& form() { return form_; }
 
  private:
+  // A run at the print position, at the margin at the earliest.
+  PageWriter& Print(const shell::TextRun& run);
   forms::Form& form_;
   double margin_ = 0;
   double gap_ = 0;

@@ -63,39 +63,37 @@ class TutorWriter {
     reached(text);
     return *this;
   }
+  // A run of its own font and place at the print position.
+  TutorWriter& R(const shell::TextRun& run) {
+    const double foot = RunFoot(f_, run);
+    shell::PrintRun(f_, run, MillimetreRuns(f_));
+    plain_ += run.text;
+    reachedAt(f_.CurrentX(), foot);
+    return *this;
+  }
   // "t" (or another text) with its subscript, lowered and smaller.
   TutorWriter& Sub(const std::string& text, const std::string& sub) {
-    T(text);
-    const double bottom = PrintSubscript(f_, sub);
-    plain_ += sub;
-    reachedAt(f_.CurrentX(), bottom);
-    return *this;
+    return T(text).R(SubscriptRun(sub));
   }
   // The multiplication sign of the symbol font.
   TutorWriter& Times(const char* around = " ") {
-    const std::string name = f_.FontName();
-    f_.CurrentX(f_.CurrentX() + 0.3);
-    f_.PrintPart(around);
-    f_.FontName("Symbol");
-    f_.PrintPart("\xB4");
-    f_.FontName(name);
-    f_.PrintPart(around);
+    shell::PrintRuns(
+        f_, {shell::Gapped(0.3, shell::Run(around)), SymbolRun("\xB4"), shell::Run(around)},
+        MillimetreRuns(f_));
     reached(around);
     plain_ += std::string(around) + "\xD7" + around;
     return *this;
   }
-  // An arrow of the symbol font on a line of its own at x ("\xDF" down, "\xDD" up).
+  // An arrow of the symbol font on a line of its own at x ("\xDF" down,
+  // "\xDD" up); the line is as high as the arrow's type.
   void Arrow(double x, bool down) {
-    const std::string name = f_.FontName();
-    const float size = f_.FontSize();
     f_.CurrentX(x);
-    f_.FontName("Symbol");
-    f_.FontSize(10 * ff());
-    f_.PrintPart(down ? "\xDF" : "\xDD");
-    reached("\xDF");
-    f_.Print();
-    f_.FontName(name);
-    f_.FontSize(size);
+    const shell::TextRun arrow = shell::EndingLine(SymbolRun(down ? "\xDF" : "\xDD", 10));
+    const RunPlace place = RunReach(f_, arrow);
+    shell::RunWriting mm = MillimetreRuns(f_);
+    mm.endInRunFont = true;
+    shell::PrintRun(f_, arrow, mm);
+    reachedAt(place.right, place.foot);
     plain_ += down ? "(down)\n" : "(up)\n";
   }
   // The raised ", " between listed values.
