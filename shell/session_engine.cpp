@@ -249,9 +249,11 @@ Advance SessionEngine::MoveOn(const std::string& caption) {
 }
 
 Advance SessionEngine::FinishCertification() {
+  passEarnedAtSetEnd_ = false;
   if (tooManyStrikes() && !pass_.passed) return Advance::Failed;
   if (settings_.passMark > 0 && correct_ < settings_.passMark) return Advance::Failed;
   if (pass_.registered) return Advance::Completed;
+  passEarnedAtSetEnd_ = !pass_.passed;
   pass_.passed = true;
   return Advance::HandOverPass;
 }
@@ -284,6 +286,15 @@ bool SessionEngine::HandOverEarned(const CertificateCalls& calls) {
 }
 
 void SessionEngine::HandOverAtSetEnd(const CertificateCalls& calls) {
+  if (settings_.setEndPassShownAgain && passEarnedAtSetEnd_) {
+    passEarnedAtSetEnd_ = false;
+    if (calls.show) calls.show(0);
+    if (calls.record) calls.record();
+    pass_.registered = calls.tryRecord ? calls.tryRecord() : true;
+    pass_.passedThisRun = true;
+    pass_.codeShown = true;
+    return;
+  }
   if (!settings_.setEndRegistersAgain || !pass_.registered) {
     HandOver(calls);
     return;

@@ -158,6 +158,10 @@ struct SessionSettings {
   // The set's end registers again over a registration of the set, its code
   // shown again (HandOverAtSetEnd).
   bool setEndRegistersAgain = false;
+  // A pass the set's end earns itself (neither the early pass nor EarnPass
+  // came before it) is handed over with its code shown as a repeat (first
+  // time 0) and counts as registered (HandOverAtSetEnd).
+  bool setEndPassShownAgain = false;
   // Print Certificate marks the set's certificate registered, with a pass
   // or without one.
   bool printMarksRegistered = false;
@@ -300,7 +304,8 @@ class SessionEngine {
   bool HandOverEarned(const CertificateCalls& calls);
   // The pass of the set's end: as HandOver, or shown again and registered
   // again over the set's registration where the row says so
-  // (setEndRegistersAgain).
+  // (setEndRegistersAgain), or shown as a repeat where the set's end earned
+  // it and the row says so (setEndPassShownAgain).
   void HandOverAtSetEnd(const CertificateCalls& calls);
   // The code of the pass once more: handed over while no registration
   // stands, else shown again.
@@ -341,6 +346,8 @@ class SessionEngine {
   int slips_ = 0;
   bool earlyPassAsked_ = false;
   int countdown_ = 0;
+  // FinishCertification earned the pass (it was not earned before the set's end).
+  bool passEarnedAtSetEnd_ = false;
   CertificatePass pass_;
 };
 

@@ -102,7 +102,9 @@ std::vector<Row> Rows() {
   }
   {
     // Thirteen right steps pass; the offer to show the answer comes in
-    // certification too.
+    // certification too. Stopping at the early pass registers over any
+    // registration; the set's end shows a pass its last step earned, and a
+    // registration of the set, as a repeat, registered again.
     SessionSettings s = Base("bomplanner", 4, 3, 4);
     s.formatIsStrike = false;
     s.passMark = 13;
@@ -111,6 +113,9 @@ std::vector<Row> Rows() {
     s.practiceKeeps = PracticeKeeps::RightAnswers;
     s.printHandsOver = shell::PrintHandsOver::Pending;
     s.printRegistersAgain = true;
+    s.earnedPassRegistersAgain = true;
+    s.setEndRegistersAgain = true;
+    s.setEndPassShownAgain = true;
     add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
   }
   {
@@ -794,6 +799,37 @@ TEST(SessionEngine, AnEarlierCertificationsRegistrationHoldsUntilAnEarlyPass) {
   f.HandOverOnQuit(ledger.Calls());
   EXPECT_TRUE(f.HandOverEarned(ledger.Calls()));
   EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 1", "register"}));
+}
+
+// The set's end hands its pass over as new, or as a repeat where the row
+// says so and the set's end earned it itself; a pass earned before the end
+// shows as new either way, and each is registered once.
+TEST(SessionEngine, APassTheSetsEndEarnsShowsAsARepeatWhereTheRowSaysSo) {
+  struct Case {
+    bool shownAgain, earnedBefore;
+    Calls calls;
+  };
+  for (const Case& c :
+       {Case{false, false, {"show 1", "register"}}, Case{true, false, {"show 0", "register"}},
+        Case{true, true, {"show 1", "register"}}}) {
+    SCOPED_TRACE(std::to_string(c.shownAgain) + std::to_string(c.earnedBefore));
+    SessionSettings s = Base("t", 1, 2, 1);
+    s.earlyPass = EarlyPass::Never;
+    s.setEndPassShownAgain = c.shownAgain;
+    SessionEngine e(s);
+    Library ledger;
+    e.StartCertification();
+    e.NextQuestion();
+    e.Right();
+    if (c.earnedBefore) e.EarnPass();
+    ASSERT_EQ(e.NextQuestion(), Advance::HandOverPass);
+    e.HandOverAtSetEnd(ledger.Calls());
+    EXPECT_EQ(ledger.Take(), c.calls);
+    EXPECT_TRUE(e.pass().registered);
+    EXPECT_TRUE(e.pass().passedThisRun);
+    EXPECT_FALSE(e.HandOver(ledger.Calls()));
+    EXPECT_EQ(e.FinishCertification(), Advance::Completed);
+  }
 }
 
 // A registration the library could not make leaves the pass to register:

@@ -9,31 +9,34 @@
 #include "tutors/bomplanner/content/hint_pages.h"
 
 namespace bomplanner::content {
+
+using shell::Ink;
+using shell::InkColour;
 namespace {
 
 std::string Num(long v) { return std::to_string(v); }
 
 // The text settings after a tree: black "Ms Sans Serif", bold unless at 1.05.
 void restoreText(PageWriter& w) {
-  const PageFactors& f = w.factors();
-  w.Font("Ms Sans Serif", 9.75 * f.font, !f.at(1.05f));
+  const shell::PageFactors& f = w.factors();
+  w.Font("Ms Sans Serif", 9.75 * f.font, f.font != 1.05f);
 }
 
 void labelFont(PageWriter& w) {
-  const PageFactors& f = w.factors();
-  if (f.at(1.28f))
+  const shell::PageFactors& f = w.factors();
+  if (f.font == 1.28f)
     w.Font("ms sans serif", 8, false);
-  else if (f.at(1.6f))
+  else if (f.font == 1.6f)
     w.Font("ms sans serif", 10, false);
   else
     w.Font("Small Fonts", 7, false);
 }
 
 void nodeBox(PageWriter& w, double x1, double y1, const char* label, double lx, double ly) {
-  w.Box(x1, y1, x1 + 600, y1 + 300, ink::black, ink::magenta);
+  w.Box(x1, y1, x1 + 600, y1 + 300, shell::kRunBlack, InkColour(Ink::Magenta));
   w.X(lx);
   w.Y(ly);
-  w.Text(label, ink::white);
+  w.Text(label, forms::vbWhite);
 }
 
 // The text column of pages 7 and 8: so many widths of "x", and never over the
@@ -41,8 +44,8 @@ void nodeBox(PageWriter& w, double x1, double y1, const char* label, double lx, 
 // reach nearly as far: in a type whose "x" is narrow the column would start
 // under them.
 double textColumn(PageWriter& w) {
-  const PageFactors& f = w.factors();
-  const int widths = f.font == 1.0f ? 38 : f.at(1.05f) ? 48 : 42;
+  const shell::PageFactors& f = w.factors();
+  const int widths = f.font == 1.0f ? 38 : f.font == 1.05f ? 48 : 42;
   constexpr double kBesideTheTable = 650 + 3575 + 60 + 60;
   return std::max<double>(widths * w.TextWidth("x"), kBesideTheTable);
 }
@@ -53,14 +56,7 @@ using Line = shell::TextRuns;
 // A line of runs (the raised comma the writer's, an underlined run in black),
 // then its end.
 void printLine(PageWriter& w, const Line& line) {
-  for (const shell::TextRun& r : line) {
-    if (r.mark == shell::kRaisedCommaMark)
-      w.RaisedComma();
-    else if (r.underline)
-      w.Underlined(r.text);
-    else
-      w.Text(r.text, RgbOf(r.colour));
-  }
+  w.Print(line);
   w.EndLine();
 }
 
@@ -84,7 +80,7 @@ void atColumn(PageWriter& w, int col, const Line& line) {
 // ---------------------------------------------------------------- the pages
 
 void problemPage(PageWriter& w, ExampleGrids& grids) {
-  const PageFactors& f = w.factors();
+  const shell::PageFactors& f = w.factors();
   const DeskFigures d = DeskNumbers();
   grids.ShowItemTable(5250, 700);
   w.EndLine();
@@ -97,7 +93,7 @@ void problemPage(PageWriter& w, ExampleGrids& grids) {
   atColumn(w, 4, {{"start of week " + Num(d.dueWeek) + ".  Information on the desk "}});
   atColumn(w, 4, {{"is shown in the table:"}});
   w.X(0);
-  w.Y(f.at(1.6f) ? 2000 : (f.at(1.28f) || f.at(1.25f)) ? 2100 : 2300);
+  w.Y(f.font == 1.6f ? 2000 : (f.font == 1.28f || f.font == 1.25f) ? 2100 : 2300);
   w.EndLine();
   atColumn(w, 4, {blue("Step 1")});
   atColumn(w, 4, {{"Construct a Product Tree for the given "}});
@@ -156,13 +152,13 @@ void constructionPage(PageWriter& w, ExampleGrids& grids) {
 }
 
 void treePage(PageWriter& w) {
-  const PageFactors& f = w.factors();
+  const shell::PageFactors& f = w.factors();
   DrawExampleTree(w, 2500, 450, false);
   DrawExampleTree(w, 2500, 3200, true);
   auto level = [&](double y, const std::string& text) {
     w.X(0);
     w.Y(y);
-    w.TextLine(text, ink::blue);
+    w.TextLine(text, InkColour(Ink::Blue));
   };
   level(100, " Level");
   for (int k = 0; k < 4; ++k) {
@@ -182,7 +178,7 @@ void treePage(PageWriter& w) {
   line(50, {{"twice in level 2 and once in level 3  "}});
   w.EndLine();
   const double y = w.Y();
-  w.Box(x - 100, y - 50, x - 100 + 4500, y - 50 + 3000, ink::paleYellow, ink::paleYellow);
+  w.Box(x - 100, y - 50, x - 100 + 4500, y - 50 + 3000, kPanelYellow, kPanelYellow);
   w.Y(y + 50);
   line(0, {{"Since the components are required more "}});
   line(50, {{"than once in the product tree diagram "}});
@@ -194,7 +190,7 @@ void treePage(PageWriter& w) {
   line(50, {{"determine the number of units of each "}});
   line(50, {{"component requred for the Bill of Materials."}});
   w.EndLine();
-  if (f.at(1.6f)) w.EndLine();
+  if (f.font == 1.6f) w.EndLine();
   line(0, {{"Wood of level 2 is level coded "}});
   line(50, {{"with the Wood of level 3."}});
 }
@@ -240,7 +236,7 @@ void billPage1(PageWriter& w, ExampleGrids& grids) {
 }
 
 void billPage2(PageWriter& w, ExampleGrids& grids) {
-  const PageFactors& f = w.factors();
+  const shell::PageFactors& f = w.factors();
   const PlanningProblem& p = DeskProblem();
   w.X(0);
   w.Y(0);
@@ -252,7 +248,7 @@ void billPage2(PageWriter& w, ExampleGrids& grids) {
   w.X(0);
   w.Y(top + h + 50);
   w.EndLine();
-  const int c = f.font == 1.0f ? 0 : (f.at(1.05f) || f.at(1.6f)) ? 4 : 2;
+  const int c = f.font == 1.0f ? 0 : (f.font == 1.05f || f.font == 1.6f) ? 4 : 2;
   w.Tab(2);
   w.Text("Item");
   w.Tab(c + 42);
@@ -325,7 +321,7 @@ void billPage2(PageWriter& w, ExampleGrids& grids) {
     const std::vector<Line>& lines = working[i];
     for (std::size_t k = 0; k < lines.size(); ++k) {
       w.Tab(12);
-      for (const shell::TextRun& r : lines[k]) w.Text(r.text, RgbOf(r.colour));
+      w.Print(lines[k]);
       if (k + 1 < lines.size()) w.EndLine();
     }
     if (i > 0) {
@@ -342,11 +338,11 @@ void billPage2(PageWriter& w, ExampleGrids& grids) {
 }
 
 void planPage1(PageWriter& w, ExampleGrids& grids) {
-  const PageFactors& f = w.factors();
+  const shell::PageFactors& f = w.factors();
   const DeskFigures d = DeskNumbers();
   w.X(0);
   w.Y(0);
-  if (!f.at(1.05f) && !f.at(1.25f)) w.EndLine();
+  if (f.font != 1.05f && f.font != 1.25f) w.EndLine();
   const std::string due = Ordinal(d.dueWeek) + " week";
   atColumn(w, 4,
            {under("Step 4:  Fill in the Master Schedule and develop the BOMPLANNER for the "
@@ -364,7 +360,7 @@ void planPage1(PageWriter& w, ExampleGrids& grids) {
   w.Y(top + h);
   w.EndLine();
   w.Tab(4);
-  w.Text("Material Requirements Plan", ink::blue);
+  w.Text("Material Requirements Plan", InkColour(Ink::Blue));
   atColumn(w, 4,
            {{"As per the master schedule"},
             comma,
@@ -508,8 +504,8 @@ void DrawExampleTree(PageWriter& w, double x, double y, bool coded) {
   line(600, 1650, 600, 1800);
   if (coded) {
     // Both wood boxes of level 2 go down to level 3.
-    w.Box(x - 1800, y + 1200, x - 1200, y + 1500, ink::white, ink::white);
-    w.Box(x + 1000, y + 1200, x + 1600, y + 1500, ink::white, ink::white);
+    w.Box(x - 1800, y + 1200, x - 1200, y + 1500, forms::vbWhite, forms::vbWhite);
+    w.Box(x + 1000, y + 1200, x + 1600, y + 1500, forms::vbWhite, forms::vbWhite);
     line(1300, 900, 1300, 1200);
     line(1300, 1200, 1300, 1800);
     line(-1500, 1200, -1500, 1800);

@@ -6,6 +6,9 @@
 #include "tutors/bomplanner/core/session.h"
 
 namespace bomplanner::content {
+
+using shell::Ink;
+using shell::InkColour;
 namespace {
 
 // A number with one blank in place of its sign.
@@ -46,9 +49,9 @@ HintButtons HintButtonsFor(int step, int page) {
 
 void WriteClosingNote(PageWriter& w) {
   w.Tab(5);
-  w.Text("Note", ink::red);
+  w.Text("Note", InkColour(Ink::Red));
   w.Text(":  See also ");
-  w.Text("Lecture - Example", ink::darkGreen);
+  w.Text("Lecture - Example", InkColour(Ink::Green));
   w.TextLine(".");
 }
 
@@ -62,15 +65,15 @@ int QuantityIn(const PlanningProblem& p, char component, const std::string& item
 
 // ---------------------------------------------------------------- step 1
 
-void TreeHintCircle(int components, const PageFactors& f, double& x, double& y) {
+void TreeHintCircle(int components, const shell::PageFactors& f, double& x, double& y) {
   const bool four = components == 4;
-  if (f.at(1.25f)) {
+  if (f.font == 1.25f) {
     x = four ? 3950 : 3646.955;
     y = four ? 1350 : 1395;
-  } else if (f.at(1.05f) || f.at(1.28f)) {
+  } else if (f.font == 1.05f || f.font == 1.28f) {
     x = four ? 3150 : 2900;
     y = 1050;
-  } else if (f.at(1.6f)) {
+  } else if (f.font == 1.6f) {
     x = four ? 3800 : 3500;
     y = 1250;
   } else {
@@ -85,7 +88,7 @@ TreeHintView WriteTreeHint(PageWriter& w, const PlanningProblem& p, int page,
   const std::vector<Component>& parts = p.ItemAt(1).components;
   view.components = parts.size() >= 4 ? 4 : 3;
   const int n = view.components;
-  const PageFactors& f = w.factors();
+  const shell::PageFactors& f = w.factors();
   w.X(0);
   w.Y(0);
   w.BodyType();
@@ -95,7 +98,7 @@ TreeHintView WriteTreeHint(PageWriter& w, const PlanningProblem& p, int page,
     TreeHintCircle(n, f, view.circleX, view.circleY);
     w.Tab(4);
     w.Text("Each ");
-    w.Text(P, ink::lightRed);
+    w.Text(P, InkColour(Ink::Red));
     w.Text(" is composed of " + N(n) + " components: ");
     for (int i = 0; i < n && i < static_cast<int>(parts.size()); ++i) {
       w.Text(std::string(" ") + parts[static_cast<std::size_t>(i)].letter);
@@ -122,35 +125,36 @@ TreeHintView WriteTreeHint(PageWriter& w, const PlanningProblem& p, int page,
     }
     // The product's box, its three unnamed children (the first in red) and
     // the lines from the red child and from the table to the label.
-    const bool big = f.at(1.6f);
+    const bool big = f.font == 1.6f;
     const double a = big ? 1 : f.x, b = big ? 1 : f.y;
     const double bx = 6500, by = 2000;
     auto centred = [&](double x, double y, double wd, double ht, const std::string& text,
-                       Rgb colour) {
+                       forms::Color colour) {
       w.X(x + (wd - w.TextWidth(text)) / 2);
       w.Y(y + (ht - w.TextHeight()) / 2);
       w.Text(text, colour);
     };
     const double pw = 1000 * a, ph = 400 * b, cw = 600 * a, ch = 400 * b;
-    w.Box(bx, by, bx + pw, by + ph, ink::black, ink::cyan);
-    centred(bx, by, pw, ph, P, ink::white);
+    w.Box(bx, by, bx + pw, by + ph, shell::kRunBlack, InkColour(Ink::Teal));
+    centred(bx, by, pw, ph, P, forms::vbWhite);
     w.Line(bx + 500 * a, by + 400 * b, bx + 500 * a, by + 800 * b);
     const double cy = by + 800 * b;
     const double xs[3] = {bx - 800 * a, bx + 200 * a, bx + 1200 * a};
     for (int i = 0; i < 3; ++i) {
-      w.Box(xs[i], cy, xs[i] + cw, cy + ch, ink::black, i == 0 ? ink::lightRed : ink::cyan);
-      centred(xs[i], cy, cw, ch, "?", i == 0 ? ink::black : ink::white);
+      w.Box(xs[i], cy, xs[i] + cw, cy + ch, shell::kRunBlack,
+            i == 0 ? InkColour(Ink::Red) : InkColour(Ink::Teal));
+      centred(xs[i], cy, cw, ch, "?", i == 0 ? shell::kRunBlack : forms::vbWhite);
     }
     const double barY = by + 600 * b;
     w.Line(bx - 500 * a, barY, bx + 1500 * a, barY);
     w.Line(bx - 500 * a, barY, bx - 500 * a, barY + 200 * b);
     w.Line(bx + 1500 * a, barY, bx + 1500 * a, barY + 200 * b);
     const double tx = places.label4Left + 0.3 * places.label4Width, ty = places.label4Top;
-    w.Line(bx - 500 * a, by + 1200 * b, tx, ty, ink::lightRed);
+    w.Line(bx - 500 * a, by + 1200 * b, tx, ty, InkColour(Ink::Red));
     if (big)
-      w.Line(places.spreadRight, places.spreadTop + 600, tx, ty, ink::blue);
+      w.Line(places.spreadRight, places.spreadTop + 600, tx, ty, InkColour(Ink::Blue));
     else
-      w.Line(3100 * a, by + 500 * b, tx, ty, ink::blue);
+      w.Line(3100 * a, by + 500 * b, tx, ty, InkColour(Ink::Blue));
   } else if (page == 3) {
     w.EndLine();
     w.Tab(4);
@@ -174,7 +178,7 @@ void WriteLevelLabels(PageWriter& w, int itemTable, double x, const LevelRowMidd
   for (int level = 0; level < levels; ++level) {
     w.X(x);
     w.Y(rowMiddle ? rowMiddle(level) - w.TextHeight() / 2 : 300 + 600 * level);
-    w.TextLine("Level - " + N(level), ink::blue);
+    w.TextLine("Level - " + N(level), InkColour(Ink::Blue));
   }
   if (levels == 4) {
     w.EndLine();
@@ -192,7 +196,7 @@ void WriteLevelMoves(PageWriter& w, const std::vector<MoveSentence>& sentences) 
         w.X(650);
         secondLine = false;
       }
-      w.Text(piece.text, RgbOf(piece.colour));
+      w.Text(piece.text, piece.colour);
       if (piece.endLine) {
         w.EndLine();
         if (s.all && piece.colour == kLetterRed) secondLine = true;
@@ -205,13 +209,13 @@ void WriteLevelMoves(PageWriter& w, const std::vector<MoveSentence>& sentences) 
 void WriteLevelCodingHint(PageWriter& w, const PlanningProblem& p, int page,
                           const std::vector<MoveSentence>& sentences,
                           const LevelRowMiddle& rowMiddle) {
-  const PageFactors& f = w.factors();
+  const shell::PageFactors& f = w.factors();
   w.Y(0);
   w.BodyType();
   w.EndLine();
   WriteLevelLabels(w, p.ItemTable, std::round(54 * w.TextWidth("x")), rowMiddle);
   if (page != 1 && page != 2) return;
-  const double top = f.at(1.6f) ? 4200 : 3200;
+  const double top = f.font == 1.6f ? 4200 : 3200;
   w.BodyType();
   w.Panel(20, top, 9000, top + 1300);
   w.X(0);
@@ -234,7 +238,7 @@ void WriteLevelCodingHint(PageWriter& w, const PlanningProblem& p, int page,
   }
   WriteLevelMoves(w, sentences);
   w.X(0);
-  w.Y(f.at(1.6f) ? 6000 : 5000);
+  w.Y(f.font == 1.6f ? 6000 : 5000);
   WriteClosingNote(w);
 }
 
@@ -291,7 +295,7 @@ BomHintWorking BomHintComponent(const PlanningProblem& p) {
 }
 
 void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
-  const PageFactors& f = w.factors();
+  const shell::PageFactors& f = w.factors();
   const double yf = f.y;
   const std::string& P = p.ProductName;
   w.BodyType();
@@ -310,7 +314,7 @@ void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
     w.EndLine();
     w.Tab(6);
     w.Text("To fill in the ");
-    w.Text("Bill of Materials", ink::blue);
+    w.Text("Bill of Materials", InkColour(Ink::Blue));
     w.Text(" table");
     w.RaisedComma();
     w.TextLine(" you must determine for");
@@ -336,7 +340,7 @@ void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
     w.Down(25 * yf);
     auto q = [&](char x, char y) { return QuantityIn(p, x, L(y)); };
     auto qp = [&](char x) { return QuantityIn(p, x, P); };
-    auto red = [&](char c) { w.Text(L(c), ink::red); };
+    auto red = [&](char c) { w.Text(L(c), InkColour(Ink::Red)); };
     const BomRoads r = roadsOf(p.ItemTable);
     const char X = r.x;
     auto heading = [&] {
@@ -377,7 +381,7 @@ void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
     auto sum = [&](double x1, long total, double extra) {
       const double x = w.X(), y = w.Y();
       const double width = w.TextWidth(N(total)) + extra;
-      w.Line(x + 50, y + 270, x + 50 - width, y + 270, ink::red);
+      w.Line(x + 50, y + 270, x + 50 - width, y + 270, InkColour(Ink::Red));
       w.Y(y + 270 + 50 * yf);
       w.TextEndingAt(x1, N(total));
       w.EndLine();
@@ -464,7 +468,7 @@ void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
     w.Down(125 * yf);
     w.Tab(5);
     w.Text("Total quantity of ");
-    w.Text(L(k.component), ink::red);
+    w.Text(L(k.component), InkColour(Ink::Red));
     w.TextLine("'s required are " + S(k.perProduct) + " x " + N(p.OrderQuantity) + " = " +
                N(static_cast<long>(k.perProduct) * p.OrderQuantity));
     w.EndLine();
@@ -481,7 +485,7 @@ void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
 // ---------------------------------------------------------------- step 4
 
 void WritePlanHint(PageWriter& w, const PlanningProblem& p, int page) {
-  const PageFactors& f = w.factors();
+  const shell::PageFactors& f = w.factors();
   const double yf = f.y;
   const std::string P = p.ProductName;
   const std::string lp = LowerCase(P);
@@ -503,12 +507,12 @@ void WritePlanHint(PageWriter& w, const PlanningProblem& p, int page) {
     w.Tab(5);
     w.Text("To fill the Master Schedule & the BOMPLANNER");
     w.Text(" for Component ");
-    w.Text(C, ink::red);
+    w.Text(C, InkColour(Ink::Red));
     w.RaisedComma();
     w.TextLine(" you must begin with the ");
     w.Tab(5);
     w.Text("final product " + lp + " and work backwards to component ");
-    w.Text(C, ink::red);
+    w.Text(C, InkColour(Ink::Red));
     w.Text(".  Thus");
     w.RaisedComma();
     w.TextLine(" Table 1 is the ");
@@ -569,7 +573,7 @@ void WritePlanHint(PageWriter& w, const PlanningProblem& p, int page) {
     WriteClosingNote(w);
   } else if (page == 2) {
     w.X(0);
-    w.Y(f.at(1.6f) ? 3500 : 3500 * yf);
+    w.Y(f.font == 1.6f ? 3500 : 3500 * yf);
     const std::vector<std::string> chain = BuildPlanChain(p);
     // The letters before the product: X (the asked component), Y its parent, Z Y's parent.
     std::vector<std::string> letters(chain.begin(), chain.end() - (chain.empty() ? 0 : 1));

@@ -46,7 +46,7 @@ struct TreeHintView {
   std::string label4;               // page 2
 };
 // The components the product's circle is placed by (page 1), by N and FontFactor.
-void TreeHintCircle(int components, const PageFactors& f, double& x, double& y);
+void TreeHintCircle(int components, const shell::PageFactors& f, double& x, double& y);
 TreeHintView WriteTreeHint(PageWriter& w, const PlanningProblem& p, int page,
                            const TreeHintPlaces& places = {});
 

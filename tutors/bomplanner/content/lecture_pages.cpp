@@ -2,6 +2,9 @@
 
 namespace bomplanner::content {
 
+using shell::Ink;
+using shell::InkColour;
+
 LecturePageInfo LecturePageOf(int page) {
   using P = PagePopup;
   static const LecturePageInfo pages[kLecturePages] = {
@@ -27,10 +30,10 @@ LecturePageInfo LecturePageOf(int page) {
 namespace {
 
 void introduction(PageWriter& w) {
-  const PageFactors& f = w.factors();
+  const shell::PageFactors& f = w.factors();
   w.EndLine();
   w.Tab(5);
-  w.Text(" B O M P L A N N E R", ink::magenta);
+  w.Text(" B O M P L A N N E R", InkColour(Ink::Magenta));
   w.TextLine(" is a management information system developed to coordinate the  ");
   w.Tab(5);
   w.TextLine(" ordering and scheduling of the components used to produce a product.  The  ");
@@ -38,10 +41,10 @@ void introduction(PageWriter& w) {
   w.TextLine(" demand for the components will be based upon the demand for the product.   ");
   w.Tab(5);
   w.Text(" Demand for any component can be classified as either ");
-  w.Text("dependent", ink::blue);
+  w.Text("dependent", InkColour(Ink::Blue));
   w.TextLine(" or ");
   w.Tab(5);
-  w.Text(" independent ", ink::blue);
+  w.Text(" independent ", InkColour(Ink::Blue));
   w.TextLine("demand. ");
   w.EndLine();
   w.Tab(5);
@@ -71,7 +74,7 @@ void introduction(PageWriter& w) {
   w.TextLine(" other components can be computed. ");
   w.EndLine();
   w.Tab(35);
-  w.TextLine("Car", ink::blue);
+  w.TextLine("Car", InkColour(Ink::Blue));
   // The small tree under "Car": a stem, a bar and two legs.
   w.Tab(37);
   const double x = w.X(), y = w.Y();
@@ -80,11 +83,11 @@ void introduction(PageWriter& w) {
   w.Line(x - 500, y + 100, x - 500, y + 200);
   w.Line(x + 500, y + 100, x + 500, y + 200);
   w.X(x + 500);
-  w.Y(y + 200 - (f.at(1.6f) ? 100 : 200));
+  w.Y(y + 200 - (f.font == 1.6f ? 100 : 200));
   w.Tab(28);
-  w.Text("Tires(4)", ink::blue);
+  w.Text("Tires(4)", InkColour(Ink::Blue));
   w.Tab(38);
-  w.Text("Carburetor", ink::blue);
+  w.Text("Carburetor", InkColour(Ink::Blue));
   w.EndLine();
   w.EndLine();
   w.Tab(5);
@@ -92,25 +95,25 @@ void introduction(PageWriter& w) {
   w.TextLine("  Construction and level ");
   w.Tab(5);
   w.Text("coding of the ");
-  w.Text("Product Tree", ink::blue);
+  w.Text("Product Tree", InkColour(Ink::Blue));
   w.RaisedComma();
   w.Text(" filling in the ");
-  w.Text("Bill of Materials", ink::blue);
+  w.Text("Bill of Materials", InkColour(Ink::Blue));
   w.TextLine(" and determining the ");
   w.Tab(5);
-  w.Text("Material Requirements Plan", ink::blue);
+  w.Text("Material Requirements Plan", InkColour(Ink::Blue));
   w.TextLine(".");
 }
 
 void productTree(PageWriter& w) {
-  const int g = w.factors().at(1.6f) ? 12 : 10;
+  const int g = w.factors().font == 1.6f ? 12 : 10;
   auto line = [&](std::string_view text) {
     w.Tab(g);
     w.TextLine(text);
   };
   w.EndLine();
   w.Tab(g);
-  w.Text("Product Tree", ink::red);
+  w.Text("Product Tree", InkColour(Ink::Red));
   w.TextLine(":  The Product Tree is a visual representation of the  ");
   line("components and subassemblies that are required to make a product.");
   w.EndLine();
@@ -122,7 +125,7 @@ void productTree(PageWriter& w) {
   line("the components required to manufacture");
   w.Tab(g);
   w.Text("a ");
-  w.Text("Computer", ink::magenta);
+  w.Text("Computer", InkColour(Ink::Magenta));
   w.TextLine(".");
   w.EndLine();
   w.Tab(g);
@@ -134,7 +137,7 @@ void productTree(PageWriter& w) {
   w.EndLine();
   w.EndLine();
   w.Tab(g);
-  w.Text("Low Level Coding", ink::blue);
+  w.Text("Low Level Coding", InkColour(Ink::Blue));
   w.TextLine(" is the process of  ");
   for (const char* text :
        {"reformatting the Product Tree by ", "moving all instances of a component ",
@@ -146,19 +149,19 @@ void productTree(PageWriter& w) {
 }
 
 void billOfMaterials(PageWriter& w) {
-  const int a = w.factors().at(1.6f) ? 12 : 10;
+  const int a = w.factors().font == 1.6f ? 12 : 10;
   auto line = [&](std::string_view text) {
     w.Tab(a);
     w.TextLine(text);
   };
   auto term = [&](std::string_view word, std::string_view rest) {
     w.Tab(a);
-    w.Text(word, ink::blue);
+    w.Text(word, InkColour(Ink::Blue));
     w.Text(rest);
   };
   w.EndLine();
   w.Tab(a);
-  w.Text("Bill of Materials", ink::red);
+  w.Text("Bill of Materials", InkColour(Ink::Red));
   w.Text(":  The Bill of Materials is a schedule of the components");
   w.RaisedComma();
   w.Tab(a);
@@ -208,7 +211,7 @@ void billOfMaterials(PageWriter& w) {
 }
 
 void masterSchedule1(PageWriter& w) {
-  const int a = w.factors().at(1.6f) ? 2 : 0;
+  const int a = w.factors().font == 1.6f ? 2 : 0;
   const int b = a + 10;
   const double down = 150;
   auto line = [&](int col, std::string_view text) {
@@ -217,9 +220,9 @@ void masterSchedule1(PageWriter& w) {
   };
   w.EndLine();
   w.Tab(b);
-  w.Text("Master Schedule ", ink::red);
+  w.Text("Master Schedule ", InkColour(Ink::Red));
   w.Text("&");
-  w.Text(" Material Requirements Plan", ink::red);
+  w.Text(" Material Requirements Plan", InkColour(Ink::Red));
   w.TextLine(":  ");
   w.Down(down);
   line(b, "The Master Schedule is a tabular specification of the number of units of the ");
@@ -245,7 +248,7 @@ void masterSchedule1(PageWriter& w) {
   line(b, "and calculate the planned-order receipts and planned-order releases.");
   w.EndLine();
   w.Tab(b);
-  w.Text("Gross Requirements", ink::blue);
+  w.Text("Gross Requirements", InkColour(Ink::Blue));
   w.TextLine(": The total demand for the finished product or one of its ");
   line(a + 12, "components.  The Master Schedule gives the gross requirements of the    ");
   line(a + 12, "final product.  The Planned-order release of the immediately preceding  ");
@@ -263,7 +266,7 @@ void masterSchedule2(PageWriter& w) {
   };
   auto term = [&](std::string_view word, std::string_view rest) {
     w.Tab(4);
-    w.Text(word, ink::blue);
+    w.Text(word, InkColour(Ink::Blue));
     w.TextLine(rest);
   };
   w.EndLine();

@@ -2,19 +2,21 @@
 
 namespace bomplanner::content {
 
-void PageRecorder::put(std::string_view text, Rgb colour, bool underlined) {
+void PageRecorder::put(std::string_view text, forms::Color colour, bool underlined) {
   if (text.empty()) return;
   runs_.push_back({std::string(text), colour, x_, y_, underlined});
   runLine_.push_back(line_);
   x_ += TextWidth(text);
 }
 
-void PageRecorder::Text(std::string_view text, Rgb colour) { put(text, colour, false); }
-void PageRecorder::Underlined(std::string_view text) { put(text, ink::black, true); }
-
-void PageRecorder::RaisedComma() {
-  put(",", ink::black, false);
-  BodyType();
+void PageRecorder::Print(const shell::TextRun& run) {
+  if (run.mark == shell::kRaisedCommaMark) {
+    put(",", shell::kRunBlack, false);
+    BodyType();
+  } else {
+    put(run.text, run.colour, run.underline);
+  }
+  if (run.endLine) EndLine();
 }
 
 void PageRecorder::EndLine() {
@@ -38,11 +40,12 @@ double PageRecorder::TextWidth(std::string_view text) const {
   return static_cast<double>(text.size()) * points_ * 20 * 0.6;
 }
 
-void PageRecorder::Line(double x1, double y1, double x2, double y2, Rgb colour) {
+void PageRecorder::Line(double x1, double y1, double x2, double y2, forms::Color colour) {
   shapes_.push_back({'l', x1, y1, x2, y2, colour, colour});
 }
 
-void PageRecorder::Box(double x1, double y1, double x2, double y2, Rgb outline, Rgb fill) {
+void PageRecorder::Box(double x1, double y1, double x2, double y2, forms::Color outline,
+                       forms::Color fill) {
   shapes_.push_back({'b', x1, y1, x2, y2, outline, fill});
 }
 
@@ -63,7 +66,7 @@ std::string PageRecorder::All() const {
   return all;
 }
 
-std::vector<std::string> PageRecorder::RunsIn(Rgb colour) const {
+std::vector<std::string> PageRecorder::RunsIn(forms::Color colour) const {
   std::vector<std::string> out;
   for (const Run& r : runs_)
     if (r.colour == colour) out.push_back(r.text);

@@ -1,65 +1,34 @@
 #pragma once
 // What the Tutor window's page writers print on: a surface in the 640 x 480
-// design twips with a print position, text columns, coloured and underlined
-// runs, the raised comma, and boxes and lines. The window supplies one over
-// its drawing surface; tests use the recorder below, which keeps the printed
-// lines as text and places them with fixed metrics.
+// design twips with a print position, text columns, the shell's text runs
+// (coloured, underlined, the raised comma), and boxes and lines. The window
+// supplies one over its drawing surface (printing the runs through the
+// shell's run writer); tests use the recorder below, which keeps the
+// printed lines as text and places them with fixed metrics.
 
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/forms/types.h"
+#include "shell/page_surface.h"
+#include "shell/text_run.h"
 
 namespace bomplanner::content {
 
-struct Rgb {
-  int r = 0, g = 0, b = 0;
-  bool operator==(const Rgb&) const = default;
-};
-
-// A colour of the forms runtime (a text run's) as the writers take it.
-constexpr Rgb RgbOf(forms::Color c) {
-  return {static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-          static_cast<int>((c >> 16) & 0xFF)};
-}
-
-namespace ink {
-inline constexpr Rgb black{0, 0, 0};
-inline constexpr Rgb red{255, 0, 0};
-inline constexpr Rgb blue{0, 0, 255};
-inline constexpr Rgb magenta{255, 0, 255};
-inline constexpr Rgb darkGreen{0, 128, 0};
-inline constexpr Rgb green{0, 255, 0};
-inline constexpr Rgb white{255, 255, 255};
-inline constexpr Rgb cyan{0, 128, 128};          // palette 3
-inline constexpr Rgb lightBlue{0, 0, 255};       // palette 9
-inline constexpr Rgb lightRed{255, 0, 0};        // palette 12
-inline constexpr Rgb lightMagenta{255, 0, 255};  // palette 13
-inline constexpr Rgb paleYellow{255, 255, 200};
-inline constexpr Rgb darkBlue{0, 0, 192};
-}  // namespace ink
-
-// The screen factors the pages lay themselves out by.
-struct PageFactors {
-  float font = 1.0f;
-  float x = 1.0f;
-  float y = 1.0f;
-  bool at(float f) const { return font == f; }
-};
+// The colours of the pages that are not inks of the text runs.
+inline constexpr forms::Color kPanelYellow = forms::RGB(255, 255, 200);
 
 class PageWriter {
  public:
   virtual ~PageWriter() = default;
-  virtual const PageFactors& factors() const = 0;
+  virtual const shell::PageFactors& factors() const = 0;
 
-  // Prints a run at the print position in a colour, leaving the line open;
-  // the colour goes back to black after it.
-  virtual void Text(std::string_view text, Rgb colour = ink::black) = 0;
-  // Underlined run (in black), the line left open.
-  virtual void Underlined(std::string_view text) = 0;
-  // A larger comma raised 5 pixels; leaves the type at 9.75 x FontFactor.
-  virtual void RaisedComma() = 0;
+  // Prints a run at the print position in its colour (underlined where it
+  // asks; the raised comma as its mark), the line left open unless the run
+  // ends it; the colour goes back to black after it. The raised comma
+  // leaves the type at 9.75 x FontFactor.
+  virtual void Print(const shell::TextRun& run) = 0;
   // Ends the line (an empty print).
   virtual void EndLine() = 0;
   // Text column n (column 1 is the left edge; past it: column n of the next line).
@@ -77,17 +46,30 @@ class PageWriter {
   virtual double TextHeight() const = 0;
 
   // Graphics in design twips.
-  virtual void Line(double x1, double y1, double x2, double y2, Rgb colour = ink::black) = 0;
+  virtual void Line(double x1, double y1, double x2, double y2,
+                    forms::Color colour = shell::kRunBlack) = 0;
   // A box outlined in one colour and filled with another.
-  virtual void Box(double x1, double y1, double x2, double y2, Rgb outline, Rgb fill) = 0;
+  virtual void Box(double x1, double y1, double x2, double y2, forms::Color outline,
+                   forms::Color fill) = 0;
 
   // Conveniences built on the above.
+  void Print(const shell::TextRuns& runs) {
+    for (const shell::TextRun& r : runs) Print(r);
+  }
+  // A run of text in a colour, the line left open.
+  void Text(std::string_view text, forms::Color colour = shell::kRunBlack) {
+    Print(shell::Run(std::string(text), colour));
+  }
+  // An underlined run (in black), the line left open.
+  void Underlined(std::string_view text) { Print(shell::UnderlinedRun(std::string(text))); }
+  // A larger comma raised 5 pixels.
+  void RaisedComma() { Print(shell::RaisedComma()); }
   void Down(double twips) { Y(Y() + twips); }
-  void TextLine(std::string_view text, Rgb colour = ink::black) {
+  void TextLine(std::string_view text, forms::Color colour = shell::kRunBlack) {
     Text(text, colour);
     EndLine();
   }
-  void At(int column, std::string_view text, Rgb colour = ink::black) {
+  void At(int column, std::string_view text, forms::Color colour = shell::kRunBlack) {
     Tab(column);
     Text(text, colour);
   }
@@ -100,7 +82,7 @@ class PageWriter {
   }
   // The pale yellow panel between two corners.
   void Panel(double x1, double y1, double x2, double y2) {
-    Box(x1, y1, x2, y2, ink::paleYellow, ink::paleYellow);
+    Box(x1, y1, x2, y2, kPanelYellow, kPanelYellow);
   }
 };
 
@@ -110,24 +92,23 @@ class PageWriter {
 // points x 20 twips), so that tests can follow columns and positions.
 class PageRecorder : public PageWriter {
  public:
-  explicit PageRecorder(PageFactors f = {}) : factors_(f) { BodyType(); }
+  explicit PageRecorder(shell::PageFactors f = {}) : factors_(f) { BodyType(); }
 
   struct Run {
     std::string text;
-    Rgb colour;
+    forms::Color colour = shell::kRunBlack;
     double x = 0, y = 0;
     bool underlined = false;
   };
   struct Shape {
     char kind = 'l';  // 'l' line, 'b' box
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    Rgb colour, fill;
+    forms::Color colour = shell::kRunBlack, fill = shell::kRunBlack;
   };
 
-  const PageFactors& factors() const override { return factors_; }
-  void Text(std::string_view text, Rgb colour = ink::black) override;
-  void Underlined(std::string_view text) override;
-  void RaisedComma() override;
+  const shell::PageFactors& factors() const override { return factors_; }
+  void Print(const shell::TextRun& run) override;
+  using PageWriter::Print;
   void EndLine() override;
   void Tab(int column) override;
   double X() const override { return x_; }
@@ -138,8 +119,10 @@ class PageRecorder : public PageWriter {
   void Font(std::string_view, double points, bool) override { points_ = points; }
   double TextWidth(std::string_view text) const override;
   double TextHeight() const override { return points_ * 20 * 1.25; }
-  void Line(double x1, double y1, double x2, double y2, Rgb colour = ink::black) override;
-  void Box(double x1, double y1, double x2, double y2, Rgb outline, Rgb fill) override;
+  void Line(double x1, double y1, double x2, double y2,
+            forms::Color colour = shell::kRunBlack) override;
+  void Box(double x1, double y1, double x2, double y2, forms::Color outline,
+           forms::Color fill) override;
 
   // The printed lines, one entry a line that has text (runs of a line joined).
   std::vector<std::string> Lines() const;
@@ -148,11 +131,11 @@ class PageRecorder : public PageWriter {
   const std::vector<Run>& Runs() const { return runs_; }
   const std::vector<Shape>& Shapes() const { return shapes_; }
   // The runs printed in a colour, in order.
-  std::vector<std::string> RunsIn(Rgb colour) const;
+  std::vector<std::string> RunsIn(forms::Color colour) const;
 
  private:
-  void put(std::string_view text, Rgb colour, bool underlined);
-  PageFactors factors_;
+  void put(std::string_view text, forms::Color colour, bool underlined);
+  shell::PageFactors factors_;
   double x_ = 0, y_ = 0, points_ = 9.75;
   int line_ = 0;  // which printed line the position is on (advances with EndLine and Y)
   std::vector<Run> runs_;

@@ -47,6 +47,15 @@ shell::SessionSettings SessionRules() {
   // pass of the run has its code shown again and registered again.
   s.printHandsOver = shell::PrintHandsOver::Pending;
   s.printRegistersAgain = true;
+  // Stopping at the early pass shows the code as new and registers it, over
+  // any registration that stands. The end of the set shows the code as new
+  // only for a pass marked earned before it (the early pass taken, or the
+  // pass mark found when the next problem starts); an end that finds the
+  // pass mark reached but the pass unmarked, and a registration that
+  // stands, show the code again, registered again.
+  s.earnedPassRegistersAgain = true;
+  s.setEndRegistersAgain = true;
+  s.setEndPassShownAgain = true;
   return s;
 }
 
@@ -96,15 +105,8 @@ bool SessionState::StepFourEndsEarly() const {
          problem() >= kProblemsPerSet;
 }
 
-int SessionState::ShowCertFlag() const { return cycle_.passPending() ? 1 : 0; }
-
 shell::PassCode SessionState::PrintCertificate(const shell::CertificateCalls& calls) {
   return cycle_.PrintCertificate(calls);
-}
-
-void SessionState::NoteCodeShown() {
-  cycle_.pass().registered = true;
-  cycle_.pass().passedThisRun = true;
 }
 
 std::string SessionState::CaptionAfterPlanAnswer() const {

@@ -102,8 +102,6 @@ class SessionState {
   // A right step-4 answer ends the session with the congratulation only when
   // this session has passed, its code has been shown and problem 4 is done.
   bool StepFourEndsEarly() const;
-  // The first-showing flag of show_cert_code: 1 for this session's pass not yet shown.
-  int ShowCertFlag() const;
   // Registering this session's pass checks the pass mark itself.
   bool ReachedPassMark() const { return CorrectSteps() >= kPassMark; }
   // Print Certificate: shows (and registers) a code when a pass of this run
@@ -111,8 +109,6 @@ class SessionState {
   // counts as issued.
   bool PrintShowsCode() const { return cycle_.pass().passedThisRun; }
   shell::PassCode PrintCertificate(const shell::CertificateCalls& calls);
-  // The session's code shown and registered (the end of a passed certification).
-  void NoteCodeShown();
 
   // The submit caption after the step-4 answer was displayed.
   std::string CaptionAfterPlanAnswer() const;

@@ -255,23 +255,19 @@ void HelpWindow::drawNodes() {
   shell::PageSurface& p = Surface();
   const double across = p.Width() / kScaleWidth, down = p.Height() / kScaleHeight;
   const double w = 500 * across, h = 300 * down;
-  auto box = [&](double x, double y, const QColor& fill) {
-    p.FilledBox(x * across, y * down, x * across + w, y * down + h, fill);
+  auto box = [&](double x, double y, shell::Ink fill) {
+    p.FilledBox(x * across, y * down, x * across + w, y * down + h,
+                forms::toQColor(shell::InkColour(fill)));
     p.NoFill();
     p.Box(x * across, y * down, x * across + w, y * down + h, shell::pagecolor::black);
-    p.Color(QColor(255, 255, 255));
     p.MoveTo((x + 50) * across, (y + 20) * down);
-    p.Print("A(3)");
+    shell::PrintRun(p, shell::Run("A(3)", forms::vbWhite));
   };
-  box(7000, 300, QColor(0, 128, 128));
-  p.Color(QColor(0, 0, 128));
+  box(7000, 300, shell::Ink::Teal);
   p.MoveTo(7200 * across, 700 * down);
-  p.FontName("Symbol");
-  p.Print("\xAF");
-  p.FontName("MS Sans Serif");
-  p.Print("   Click");
-  box(7000, 1000, QColor(255, 0, 0));
-  p.Color(shell::pagecolor::black);
+  const forms::Color arrow = shell::InkColour(shell::Ink::DarkBlue);
+  shell::PrintRuns(p, {shell::FaceRun("Symbol", "\xAF", arrow), shell::Run("   Click", arrow)});
+  box(7000, 1000, shell::Ink::Red);
   p.MoveTo(0, 0);
 }
 

@@ -72,7 +72,7 @@ TEST(TreeHints, CountTheProductsComponents) {
                        "Each " + three.ProductName + " is composed of 3 components:  A, B and C."))
       << a.All();
   EXPECT_EQ(v4.label3, "Click on the box labeled 4 or type Alt+4");
-  EXPECT_EQ(b.RunsIn(ink::lightRed), std::vector<std::string>{"Chair"});
+  EXPECT_EQ(b.RunsIn(shell::InkColour(shell::Ink::Red)), std::vector<std::string>{"Chair"});
 
   // The circle by N and the font factor.
   struct Circle {
@@ -85,7 +85,7 @@ TEST(TreeHints, CountTheProductsComponents) {
         Circle{1.05f, 1, 1, 4, 3150, 1050}, Circle{1.6f, 1.6f, 1.6f, 3, 3500, 1250},
         Circle{1, 1, 1, 4, 3970.955, 1395}, Circle{1.1f, 2, 1.5f, 3, 7293.91, 2092.5}}) {
     double x = 0, y = 0;
-    TreeHintCircle(c.n, {c.font, c.x, c.y}, x, y);
+    TreeHintCircle(c.n, {c.x, c.y, c.font}, x, y);
     EXPECT_NEAR(x, c.cx, 1e-3) << c.font << " " << c.n;
     EXPECT_NEAR(y, c.cy, 1e-3) << c.font << " " << c.n;
   }
@@ -101,7 +101,7 @@ TEST(LevelHints, LabelsStopAtTheTablesLastLevel) {
   for (int table : {1, 2, 3, 4}) {
     PageRecorder w;
     WriteLevelLabels(w, table, 5000);
-    const std::vector<std::string> blue = w.RunsIn(ink::blue);
+    const std::vector<std::string> blue = w.RunsIn(shell::InkColour(shell::Ink::Blue));
     EXPECT_EQ(blue.size(), table > 3 ? 4u : 5u) << table;
     EXPECT_EQ(blue.back(), table > 3 ? "Level - 3" : "Level - 4");
   }
@@ -142,7 +142,9 @@ TEST(BomHints, WorkTheTablesComponent) {
       << all;
   // The two roads' products and their sum under a red rule.
   EXPECT_EQ(std::count_if(w2.Shapes().begin(), w2.Shapes().end(),
-                          [](const PageRecorder::Shape& s) { return s.colour == ink::red; }),
+                          [](const PageRecorder::Shape& s) {
+                            return s.colour == shell::InkColour(shell::Ink::Red);
+                          }),
             1);
   EXPECT_NE(all.find("\n4\n"), std::string::npos) << all;
 

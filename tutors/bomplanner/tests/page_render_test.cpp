@@ -66,7 +66,7 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
     t.Load();
     t.ScaleWidth(t.Width() / f.x);
     t.ScaleHeight(t.Height() / f.y);
-    const content::PageFactors pf{f.font, f.x, f.y};
+    const shell::PageFactors pf = shell::PageFactors::FromShell();
     auto page = [&](const std::string& what, auto draw) {
       t.Cls();
       FormPageWriter w(t, pf);
@@ -244,7 +244,7 @@ TEST(TutorPages, TheLevelLabelsSitOnTheTreesRows) {
     t.Picture2.Move(0, t.Picture2.Top(), t.Picture2.Width(), 3000);
     t.Picture2.Visible(true);
     DrawTree(t.Picture2, tree.ReferenceTree, tree.CorrectLastNode, kFillReview, 1);
-    FormPageWriter w(t, content::PageFactors{f.font, f.x, f.y});
+    FormPageWriter w(t, shell::PageFactors::FromShell());
     w.Y(0);
     w.BodyType();
     w.EndLine();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace bomplanner {
@@ -26,7 +27,8 @@ SessionState CertificationAt(int problem, int step, int right, bool earlierPass 
   SessionState s;
   if (earlierPass) {
     BeginCertification(s);
-    s.NoteCodeShown();
+    s.cycle().EarnPass();
+    s.cycle().HandOver({});
     s.EndSession();
   }
   BeginCertification(s);
@@ -41,6 +43,20 @@ SessionState CertificationAt(int problem, int step, int right, bool earlierPass 
     }
   }
   return s;
+}
+
+// The set's end: show_cert_code's flag as the hand-over gives it (-1: no
+// code shown, the set failed), and whether the code is registered after.
+struct SetEnd {
+  int flag = -1;
+  bool registered = false;
+};
+SetEnd FinishSet(SessionState& s) {
+  SetEnd end;
+  if (s.FinishCertification() != shell::Advance::Failed)
+    s.cycle().HandOverAtSetEnd({[&end](int firstTime) { end.flag = firstTime; }, [] {}});
+  end.registered = s.CertificateIssued();
+  return end;
 }
 
 TEST(SessionCounting, WrongTriesStrikesAndTheOfferToShowTheAnswer) {
@@ -104,11 +120,11 @@ TEST(SessionCertificate, StateTable) {
     bool printAfterPass;   // Print Certificate after this session's pass
     int problem;           // the problem reached without a pass
     bool endsEarly;        // a right step-4 answer ends the session at once
-    int showFlag;          // show_cert_code's flag at the session's end
+    int showFlag;          // show_cert_code's flag at the session's end (-1: none)
   };
   const Row rows[] = {
-      {"nothing yet", false, false, false, false, 2, false, 0},
-      {"an earlier pass reprinted, not passed here", true, true, false, false, 4, false, 0},
+      {"nothing yet", false, false, false, false, 2, false, -1},
+      {"an earlier pass reprinted, not passed here", true, true, false, false, 4, false, -1},
       {"an earlier pass reprinted, then passed here", true, true, true, false, 4, false, 1},
       {"passed, code not shown", false, false, true, false, 4, false, 1},
       {"passed and printed, problem 4 done", false, false, true, true, 4, true, 0},
@@ -124,7 +140,7 @@ TEST(SessionCertificate, StateTable) {
     }
     if (r.printAfterPass && s.PrintShowsCode()) s.PrintCertificate({});
     EXPECT_EQ(s.StepFourEndsEarly(), r.endsEarly) << r.what;
-    EXPECT_EQ(s.ShowCertFlag(), r.showFlag) << r.what;
+    EXPECT_EQ(FinishSet(s).flag, r.showFlag) << r.what;
   }
 }
 
@@ -146,7 +162,18 @@ TEST(SessionCertificate, OffersAndFinishing) {
   EXPECT_FALSE(s.TooManyStrikes());
   EXPECT_EQ(s.CaptionAfterPlanAnswer(), "&Certificate");
   EXPECT_EQ(s.WrongBoxFirstCaption(), "&Certificate");
-  EXPECT_EQ(s.FinishCertification(), shell::Advance::HandOverPass);
+  // The set finished straight from its last step, the pass unmarked, shows
+  // the code as a repeat; finished by the next problem's start, which marks
+  // the pass earned first (as a right last answer does), it shows as new.
+  // Either way it is registered.
+  SessionState next = s;
+  next.NoteProblemStart();
+  for (auto [state, flag] : {std::pair<SessionState*, int>{&s, 0}, {&next, 1}}) {
+    const SetEnd end = FinishSet(*state);
+    EXPECT_EQ(end.flag, flag);
+    EXPECT_TRUE(end.registered);
+    EXPECT_TRUE(state->PrintShowsCode());
+  }
   // Four strikes: no certificate.
   s = CertificationAt(4, 4, 11);
   s.Judge(false);

@@ -342,25 +342,15 @@ shell::CertificateCalls BomTutor::certificateCalls() {
           }};
 }
 
-void BomTutor::showAndRegister(int flag) {
-  calls_.ShowCertCode(student_, kProductCode, kModuleCode, flag);
-  calls_.RegisterCertCode(student_, kProductCode, kModuleCode);
-  main_->mnucertseries.Enabled(false);
-  if (flag == 1) s_.NoteCodeShown();
-}
-
 void BomTutor::FinishCertification() {
   closeWindows();
-  // The code is shown for the first time when this session's pass has not been shown yet.
-  const int flag = s_.ShowCertFlag();
   // The strikes alone do not pass a session: the pass mark is checked too.
   if (s_.FinishCertification() == shell::Advance::Failed) {
     message(kTooManyErrors, forms::vbOKOnly);
     EndSession();
     return;
   }
-  showAndRegister(flag);
-  s_.NoteCodeShown();
+  s_.cycle().HandOverAtSetEnd(certificateCalls());
   s_.EndSession();
   main_->Enabled(true);
   restoreIdleMenus();
@@ -374,7 +364,7 @@ void BomTutor::OfferEarlyCertification() {
   s_.AcceptEarlyCertification(answer == forms::vbYes);
   if (answer == forms::vbYes) return;
   closeWindows();
-  showAndRegister(1);
+  s_.cycle().HandOverEarned(certificateCalls());
   s_.EndSession();
   restoreIdleMenus();
 }

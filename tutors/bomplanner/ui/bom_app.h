@@ -136,7 +136,6 @@ class BomTutor : private shell::SetHooks {
   void StartNextProblem();
   void FinishCertification();
   void OfferEarlyCertification();
-  void showAndRegister(int flag);
   // The library's calls of a hand-over (a code registered turns Certification
   // Series off).
   shell::CertificateCalls certificateCalls();

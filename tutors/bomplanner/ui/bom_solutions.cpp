@@ -43,7 +43,7 @@ void BomTutor::ShowSolution() {
   const int step = CurrentStep();
   t.Caption(std::string("Solution--") + StepCaption(step));
   MainWindow& m = *main_;
-  FormPageWriter w(t, ShellPageFactors());
+  FormPageWriter w(t, shell::PageFactors::FromShell());
   w.Font("MS Sans Serif", shell::state().FontFactor == 1.6f ? 12 : 8.25 * shell::state().FontFactor,
          true);
   switch (step) {

@@ -1,28 +1,22 @@
 #include "tutors/bomplanner/ui/form_page_writer.h"
 
-#include <QColor>
-
-#include "shell/page_printers.h"
 #include "shell/page_surface.h"
-#include "shell/state.h"
+#include "shell/run_writer.h"
 
 namespace bomplanner::ui {
 
 namespace {
-QColor qcolor(content::Rgb c) { return QColor(c.r, c.g, c.b); }
-forms::Color formColor(content::Rgb c) { return forms::RGB(c.r, c.g, c.b); }
+// The raised comma leaves the body type.
+shell::RunWriting Writing() {
+  shell::RunWriting how;
+  how.comma.after = 9.75;
+  return how;
+}
 }  // namespace
 
-content::PageFactors ShellPageFactors() {
-  const shell::ShellState& s = shell::state();
-  return {s.FontFactor, s.XFactor, s.YFactor};
-}
-
-FormPageWriter::FormPageWriter(forms::Form& form, const content::PageFactors& factors)
+FormPageWriter::FormPageWriter(forms::Form& form, const shell::PageFactors& factors)
     : form_(form), factors_(factors) {
-  const shell::ShellState& s = shell::state();
-  page_ = std::make_unique<shell::PageSurface>(
-      form, shell::PageFactors{factors.x, factors.y, factors.font, s.XPixelFactor, s.YPixelFactor});
+  page_ = std::make_unique<shell::PageSurface>(form, factors);
 }
 
 FormPageWriter::~FormPageWriter() = default;
@@ -33,29 +27,24 @@ void FormPageWriter::note(std::string_view text) {
   lineOpen_ = true;
 }
 
-void FormPageWriter::Text(std::string_view text, content::Rgb colour) {
-  if (text.empty()) return;
-  note(text);
-  // Trailing blanks draw nothing: they only move the position on.
-  const std::size_t end = text.find_last_not_of(' ');
-  const std::string_view ink =
-      end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
-  const std::string_view blanks = text.substr(ink.size());
-  if (!ink.empty()) shell::PrintInColor(*page_, qcolor(colour), ink);
-  if (!blanks.empty()) page_->X(page_->X() + page_->TW(blanks));
-}
-
-void FormPageWriter::Underlined(std::string_view text) {
-  note(text);
-  page_->Underline(true);
-  page_->Print(text);
-  page_->Underline(false);
-}
-
-void FormPageWriter::RaisedComma() {
-  note(",");
-  shell::PrintRaisedComma(*page_);
-  page_->FontSize(9.75 * factors_.font);
+void FormPageWriter::Print(const shell::TextRun& run) {
+  const bool comma = run.mark == shell::kRaisedCommaMark;
+  if (comma || !run.text.empty()) {
+    note(comma ? std::string_view(",") : std::string_view(run.text));
+    shell::TextRun body = run;
+    body.endLine = false;
+    // Trailing blanks of a plain run draw nothing: they only move the position on.
+    std::string blanks;
+    if (!comma && !run.underline) {
+      const std::size_t end = body.text.find_last_not_of(' ');
+      const std::size_t keep = end == std::string::npos ? 0 : end + 1;
+      blanks = body.text.substr(keep);
+      body.text.resize(keep);
+    }
+    if (comma || !body.text.empty()) shell::PrintRun(*page_, body, Writing());
+    if (!blanks.empty()) page_->X(page_->X() + page_->TW(blanks));
+  }
+  if (run.endLine) EndLine();
 }
 
 void FormPageWriter::EndLine() {
@@ -91,25 +80,25 @@ double FormPageWriter::TextWidth(std::string_view text) const {
 
 double FormPageWriter::TextHeight() const { return form_.fromPixelsH(page_->TH("X")); }
 
-void FormPageWriter::Line(double x1, double y1, double x2, double y2, content::Rgb colour) {
+void FormPageWriter::Line(double x1, double y1, double x2, double y2, forms::Color colour) {
   const double x = X(), y = Y();
-  form_.Line(x1, y1, x2, y2, formColor(colour));
+  form_.Line(x1, y1, x2, y2, colour);
   // Lines leave the print position where it was, so text goes on after a drawing.
   X(x);
   Y(y);
 }
 
-void FormPageWriter::Box(double x1, double y1, double x2, double y2, content::Rgb outline,
-                         content::Rgb fill) {
+void FormPageWriter::Box(double x1, double y1, double x2, double y2, forms::Color outline,
+                         forms::Color fill) {
   const double x = X(), y = Y();
   const forms::Color keep = form_.FillColor();
   const int style = form_.FillStyle();
-  form_.FillColor(formColor(fill));
+  form_.FillColor(fill);
   form_.FillStyle(0);
   if (outline == fill)
-    form_.Line(x1, y1, x2, y2, formColor(fill), forms::LineShape::BoxFill);
+    form_.Line(x1, y1, x2, y2, fill, forms::LineShape::BoxFill);
   else
-    form_.Line(x1, y1, x2, y2, formColor(outline), forms::LineShape::Box);
+    form_.Line(x1, y1, x2, y2, outline, forms::LineShape::Box);
   form_.FillColor(keep);
   form_.FillStyle(style);
   X(x);

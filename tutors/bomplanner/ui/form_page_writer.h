@@ -1,7 +1,8 @@
 #pragma once
 // The page writer of the Tutor window: prints the content's pages on the
-// window's drawing surface through the shared page printer (coloured runs,
-// the raised comma, text columns), in the window's design-twip scale, and
+// window's drawing surface through the shell's run writer (coloured and
+// underlined runs, the raised comma) and page surface (text columns), in
+// the window's design-twip scale, and
 // keeps what it printed: the lines of text (for the transcript's `shown`
 // record) and the texts that fall outside the surface.
 
@@ -11,20 +12,18 @@
 #include <vector>
 
 #include "platform/forms/form.h"
-#include "shell/page_surface_fwd.h"
 #include "tutors/bomplanner/content/page_writer.h"
 
 namespace bomplanner::ui {
 
 class FormPageWriter : public content::PageWriter {
  public:
-  FormPageWriter(forms::Form& form, const content::PageFactors& factors);
+  FormPageWriter(forms::Form& form, const shell::PageFactors& factors);
   ~FormPageWriter() override;
 
-  const content::PageFactors& factors() const override { return factors_; }
-  void Text(std::string_view text, content::Rgb colour = content::ink::black) override;
-  void Underlined(std::string_view text) override;
-  void RaisedComma() override;
+  const shell::PageFactors& factors() const override { return factors_; }
+  void Print(const shell::TextRun& run) override;
+  using content::PageWriter::Print;
   void EndLine() override;
   void Tab(int column) override;
   double X() const override;
@@ -36,9 +35,9 @@ class FormPageWriter : public content::PageWriter {
   double TextWidth(std::string_view text) const override;
   double TextHeight() const override;
   void Line(double x1, double y1, double x2, double y2,
-            content::Rgb colour = content::ink::black) override;
-  void Box(double x1, double y1, double x2, double y2, content::Rgb outline,
-           content::Rgb fill) override;
+            forms::Color colour = shell::kRunBlack) override;
+  void Box(double x1, double y1, double x2, double y2, forms::Color outline,
+           forms::Color fill) override;
 
   // The printed text, one printed line a line.
   std::string PrintedText() const;
@@ -50,13 +49,10 @@ class FormPageWriter : public content::PageWriter {
  private:
   void note(std::string_view text);
   forms::Form& form_;
-  content::PageFactors factors_;
+  shell::PageFactors factors_;
   std::unique_ptr<shell::PageSurface> page_;
   std::vector<std::string> lines_;
   bool lineOpen_ = false;
 };
-
-// The factors of this run (the shell's state).
-content::PageFactors ShellPageFactors();
 
 }  // namespace bomplanner::ui

@@ -9,6 +9,7 @@
 
 #include "platform/base/transcript.h"
 #include "shell/resources.h"
+#include "shell/run_writer.h"
 #include "shell/state.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/content/lecture_pages.h"
@@ -173,7 +174,7 @@ bool BomTutor::drawHint(int step, int page) {
   TutorWindow& t = *tutor_;
   prepareTutorScale();
   hintPage_ = page;
-  FormPageWriter w(t, ShellPageFactors());
+  FormPageWriter w(t, shell::PageFactors::FromShell());
   const content::HintButtons b = content::HintButtonsFor(step, page);
   if (b.known) {
     t.prevhint.Enabled(b.prev);
@@ -297,13 +298,10 @@ void BomTutor::drawCodedTree() {
   // A downward arrow beside every moved node.
   for (const LevelMove& move : tree_.moves) {
     const TreeNode& v = tree_.ReferenceTree[static_cast<std::size_t>(move.node)];
-    t.Picture2.FontName("Symbol");
     t.Picture2.CurrentX(v.x + 550);
     t.Picture2.CurrentY(v.y - 350 < 0 ? 0 : v.y - 350);
-    t.Picture2.ForeColor(forms::RGB(0, 0, 255));
-    t.Picture2.Print("\xAF");
-    t.Picture2.ForeColor(forms::vbBlack);
-    t.Picture2.FontName("MS Sans Serif");
+    shell::PrintRun(t.Picture2,
+                    shell::FaceRun("Symbol", "\xAF", shell::InkColour(shell::Ink::Blue)));
   }
 }
 
@@ -399,7 +397,7 @@ void BomTutor::drawLecturePage(int page) {
   t.nexthint.Visible(false);
   t.Cls();
   t.Caption(info.caption);
-  FormPageWriter w(t, ShellPageFactors());
+  FormPageWriter w(t, shell::PageFactors::FromShell());
   w.BodyType();
   if (page <= 5) {
     const content::LectureView view = content::WriteLecturePage(w, page);

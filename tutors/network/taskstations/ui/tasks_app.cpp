@@ -15,6 +15,7 @@
 #include "shell/instance.h"
 #include "shell/resources.h"
 #include "shell/scaling.h"
+#include "shell/session_engine.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
 #include "tutors/network/lib/side_window_parts.h"
@@ -73,7 +74,7 @@ TsTutor::TsTutor(forms::RandomSource& random)
   help_ = std::make_unique<HelpWindow>();
   content::TutorHooks hooks;
   hooks.inputs = [this] { return tutorInputs(); };
-  hooks.sessionMode = [this] { return session_.certification() ? 3 : session_.practice() ? 2 : 0; };
+  hooks.sessionMode = [this] { return shell::SessionModeNumber(session_.mode()); };
   hooks.owner = [this] { return static_cast<forms::Form*>(main_.get()); };
   hooks.drawDiagram = [this](forms::PictureBox& box) {
     drawDiagram(box, solutionDiagram(), 13, 13, false);
