@@ -1,14 +1,21 @@
 #include "tutors/reliable/ui/tutor_window.h"
 
+#include <QPoint>
+#include <QRect>
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "platform/base/transcript.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/layout_check.h"
 #include "shell/page_window.h"
 #include "shell/resources.h"
 #include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/type_fit.h"
 #include "tutors/reliable/engine/lectures.h"
 #include "tutors/reliable/engine/tutor_menu.h"
 #include "tutors/reliable/ui/work_area.h"
@@ -20,6 +27,20 @@ namespace {
 constexpr int kLectureItems = 5, kHintItems = 4;
 
 bool DrawingStep(const TutorContext& c) { return c.level == 3 && c.step == 1; }
+
+// The room a printed page leaves its figures: 1 when no line of its flowing
+// text lies under a box or line of a figure, else how far the type must
+// shrink for such a line that reaches into a figure's upper half to end
+// above it (a smaller type brings the lines nearer the page's top; the
+// figures stay). A line lower down cannot be mended so; it counts as fitting.
+double FigureRoom(const std::vector<QRect>& texts, const std::vector<QRect>& figures) {
+  double room = 1;
+  for (const QRect& t : texts)
+    for (const QRect& f : figures)
+      if (t.intersects(f) && t.center().y() < f.center().y())
+        room = std::min(room, static_cast<double>(f.top()) / (t.bottom() + 1));
+  return room;
+}
 
 }  // namespace
 
@@ -166,16 +187,41 @@ void TutorWindow::placeGrid(const TutorPage& page, double left, double top) {
 }
 
 void TutorWindow::print(const TutorPage& page) {
+  // Where the type of the screen class sets the text lower than the page's
+  // figures leave it room (the taller lines of the large fonts), the page
+  // is printed again in a smaller type.
+  shell::PrintToFit([this, &page](double scale) { return printAt(page, scale); });
+}
+
+double TutorWindow::printAt(const TutorPage& page, double scale) {
   std::map<int, std::pair<double, double>> marks;
+  std::vector<QRect> texts, figures;
   for (forms::Label* l : {&lblback, &lblswitch, &lblcomponents, &lblsub}) l->Visible(page.legend);
   Cls();
   ForeColor(forms::vbBlack);
-  FontSize(9.75f * shell::state().FontFactor);
+  FontSize(static_cast<float>(9.75f * shell::state().FontFactor * scale));
   CurrentX(0);
   CurrentY(0);
+  const QFont type = platform::gui::makeFont(font());
+  // The ink of a flowing text printed from (x, y), in the window's pixels.
+  const auto noteText = [&](double x, double y, const std::string& text) {
+    const QPoint at(static_cast<int>(std::lround(toPixelsX(x))),
+                    static_cast<int>(std::lround(toPixelsY(y))));
+    const QRect ink =
+        platform::gui::inkOfText(type, platform::gui::decodeForFace(font().name, text), at).area;
+    if (!ink.isEmpty()) texts.push_back(ink);
+  };
+  const auto noteFigure = [&](const PageStep& s) {
+    figures.push_back(
+        QRect(QPoint(static_cast<int>(std::lround(toPixelsX(std::min(s.x1, s.x2)))),
+                     static_cast<int>(std::lround(toPixelsY(std::min(s.y1, s.y2))))),
+              QPoint(static_cast<int>(std::lround(toPixelsX(std::max(s.x1, s.x2)))),
+                     static_cast<int>(std::lround(toPixelsY(std::max(s.y1, s.y2)))))));
+  };
   for (const PageStep& s : page.steps()) {
     switch (s.kind) {
       case PageStep::Kind::Text:
+        noteText(CurrentX(), CurrentY(), s.run.text);
         shell::PrintRun(*this, s.run);
         break;
       case PageStep::Kind::Column:
@@ -200,9 +246,11 @@ void TutorWindow::print(const TutorPage& page) {
       case PageStep::Kind::Box:
         Line(s.x1, s.y1, s.x2, s.y2, s.color, forms::LineShape::BoxFill);
         Line(s.x1, s.y1, s.x2, s.y2, s.outline, forms::LineShape::Box);
+        noteFigure(s);
         break;
       case PageStep::Kind::Segment:
         Line(s.x1, s.y1, s.x2, s.y2, s.color);
+        noteFigure(s);
         break;
       case PageStep::Kind::Label:
         CurrentX(s.x1);
@@ -228,6 +276,7 @@ void TutorWindow::print(const TutorPage& page) {
         break;  // the demonstration's own step
       case PageStep::Kind::CentreLine:
         CurrentX((ScaleWidth() - TextWidth(s.run.text)) / 2);
+        noteText(CurrentX(), CurrentY(), s.run.text);
         shell::PrintRun(*this, s.run);
         Print();
         break;
@@ -250,6 +299,7 @@ void TutorWindow::print(const TutorPage& page) {
         const auto span = marks[s.mark];
         const double width = span.second - span.first;
         CurrentX(CurrentX() + (width - TextWidth(shell::RunsText(s.runs))) / 2);
+        noteText(CurrentX(), CurrentY(), shell::RunsText(s.runs));
         shell::PrintRuns(*this, s.runs);
         if (s.toSpanEnd) CurrentX(span.second);
         break;
@@ -270,6 +320,7 @@ void TutorWindow::print(const TutorPage& page) {
         const bool lineTool = text == " \\ ";
         const std::string measured = lineTool ? " C " : text;
         const double w = std::round(TextWidth(measured) + 1), h = std::round(TextHeight(measured));
+        noteText(x, y, measured);
         const shell::Ink frame = text.find('C') != std::string::npos   ? shell::Ink::Teal
                                  : text.find('B') != std::string::npos ? shell::Ink::Blue
                                  : text.find('S') != std::string::npos ? shell::Ink::Purple
@@ -291,6 +342,7 @@ void TutorWindow::print(const TutorPage& page) {
       }
     }
   }
+  return FigureRoom(texts, figures);
 }
 
 void TutorWindow::resetPage() {

@@ -76,6 +76,9 @@ class TutorWindow : public forms::Form {
 
  private:
   void print(const TutorPage& page);
+  // Prints the page with its type sizes times `scale`; returns the room its
+  // figures leave the text (1 or more: no line lies under a figure).
+  double printAt(const TutorPage& page, double scale);
   void placeGrid(const TutorPage& page, double left, double top);
   void resetPage();
   void setMenusForSituation();
