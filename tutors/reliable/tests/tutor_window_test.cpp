@@ -1,6 +1,7 @@
 // The tutor window's lecture pages printed offscreen at the standard screen
-// classes: no line of flowing text lies under a box or line of a figure,
-// and a page whose text keeps clear of its figures keeps the design's type.
+// classes: no line of flowing text lies under a box or line of a figure or
+// under a page button, and a page whose text keeps clear of them keeps the
+// design's type.
 #include "tutors/reliable/ui/tutor_window.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,14 @@ bool IsLabel(const TutorPage& page, const QString& text) {
   return false;
 }
 
-TEST(TutorWindowLectures, NoLineOfTextLiesUnderAFigure) {
+// The pages of the drawing step whose design's type does not fit: on the
+// large fonts the second page's last line reaches into the switch figure and
+// the fourth's formulas under the page buttons; on the 1024-pixel screens the
+// first page's last line and the fourth's closing bracket lie under them.
+const std::string kSmallerType[] = {"800x600@12 page 2", "800x600@12 page 4", "1024x768@15 page 1",
+                                    "1024x768@15 page 4", "1024x768@12 page 4"};
+
+TEST(TutorWindowLectures, NoLineOfTextLiesUnderAFigureOrAPageButton) {
   platform::gui::setLayoutRecording(true);
   const LectureScreen screens[] = {
       {640, 480, 15}, {800, 600, 15}, {1024, 768, 15}, {800, 600, 12}, {1024, 768, 12}};
@@ -66,20 +74,26 @@ TEST(TutorWindowLectures, NoLineOfTextLiesUnderAFigure) {
       forms::DoEvents();
       const LectureView v = ChooseLecture(3, 1, item);
       const TutorPage page = LecturePage(v.page, shell::state().FontFactor);
-      const std::vector<QRect> figures = FigureAreas(w, page);
+      std::vector<QRect> figures = FigureAreas(w, page);
+      for (const forms::CommandButton* b : {&w.Command1, &w.Command2})
+        figures.push_back(b->widget()->geometry());
       for (const platform::gui::DrawnText& t : platform::gui::drawnTextsOn(w.clientWidget())) {
         if (IsLabel(page, t.text)) continue;
         for (const QRect& f : figures)
-          if (t.area.intersects(f)) {
+          if (t.area.adjusted(1, 1, -1, -1).intersects(f.adjusted(1, 1, -1, -1))) {
             ADD_FAILURE() << where << " page " << item + 1 << ": \"" << t.text.toStdString()
                           << "\" under a figure";
           }
       }
-      // Only the drawing lecture's second page at the large fonts needs a smaller type.
-      if (where == "800x600@12" && item == 1) {
-        EXPECT_LT(w.FontSize(), design) << where << " page " << item + 1;
+      // The type shrinks only where the design's lines reach into a figure or
+      // under the page buttons.
+      const std::string shown = where + " page " + std::to_string(item + 1);
+      const bool smaller = std::find(std::begin(kSmallerType), std::end(kSmallerType), shown) !=
+                           std::end(kSmallerType);
+      if (smaller) {
+        EXPECT_LT(w.FontSize(), design) << shown;
       } else {
-        EXPECT_FLOAT_EQ(w.FontSize(), design) << where << " page " << item + 1;
+        EXPECT_FLOAT_EQ(w.FontSize(), design) << shown;
       }
     }
     w.Unload();

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -29,15 +30,19 @@ constexpr int kLectureItems = 5, kHintItems = 4;
 bool DrawingStep(const TutorContext& c) { return c.level == 3 && c.step == 1; }
 
 // The room a printed page leaves its figures: 1 when no line of its flowing
-// text lies under a box or line of a figure, else how far the type must
+// text lies under a box or line of a figure (or a page button, or below the
+// window's edge), else how far the type must
 // shrink for such a line that reaches into a figure's upper half to end
 // above it (a smaller type brings the lines nearer the page's top; the
-// figures stay). A line lower down cannot be mended so; it counts as fitting.
+// figures stay). A line lower down cannot be mended so; it counts as
+// fitting, and so does a line that only touches a figure's edge (the pixel
+// round each, as the layout check sees them).
 double FigureRoom(const std::vector<QRect>& texts, const std::vector<QRect>& figures) {
   double room = 1;
   for (const QRect& t : texts)
     for (const QRect& f : figures)
-      if (t.intersects(f) && t.center().y() < f.center().y())
+      if (t.adjusted(1, 1, -1, -1).intersects(f.adjusted(1, 1, -1, -1)) &&
+          t.center().y() < f.center().y())
         room = std::min(room, static_cast<double>(f.top()) / (t.bottom() + 1));
   return room;
 }
@@ -54,13 +59,7 @@ TutorWindow::TutorWindow() : forms::Form("tutor") {
     Scale(0, 0, 9500, 6000);
     shell::LoadResourceBitmap(Picture1, "zephtutm.bmp");
   };
-  onActivate = [this] {
-    const shell::ShellState& s = shell::state();
-    // On a snapped screen the main window is not maximised: the tutor stands on it.
-    const forms::Form* main = s.FactorSnapped != 0 ? s.mainWindow : nullptr;
-    Move(30 * s.XFactor + (main ? main->Left() : 0), 300 * s.YFactor + (main ? main->Top() : 0),
-         9550 * s.XFactor, 6870 * s.YFactor);
-  };
+  onActivate = [this] { place(); };
   mnuPg.onClick = [this](int item) { ShowLecture(item); };
   mnuHint.onClick = [this](int k) { ShowHint(k); };
   Command1.onClick = [this] { TurnPage(true); };
@@ -98,6 +97,14 @@ TutorWindow::TutorWindow() : forms::Form("tutor") {
       l->Move(1350, tops[i++]);
     Hide();
   };
+}
+
+void TutorWindow::place() {
+  const shell::ShellState& s = shell::state();
+  // On a snapped screen the main window is not maximised: the tutor stands on it.
+  const forms::Form* main = s.FactorSnapped != 0 ? s.mainWindow : nullptr;
+  Move(30 * s.XFactor + (main ? main->Left() : 0), 300 * s.YFactor + (main ? main->Top() : 0),
+       9550 * s.XFactor, 6870 * s.YFactor);
 }
 
 void TutorWindow::design() {
@@ -190,7 +197,8 @@ void TutorWindow::print(const TutorPage& page) {
   // Where the type of the screen class sets the text lower than the page's
   // figures leave it room (the taller lines of the large fonts), the page
   // is printed again in a smaller type.
-  shell::PrintToFit([this, &page](double scale) { return printAt(page, scale); });
+  // A type size rounds to whole pixels, so a small lack may take some prints.
+  shell::PrintToFit([this, &page](double scale) { return printAt(page, scale); }, 6);
 }
 
 double TutorWindow::printAt(const TutorPage& page, double scale) {
@@ -207,9 +215,14 @@ double TutorWindow::printAt(const TutorPage& page, double scale) {
   const auto noteText = [&](double x, double y, const std::string& text) {
     const QPoint at(static_cast<int>(std::lround(toPixelsX(x))),
                     static_cast<int>(std::lround(toPixelsY(y))));
-    const QRect ink =
-        platform::gui::inkOfText(type, platform::gui::decodeForFace(font().name, text), at).area;
-    if (!ink.isEmpty()) texts.push_back(ink);
+    const platform::gui::TextInk ink =
+        platform::gui::inkOfText(type, platform::gui::decodeForFace(font().name, text), at);
+    // Word by word: a figure may stand in a gap of the line.
+    if (ink.words.empty()) {
+      if (!ink.area.isEmpty()) texts.push_back(ink.area);
+    } else {
+      texts.insert(texts.end(), ink.words.begin(), ink.words.end());
+    }
   };
   const auto noteFigure = [&](const PageStep& s) {
     figures.push_back(
@@ -342,6 +355,11 @@ double TutorWindow::printAt(const TutorPage& page, double scale) {
       }
     }
   }
+  // The page buttons and the window's lower edge keep the text above them as a figure does.
+  for (const forms::CommandButton* b : {&Command1, &Command2})
+    if (b->Visible() && b->widget() != nullptr) figures.push_back(b->widget()->geometry());
+  if (const QWidget* client = clientWidget())
+    figures.push_back(QRect(0, client->height(), client->width(), client->height()));
   return FigureRoom(texts, figures);
 }
 
@@ -466,6 +484,9 @@ bool TutorWindow::open(forms::Form* owner, const std::function<TutorPage()>& sol
     Caption("Tutor");
     Picture1.Visible(true);
   }
+  // Loading parks the window off the screen; a parked window is not shown
+  // and so never activated, so it is put in its place before it is shown.
+  place();
   Show(forms::vbModal, owner);
   return solutionShown_;
 }

@@ -75,6 +75,8 @@ class TutorWindow : public forms::Form {
   void design() override;
 
  private:
+  // Puts the window in its place over the main window.
+  void place();
   void print(const TutorPage& page);
   // Prints the page with its type sizes times `scale`; returns the room its
   // figures leave the text (1 or more: no line lies under a figure).
