@@ -131,6 +131,58 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
   shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
 }
 
+// In practice Prev Page and Next Page stand below the lecture and example
+// pages. No word of a page lies under them at any font factor; a page is
+// printed in a smaller type only where its own type would run it under them
+// (at 800 x 600 with large fonts), so the other screens show it as designed.
+TEST(TutorPages, TheLecturePagesEndAboveThePageButtons) {
+  for (const Factors& f : kScreens) {
+    useFactors(f);
+    TutorWindow t;
+    t.Load();
+    t.ScaleWidth(t.Width() / f.x);
+    t.ScaleHeight(t.Height() / f.y);
+    t.PlaceButtons();
+    t.PrevPage.Visible(true);
+    t.NextPage.Visible(true);
+    // Where a button stands on the surface, in its pixels.
+    auto rect = [&](const forms::CommandButton& b) {
+      const QPointF from(t.toPixelsX(b.Left()), t.toPixelsY(b.Top()));
+      const QPointF to(t.toPixelsX(b.Left() + b.Width()), t.toPixelsY(b.Top() + b.Height()));
+      return QRectF(from, to).toAlignedRect();
+    };
+    const QRect buttons[] = {rect(t.PrevPage), rect(t.NextPage)};
+    Grids grids;
+    std::vector<double> scales;
+    for (int p = 1; p <= content::kLecturePages; ++p) {
+      const TutorWindow::PrintedPage page =
+          t.PrintClearOfPageButtons(shell::PageFactors::FromShell(), [&](FormPageWriter& w) {
+            if (p <= 5)
+              content::WriteLecturePage(w, p);
+            else
+              content::WriteExamplePage(w, grids, p);
+          });
+      scales.push_back(page.typeScale);
+      EXPECT_FALSE(page.text.empty()) << "page " << p << " at " << f.font;
+      for (const QRect& ink : page.inks)
+        for (const QRect& b : buttons)
+          EXPECT_FALSE(ink.intersects(b)) << "page " << p << " at " << f.font;
+    }
+    const bool largeFonts = f.font == 1.05f;
+    for (int p = 1; p <= content::kLecturePages; ++p) {
+      const double scale = scales[static_cast<std::size_t>(p - 1)];
+      if (largeFonts && (p == 1 || p == 7 || p == 10)) {
+        EXPECT_LT(scale, 1) << "page " << p;
+      } else if (!largeFonts) {
+        EXPECT_EQ(scale, 1) << "page " << p << " at " << f.font;
+      }
+    }
+    t.Unload();
+  }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
 // The worked example's requirements records, drawn by the program in its
 // Tutor window, show their row labels whole at every font factor.
 TEST(TutorPages, TheExampleRecordsShowTheirRowLabelsWhole) {

@@ -1,21 +1,25 @@
 #include "tutors/bomplanner/ui/form_page_writer.h"
 
+#include "platform/gui/layout_check.h"
 #include "shell/page_surface.h"
 #include "shell/run_writer.h"
 
 namespace bomplanner::ui {
 
 namespace {
-// The raised comma leaves the body type.
-shell::RunWriting Writing() {
+// The raised comma leaves the body type; a run's own size is in design
+// points, as the page's type, times the type scale.
+shell::RunWriting Writing(const shell::PageFactors& factors, double typeScale) {
   shell::RunWriting how;
   how.comma.after = 9.75;
+  how.pointsScale = factors.font * typeScale;
   return how;
 }
 }  // namespace
 
-FormPageWriter::FormPageWriter(forms::Form& form, const shell::PageFactors& factors)
-    : form_(form), factors_(factors) {
+FormPageWriter::FormPageWriter(forms::Form& form, const shell::PageFactors& factors,
+                               double typeScale)
+    : form_(form), factors_(factors), typeScale_(typeScale) {
   page_ = std::make_unique<shell::PageSurface>(form, factors);
 }
 
@@ -41,7 +45,29 @@ void FormPageWriter::Print(const shell::TextRun& run) {
       blanks = body.text.substr(keep);
       body.text.resize(keep);
     }
-    if (comma || !body.text.empty()) shell::PrintRun(*page_, body, Writing());
+    if (comma || !body.text.empty()) {
+      // A plain run is drawn in the page's type (its underline draws no
+      // letters); of a run in a type of its own the line box stands for its ink.
+      const QFont font = page_->canvas().qfont();
+      const bool plain = run.points <= 0 && run.face.empty() && !run.bold && !run.italic &&
+                         run.raise == 0 && run.mark.empty();
+      const std::size_t first = page_->TextExtents().size();
+      shell::PrintRun(*page_, body, Writing(factors_, typeScale_));
+      const std::vector<shell::TextExtent>& printed = page_->TextExtents();
+      for (std::size_t i = first; i < printed.size() && !comma; ++i) {
+        if (!plain) {
+          inks_.push_back(printed[i].rect.toAlignedRect());
+          continue;
+        }
+        const platform::gui::TextInk ink = platform::gui::inkOfText(
+            font, QString::fromStdString(printed[i].shown), printed[i].rect.topLeft().toPoint());
+        if (ink.words.empty()) {
+          if (!ink.area.isEmpty()) inks_.push_back(ink.area);
+        } else {
+          inks_.insert(inks_.end(), ink.words.begin(), ink.words.end());
+        }
+      }
+    }
     if (!blanks.empty()) page_->X(page_->X() + page_->TW(blanks));
   }
   if (run.endLine) EndLine();
@@ -68,10 +94,10 @@ void FormPageWriter::Y(double y) {
   page_->Y(px);
 }
 
-void FormPageWriter::FontSize(double points) { page_->FontSize(points); }
+void FormPageWriter::FontSize(double points) { page_->FontSize(points * typeScale_); }
 
 void FormPageWriter::Font(std::string_view name, double points, bool bold) {
-  page_->Font(name, points, bold);
+  page_->Font(name, points * typeScale_, bold);
 }
 
 double FormPageWriter::TextWidth(std::string_view text) const {

@@ -397,19 +397,20 @@ void BomTutor::drawLecturePage(int page) {
   t.nexthint.Visible(false);
   t.Cls();
   t.Caption(info.caption);
-  FormPageWriter w(t, shell::PageFactors::FromShell());
-  w.BodyType();
-  if (page <= 5) {
-    const content::LectureView view = content::WriteLecturePage(w, page);
-    if (!view.stepPicture.empty()) {
-      shell::LoadPictureFile(t.Image1, view.stepPicture);
-      t.Image1.Visible(true);
-    }
-    if (view.computerExample) showComputerExample();
-  } else {
-    drawExamplePage(w, page);
+  content::LectureView view;
+  const TutorWindow::PrintedPage printed =
+      t.PrintClearOfPageButtons(shell::PageFactors::FromShell(), [&](FormPageWriter& w) {
+        if (page <= 5)
+          view = content::WriteLecturePage(w, page);
+        else
+          drawExamplePage(w, page);
+      });
+  if (!view.stepPicture.empty()) {
+    shell::LoadPictureFile(t.Image1, view.stepPicture);
+    t.Image1.Visible(true);
   }
-  recordTutorPage(w.PrintedText());
+  if (view.computerExample) showComputerExample();
+  recordTutorPage(printed.text);
 }
 
 void BomTutor::showComputerExample() {

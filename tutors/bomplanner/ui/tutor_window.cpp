@@ -1,10 +1,12 @@
 #include "tutors/bomplanner/ui/tutor_window.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "shell/resources.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/type_fit.h"
 #include "tutors/bomplanner/ui/computer_pictures.h"
 
 namespace bomplanner::ui {
@@ -29,6 +31,37 @@ void TutorWindow::PlaceButtons() {
   nexthint.Move(7740, 5490, 1120, 378);
   const float size = 8.25f * shell::state().FontFactor;
   for (forms::CommandButton* b : {&PrevPage, &NextPage, &prevhint, &nexthint}) b->FontSize(size);
+}
+
+// The page's lines keep the breaks of the design; the buttons stand where the
+// design has them, below the text at most screens. Where this screen's type
+// runs the text down under them, the page is printed again in a type whose
+// lines end above the buttons' tops.
+TutorWindow::PrintedPage TutorWindow::PrintClearOfPageButtons(
+    const shell::PageFactors& factors, const std::function<void(FormPageWriter&)>& print) {
+  std::vector<QRect> buttons;
+  for (forms::CommandButton* b : {&PrevPage, &NextPage}) {
+    if (!b->Visible()) continue;
+    const double left = toPixelsX(b->Left()), top = toPixelsY(b->Top());
+    buttons.push_back(QRectF(left, top, toPixelsX(b->Left() + b->Width()) - left,
+                             toPixelsY(b->Top() + b->Height()) - top)
+                          .toAlignedRect());
+  }
+  PrintedPage page;
+  page.typeScale = shell::PrintToFit([&](double scale) {
+    Cls();
+    FormPageWriter w(*this, factors, scale);
+    w.BodyType();
+    print(w);
+    page.text = w.PrintedText();
+    page.inks = w.WordInks();
+    double ratio = 1;
+    for (const QRect& ink : page.inks)
+      for (const QRect& b : buttons)
+        if (ink.intersects(b)) ratio = std::min(ratio, b.top() / (ink.bottom() + 1.0));
+    return ratio;
+  });
+  return page;
 }
 
 namespace {

@@ -9,6 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
@@ -19,6 +22,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
 #include "tutors/bomplanner/content/lecture_pages.h"
+#include "tutors/bomplanner/ui/form_page_writer.h"
 
 namespace bomplanner::ui {
 
@@ -84,6 +88,20 @@ class TutorWindow : public forms::Form {
   // them, in the window's current scale.
   void PlaceButtons();
   void PlaceComputerExample();
+
+  // A page printed by PrintClearOfPageButtons: its text, one printed line a
+  // line; the ink of its words; the type scale it was printed at.
+  struct PrintedPage {
+    std::string text;
+    std::vector<QRect> inks;
+    double typeScale = 1;
+  };
+  // Clears the surface and prints a page by `print` (which gets the writer in
+  // body type). Where Prev Page or Next Page shows and the page's type sets a
+  // word under it, the page is printed again in a smaller type, so that its
+  // lines end above the buttons; a page clear of them keeps its type.
+  PrintedPage PrintClearOfPageButtons(const shell::PageFactors& factors,
+                                      const std::function<void(FormPageWriter&)>& print);
 
  protected:
   void design() override;

@@ -5,21 +5,20 @@
 
 #include "platform/base/transcript.h"
 #include "platform/forms/language/format.h"
+#include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/text_run.h"
 #include "tutors/failuretime/lib/ui/table_shown.h"
 
 namespace constlife {
 
 namespace {
 
-constexpr forms::Color kGiven = forms::RGB(0, 128, 128);
-constexpr forms::Color kMtbf = forms::RGB(255, 0, 255);
-constexpr forms::Color kNavy = forms::RGB(0, 0, 128);
+constexpr forms::Color kGiven = shell::InkColour(shell::Ink::Teal);
+constexpr forms::Color kMtbf = shell::InkColour(shell::Ink::Magenta);
+constexpr forms::Color kNavy = shell::InkColour(shell::Ink::DarkBlue);
 constexpr double kWidth = 8880, kHeight = 6550;
-
-// One printed line of coloured pieces.
-using ColouredText = std::pair<std::string, forms::Color>;
 
 }  // namespace
 
@@ -219,17 +218,12 @@ void ExpTableWindow::ShowTableHelp() {
   }
   std::vector<std::string> lines;
   const double left = 300;
-  const auto line = [&](const std::vector<ColouredText>& pieces, double at = 0) {
+  // One printed line of coloured runs.
+  const auto line = [&](const shell::TextRuns& pieces, double at = 0) {
     CurrentX(left + at);
-    std::string text;
-    for (const auto& [words, colour] : pieces) {
-      ForeColor(colour);
-      PrintPart(words);
-      text += words;
-    }
-    ForeColor(forms::vbBlack);
+    shell::PrintRuns(*this, pieces);
     Print();
-    lines.push_back(text);
+    lines.push_back(shell::RunsText(pieces));
   };
   const forms::Color k = forms::vbBlack;
   const double column15 = TextWidth("x") * 15;

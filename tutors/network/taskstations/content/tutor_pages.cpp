@@ -3,8 +3,10 @@
 #include <cmath>
 
 #include "platform/forms/language/format.h"
+#include "platform/forms/types.h"
 #include "platform/gui/screen.h"
 #include "shell/page_printers.h"
+#include "shell/run_writer.h"
 #include "tutors/network/lib/tutor_page_kit.h"
 #include "tutors/network/taskstations/content/figures.h"
 #include "tutors/network/taskstations/content/page_kit.h"
@@ -360,16 +362,12 @@ void say(shell::PageSurface& page, const std::string& text, int colour = kBlack)
 }
 
 void sayParts(shell::PageSurface& page, std::initializer_list<std::pair<std::string, int>> pieces) {
-  bool first = true;
-  for (const auto& [text, colour] : pieces) {
-    Ink(page, colour);
-    if (first)
-      ColPart(page, kTab, text);
-    else
-      page.Print(text);
-    first = false;
-  }
-  Ink(page, kBlack);
+  // The pieces in their palette colours, as one line at the tab.
+  shell::TextRuns runs;
+  for (const auto& [text, colour] : pieces)
+    runs.push_back(shell::Run(text, forms::fromQColor(shell::PaletteColor(colour))));
+  page.Tab(kTab);
+  shell::PrintRuns(page, runs);
   page.EndLine();
 }
 

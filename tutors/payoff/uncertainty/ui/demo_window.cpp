@@ -6,8 +6,10 @@
 #include "platform/forms/app.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/page_surface.h"
+#include "shell/run_writer.h"
 #include "shell/scaling.h"
 #include "shell/state.h"
+#include "shell/text_run.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 #include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 
@@ -357,21 +359,17 @@ void DemoWindow::drawDemoProblem(int step) {
   // The problem's text, its criterion in blue.
   pw.Cls();
   if (demoF() == 1.6f) pw.FontSize(12);
-  const std::vector<std::vector<std::pair<std::string, forms::Color>>> text = {
-      {{"Management is considering 2 alternatives:  build a small ", kBlack}},
-      {{"theater or a large theater.  The table below gives the ", kBlack}},
-      {{"future profits of the building alternatives under ", kBlack}},
-      {{"different levels of demand.  Select the best alternative ", kBlack}},
-      {{"using the ", kBlack}, {"Maximax criterion", kBlue}, {".", kBlack}}};
+  const std::vector<shell::TextRuns> text = {
+      {shell::Run("Management is considering 2 alternatives:  build a small ")},
+      {shell::Run("theater or a large theater.  The table below gives the ")},
+      {shell::Run("future profits of the building alternatives under ")},
+      {shell::Run("different levels of demand.  Select the best alternative ")},
+      {shell::Run("using the "), shell::Run("Maximax criterion", kBlue), shell::Run(".")}};
   double y = 70 * demoY();
-  for (const auto& line : text) {
+  for (const shell::TextRuns& line : text) {
     pw.CurrentX(100 * demoX());
     pw.CurrentY(y);
-    for (const auto& [piece, colour] : line) {
-      pw.ForeColor(colour);
-      pw.PrintPart(piece);
-    }
-    pw.ForeColor(forms::vbBlack);
+    shell::PrintRuns(pw, line);
     pw.Print();
     y += 200 * demoY();
   }
