@@ -31,12 +31,11 @@ bool DrawingStep(const TutorContext& c) { return c.level == 3 && c.step == 1; }
 
 // The room a printed page leaves its figures: 1 when no line of its flowing
 // text lies under a box or line of a figure (or a page button, or below the
-// window's edge), else how far the type must
-// shrink for such a line that reaches into a figure's upper half to end
-// above it (a smaller type brings the lines nearer the page's top; the
-// figures stay). A line lower down cannot be mended so; it counts as
-// fitting, and so does a line that only touches a figure's edge (the pixel
-// round each, as the layout check sees them).
+// window's edge), else how far the type must shrink for such a line that
+// reaches into a figure's upper half to end above it (a smaller type brings
+// the lines nearer the page's top; the figures stay). A line lower down
+// cannot be mended so; it counts as fitting, and so does a line that only
+// touches a figure's edge (the pixel round each, as the layout check sees them).
 double FigureRoom(const std::vector<QRect>& texts, const std::vector<QRect>& figures) {
   double room = 1;
   for (const QRect& t : texts)
@@ -195,9 +194,9 @@ void TutorWindow::placeGrid(const TutorPage& page, double left, double top) {
 
 void TutorWindow::print(const TutorPage& page) {
   // Where the type of the screen class sets the text lower than the page's
-  // figures leave it room (the taller lines of the large fonts), the page
-  // is printed again in a smaller type.
-  // A type size rounds to whole pixels, so a small lack may take some prints.
+  // figures and buttons leave it room (the taller lines of the large fonts),
+  // the page is printed again in a smaller type; a type size rounds to whole
+  // pixels, so a small lack may take some prints.
   shell::PrintToFit([this, &page](double scale) { return printAt(page, scale); }, 6);
 }
 
