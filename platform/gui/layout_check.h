@@ -53,6 +53,12 @@ void noteDrawnText(const void* surface, const QRect& area, const QString& text,
 struct TextInk {
   QRect area;
   std::vector<QRect> words;
+  // The ink word by word, or as one area where the text has no words.
+  std::vector<QRect> boxes() const {
+    if (!words.empty()) return words;
+    if (area.isEmpty()) return {};
+    return {area};
+  }
 };
 TextInk inkOfText(const QFont& font, const QString& text, const QPoint& lineTopLeft);
 void noteDrawnText(const void* surface, const TextInk& ink, const QString& text,

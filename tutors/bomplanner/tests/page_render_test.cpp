@@ -59,13 +59,24 @@ void useFactors(const Factors& f) {
   ASSERT_EQ(s.YFactor, f.y);
 }
 
+// The Tutor window loaded at the screen's factors, in its design scale.
+void loadInDesignScale(TutorWindow& t, const Factors& f) {
+  t.Load();
+  t.ScaleWidth(t.Width() / f.x);
+  t.ScaleHeight(t.Height() / f.y);
+}
+
+// The screen and the shell's factors back as the other tests expect them.
+void resetScreen() {
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
 TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
   for (const Factors& f : kScreens) {
     useFactors(f);
     TutorWindow t;
-    t.Load();
-    t.ScaleWidth(t.Width() / f.x);
-    t.ScaleHeight(t.Height() / f.y);
+    loadInDesignScale(t, f);
     const shell::PageFactors pf = shell::PageFactors::FromShell();
     auto page = [&](const std::string& what, auto draw) {
       t.Cls();
@@ -127,8 +138,7 @@ TEST(TutorPages, NoTextLeavesTheSurfaceAtAnyFontFactor) {
     }
     t.Unload();
   }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
-  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+  resetScreen();
 }
 
 // In practice Prev Page and Next Page stand below the lecture and example
@@ -139,9 +149,7 @@ TEST(TutorPages, TheLecturePagesEndAboveThePageButtons) {
   for (const Factors& f : kScreens) {
     useFactors(f);
     TutorWindow t;
-    t.Load();
-    t.ScaleWidth(t.Width() / f.x);
-    t.ScaleHeight(t.Height() / f.y);
+    loadInDesignScale(t, f);
     t.PlaceButtons();
     t.PrevPage.Visible(true);
     t.NextPage.Visible(true);
@@ -179,8 +187,7 @@ TEST(TutorPages, TheLecturePagesEndAboveThePageButtons) {
     }
     t.Unload();
   }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
-  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+  resetScreen();
 }
 
 // The worked example's requirements records, drawn by the program in its
@@ -204,8 +211,7 @@ TEST(TutorPages, TheExampleRecordsShowTheirRowLabelsWhole) {
     }
     EXPECT_EQ(shown, 3) << f.font;
   }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
-  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+  resetScreen();
 }
 
 // The worked example's grids hold their columns and rows whole (no scroll
@@ -232,8 +238,7 @@ TEST(TutorPages, TheExampleGridsHoldEveryCell) {
       }
     }
   }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
-  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+  resetScreen();
 }
 
 // The Tutor window scales itself, every control with it, as it loads: its
@@ -250,8 +255,7 @@ TEST(TutorPages, TheTutorWindowScalesAsItLoads) {
     EXPECT_NEAR(t.Picture1.Height(), 2400 * f.y, 2) << f.font;
     t.Unload();
   }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
-  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+  resetScreen();
 }
 
 // A key in the plan's answer grid sets its window back to 8875 by 5150
@@ -271,8 +275,7 @@ TEST(TutorPages, AKeyInThePlanAnswerGridSetsItsWindowBack) {
     EXPECT_NEAR(w.Height(), 5150 * f.y, 2) << f.font;
     w.Unload();
   }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
-  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+  resetScreen();
 }
 
 // The blue level labels beside the drawn low-level-coded tree sit on the
@@ -282,9 +285,7 @@ TEST(TutorPages, TheLevelLabelsSitOnTheTreesRows) {
   for (const Factors& f : kScreens) {
     useFactors(f);
     TutorWindow t;
-    t.Load();
-    t.ScaleWidth(t.Width() / f.x);
-    t.ScaleHeight(t.Height() / f.y);
+    loadInDesignScale(t, f);
     forms::TwisterRandom random(701);
     const PlanningProblem problem = GeneratePlanningProblem(random, 1);
     ProductTree tree;
@@ -326,8 +327,7 @@ TEST(TutorPages, TheLevelLabelsSitOnTheTreesRows) {
     }
     t.Unload();
   }
-  platform::gui::setScreenMetricsOverride(std::nullopt);
-  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+  resetScreen();
 }
 
 // Pixels of a picture that are not white.

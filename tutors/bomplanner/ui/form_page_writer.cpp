@@ -61,11 +61,8 @@ void FormPageWriter::Print(const shell::TextRun& run) {
         }
         const platform::gui::TextInk ink = platform::gui::inkOfText(
             font, QString::fromStdString(printed[i].shown), printed[i].rect.topLeft().toPoint());
-        if (ink.words.empty()) {
-          if (!ink.area.isEmpty()) inks_.push_back(ink.area);
-        } else {
-          inks_.insert(inks_.end(), ink.words.begin(), ink.words.end());
-        }
+        const std::vector<QRect> boxes = ink.boxes();
+        inks_.insert(inks_.end(), boxes.begin(), boxes.end());
       }
     }
     if (!blanks.empty()) page_->X(page_->X() + page_->TW(blanks));

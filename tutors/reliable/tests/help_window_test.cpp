@@ -8,32 +8,19 @@
 #include <string>
 
 #include "platform/forms/app.h"
-#include "platform/forms/tests/screen_at.h"
 #include "platform/gui/layout_check.h"
 #include "shell/state.h"
+#include "tutors/reliable/tests/screen_classes.h"
 
 namespace reliable::ui {
 namespace {
-
-struct Screen {
-  int width, height, twips;
-  bool designType;  // whether the pages keep 9.75 points times the font factor
-};
 
 TEST(DrawingHelp, EveryPageFitsItsWindowAtEveryScreenClass) {
   platform::gui::setLayoutRecording(true);
   // At 10.24 points on the 120-dpi screen the stand-in face sets page 1 and 2
   // wider than the 788 pixels of the window.
-  const Screen screens[] = {{640, 480, 15, true},
-                            {800, 600, 15, true},
-                            {1024, 768, 15, true},
-                            {800, 600, 12, false},
-                            {1024, 768, 12, true}};
-  for (const Screen& s : screens) {
-    const std::string where =
-        std::to_string(s.width) + "x" + std::to_string(s.height) + "@" + std::to_string(s.twips);
-    forms::testing::ScreenAt screen(s.width, s.height, s.twips);
-    shell::resetState();
+  ForEachScreenClass([](const std::string& where) {
+    const bool designType = where != "800x600@12";
     HelpWindow w;
     w.Show();
     const float design = 9.75f * shell::state().FontFactor;
@@ -43,14 +30,14 @@ TEST(DrawingHelp, EveryPageFitsItsWindowAtEveryScreenClass) {
       forms::DoEvents();
       for (const platform::gui::LayoutFinding& f : platform::gui::checkLayout().findings)
         EXPECT_NE(f.kind, "cut") << where << " page " << page << ": " << f.window << " " << f.what;
-      if (s.designType) {
+      if (designType) {
         EXPECT_FLOAT_EQ(w.FontSize(), design) << where << " page " << page;
       } else if (page < 3) {
         EXPECT_LT(w.FontSize(), design) << where << " page " << page;
       }
     }
     w.Unload();
-  }
+  });
   platform::gui::setLayoutRecording(false);
 }
 

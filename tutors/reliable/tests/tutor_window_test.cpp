@@ -12,17 +12,13 @@
 #include <vector>
 
 #include "platform/forms/app.h"
-#include "platform/forms/tests/screen_at.h"
 #include "platform/gui/layout_check.h"
 #include "shell/state.h"
 #include "tutors/reliable/engine/lectures.h"
+#include "tutors/reliable/tests/screen_classes.h"
 
 namespace reliable::ui {
 namespace {
-
-struct LectureScreen {
-  int width, height, twips;
-};
 
 // The boxes and lines of a page's figures in the window's pixels.
 std::vector<QRect> FigureAreas(const TutorWindow& w, const TutorPage& page) {
@@ -58,13 +54,7 @@ const std::string kSmallerType[] = {"800x600@12 page 2", "800x600@12 page 4", "1
 
 TEST(TutorWindowLectures, NoLineOfTextLiesUnderAFigureOrAPageButton) {
   platform::gui::setLayoutRecording(true);
-  const LectureScreen screens[] = {
-      {640, 480, 15}, {800, 600, 15}, {1024, 768, 15}, {800, 600, 12}, {1024, 768, 12}};
-  for (const LectureScreen& s : screens) {
-    const std::string where =
-        std::to_string(s.width) + "x" + std::to_string(s.height) + "@" + std::to_string(s.twips);
-    forms::testing::ScreenAt screen(s.width, s.height, s.twips);
-    shell::resetState();
+  ForEachScreenClass([](const std::string& where) {
     TutorWindow w;
     w.Show();
     w.context = {3, 1, false};
@@ -97,7 +87,7 @@ TEST(TutorWindowLectures, NoLineOfTextLiesUnderAFigureOrAPageButton) {
       }
     }
     w.Unload();
-  }
+  });
   platform::gui::setLayoutRecording(false);
 }
 

@@ -217,11 +217,8 @@ double TutorWindow::printAt(const TutorPage& page, double scale) {
     const platform::gui::TextInk ink =
         platform::gui::inkOfText(type, platform::gui::decodeForFace(font().name, text), at);
     // Word by word: a figure may stand in a gap of the line.
-    if (ink.words.empty()) {
-      if (!ink.area.isEmpty()) texts.push_back(ink.area);
-    } else {
-      texts.insert(texts.end(), ink.words.begin(), ink.words.end());
-    }
+    const std::vector<QRect> boxes = ink.boxes();
+    texts.insert(texts.end(), boxes.begin(), boxes.end());
   };
   const auto noteFigure = [&](const PageStep& s) {
     figures.push_back(
