@@ -226,6 +226,7 @@ class Interpreter {
   QString hiveFile(int root) const;
   QString environmentFile(bool system) const;
   QStringList nativeRecord(const QString& command) const;
+  QString bracketed(const QString& text) const;
   bool prepareNativeLog(QString& error);
   void rewriteNativeLog(NativeLog& log, const std::vector<NativeElement>& elements);
   void finishNativeRun();
@@ -259,6 +260,25 @@ class Interpreter {
 
   // What this system does not do (refused_commands.cpp).
   void cmdRefused();
+
+  // The system's accounts, shares, access lists and tasks, which act at once
+  // (account_commands.cpp, access_commands.cpp, task_commands.cpp); what they
+  // make is recorded in the native log, so a rollback or removal takes it
+  // back (system_record.cpp).
+  void cmdCreateUser();
+  void cmdCreateGroup();
+  void cmdDeleteAccount();
+  void cmdCreateShare();
+  void cmdDeleteShare();
+  void cmdSetAccessControl();
+  void cmdScheduleTask();
+  void cmdDeleteScheduledTask();
+  bool recordSystemChange(const QString& action, const QStringList& data);
+  void takeBackSystemChange();
+  // Says in the log why the line is not carried out, and in LASTERROR.
+  void refuseSystem(const QString& reason);
+  // A computer field that names another computer.
+  bool isOtherComputer(const QString& computer) const;
 
   // Settings files (settings_commands.cpp).
   void cmdGetIniFileSettings();
