@@ -287,6 +287,25 @@ TEST_F(SystemUnits, OdbcDriversAndDataSourcesAreUnixOdbcEntries) {
   EXPECT_TRUE(logText().contains("not an administrator's"));
 }
 
+// A run that fails half-way takes back the units, task and data source it
+// had made, with the rest of its changes.
+TEST_F(SystemUnits, AFailedRunTakesBackWhatItMade) {
+  QDir().mkpath(root_ + "/Suite/broken.ini");  // a folder where the INI file would go
+  const auto r = run(
+      "Set Variable | NATIVE_ERROR | ABORT\n"
+      "Schedule Task | Backup | | TRUE | | | | | | | $TARGETDIR$\\syncd | | | |\n"
+      "@header 11\n"
+      "Install Service | | $TARGETDIR$ | | corvel-sync | Corvel Sync | | 0 | | | | 0 | 1 | | |\n"
+      "Create ODBC DSN | Mine | Corvel Driver | FALSE | Database=marks\n"
+      "Edit INI File | $TARGETDIR$ | broken.ini | 0 | Paths | Data | x\n"
+      "Set Variable | AFTER | ran\n");
+  EXPECT_EQ(r->var("AFTER"), "");
+  EXPECT_TRUE(logText().contains("corvel-sync.service written"));
+  EXPECT_TRUE(QDir(root_ + "/etc/systemd/system").entryList(QDir::Files).isEmpty());
+  EXPECT_FALSE(readFile(root_ + "/home/.odbc.ini").contains("[Mine]"));
+  EXPECT_TRUE(systemctl().contains("disable --now -- corvel-sync.service"));
+}
+
 TEST(ServiceUnits, CommandLinesAndNamesKeepToOneSetting) {
   EXPECT_EQ(
       setup::ExecLine("/opt/a b/run", {"say \"hi\"", "$HOME", "50%", "back\\slash", "two\nlines"}),
