@@ -1141,6 +1141,9 @@ SystemSteps Runner::systemSteps() {
     return record(action, data);
   };
   s.takeBack = [this] { takeBack(); };
+  s.step = [this](const std::function<bool(QString&)>& call, const QString& subject) {
+    return step(call, subject);
+  };
   s.administrator = h_.administrator;
   return s;
 }

@@ -108,6 +108,20 @@ bool RegisterOdbcDriver(const QString& file, const QString& driver, const QStrin
   return true;
 }
 
+namespace {
+
+// A file the setup's entries were the last of goes with them.
+bool removeOdbcFileWhenEmpty(const QString& file) {
+  QFile f(file);
+  if (f.open(QIODevice::ReadOnly) && f.readAll().trimmed().isEmpty()) {
+    f.close();
+    QFile::remove(file);
+  }
+  return true;
+}
+
+}  // namespace
+
 bool UnregisterOdbcDriver(const QString& file, const QString& driver, QString& why) {
   if (!odbcName(driver) || !hasOdbcSection(file, driver)) return true;
   const int count = platform::ini::getPrivateProfileInt(driver.toStdString().c_str(), "UsageCount",
@@ -116,7 +130,7 @@ bool UnregisterOdbcDriver(const QString& file, const QString& driver, QString& w
     const QString usage = QString::number(count - 1);
     return putOdbc(file, driver, QStringLiteral("UsageCount"), &usage, why);
   }
-  return putOdbc(file, driver, QString(), nullptr, why);
+  return putOdbc(file, driver, QString(), nullptr, why) && removeOdbcFileWhenEmpty(file);
 }
 
 bool AddOdbcDataSource(const QString& file, const QString& name, const QString& driver,
@@ -138,7 +152,7 @@ bool AddOdbcDataSource(const QString& file, const QString& name, const QString& 
 
 bool RemoveOdbcDataSource(const QString& file, const QString& name, QString& why) {
   if (!odbcName(name) || !hasOdbcSection(file, name)) return true;
-  return putOdbc(file, name, QString(), nullptr, why);
+  return putOdbc(file, name, QString(), nullptr, why) && removeOdbcFileWhenEmpty(file);
 }
 
 }  // namespace setup

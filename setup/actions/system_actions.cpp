@@ -50,9 +50,17 @@ bool installService(SystemSteps& s, const QStringList& r, const std::vector<Plac
   if (!s.record(QStringLiteral("Create Service"),
                 {unit.name, system ? QStringLiteral("system") : QStringLiteral("user")}))
     return false;
-  const UnitStep done = InstallServiceUnit(unit, system);
-  logNotes(s, done.notes);
-  if (!done.ok) {
+  const QString subject =
+      unit.name + QStringLiteral(", ") + unit.displayName + QStringLiteral(", ") + unit.description;
+  const bool made = s.step(
+      [&](QString& why) {
+        const UnitStep done = InstallServiceUnit(unit, system);
+        logNotes(s, done.notes);
+        if (!done.ok) why = done.notes.value(done.notes.size() - 1);
+        return done.ok;
+      },
+      subject);
+  if (!made) {
     s.takeBack();
     return true;
   }

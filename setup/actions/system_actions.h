@@ -23,6 +23,9 @@ struct SystemSteps {
   // Records a change before it is made; false: it is not to be made.
   std::function<bool(const QString&, const QStringList&)> record;
   std::function<void()> takeBack;  // the last record: its change failed
+  // Runs a step in the engine's failure loop (the person, or NATIVE_ERROR,
+  // says whether it is tried again); false when it finally failed.
+  std::function<bool(const std::function<bool(QString&)>&, const QString&)> step;
   bool administrator = false;
 };
 

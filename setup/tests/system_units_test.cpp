@@ -270,7 +270,7 @@ TEST_F(SystemUnits, OdbcDriversAndDataSourcesAreUnixOdbcEntries) {
   EXPECT_FALSE(readFile(root_ + "/odbc/odbc.ini").contains("[Classes]"));
   EXPECT_FALSE(readFile(root_ + "/home/.odbc.ini").contains("[Mine]"));
   ASSERT_TRUE(setup::UnregisterOdbcDriver(root_ + "/odbc/odbcinst.ini", "Corvel Driver", why));
-  EXPECT_FALSE(readFile(root_ + "/odbc/odbcinst.ini").contains("Corvel"));
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/odbc/odbcinst.ini")) << "the file it made goes";
 
   // Not an administrator: no driver and no system data source; its own is made.
   const auto own =
