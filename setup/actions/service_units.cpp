@@ -118,11 +118,16 @@ QString ExecLine(const QString& program, const QStringList& arguments) {
 
 UnitStep Systemctl(UnitScope scope, const QStringList& arguments) {
   QStringList all = arguments;
+  const ServiceManager manager = SystemdState();
+  // Enabling and disabling are links, which systemctl makes without a running
+  // manager; the rest waits for one.
+  const bool links = !all.isEmpty() && (all[0] == u"enable" || all[0] == u"disable");
+  if (manager != ServiceManager::Running) all.removeAll(QStringLiteral("--now"));
   if (scope == UnitScope::User) all.prepend(QStringLiteral("--user"));
   if (scope == UnitScope::Global) all.prepend(QStringLiteral("--global"));
   const QString shown = QStringLiteral("systemctl ") + all.join(u' ');
-  // Units of every user are enabled by links alone, which needs no manager.
-  if (SystemdState() != ServiceManager::Running && scope != UnitScope::Global)
+  if (manager != ServiceManager::Running &&
+      !(links && manager == ServiceManager::Present && scope != UnitScope::User))
     return {true,
             {QStringLiteral("systemd does not run here, so \"%1\" is not done; the units "
                             "take effect when it next starts")
