@@ -17,6 +17,21 @@ void logNotes(SystemSteps& s, const QStringList& notes) {
   for (const QString& n : notes) s.log(QStringLiteral("          < %1 >").arg(n));
 }
 
+// Records an entry, then writes it; one that cannot be written takes its
+// record back, says why, and the run goes on.
+bool recordedEntry(SystemSteps& s, const QString& action, const QStringList& data,
+                   const QString& subject, const std::function<bool(QString&)>& write) {
+  if (!s.record(action, data)) return false;
+  QString why;
+  if (!write(why)) {
+    s.takeBack();
+    s.log(QStringLiteral("          < %1 is not made: %2 >").arg(subject, why));
+    return true;
+  }
+  s.log(QStringLiteral("        < %1 >").arg(subject));
+  return true;
+}
+
 bool installService(SystemSteps& s, const QStringList& r, const std::vector<PlacedFile>& files) {
   if (files.empty() || !files.back().placed) {
     s.log(QStringLiteral("          < no service is made: its program was not placed >"));
@@ -128,16 +143,11 @@ bool installOdbcDriver(SystemSteps& s, const QStringList& r, const std::vector<P
   const QString setupFile =
       files.front().second.isEmpty() ? QString() : folder + u'/' + files.front().second;
   const QString ini = OdbcDriverFile();
-  if (!s.record(QStringLiteral("Install ODBC Driver"), {driver, driverFile, setupFile, ini}))
-    return false;
-  QString why;
-  if (!RegisterOdbcDriver(ini, driver, names, values, driverFile, setupFile, why)) {
-    s.takeBack();
-    s.log(QStringLiteral("          < %1 is not registered: %2 >").arg(driver, why));
-    return true;
-  }
-  s.log(QStringLiteral("        < %1 >").arg(driver));
-  return true;
+  return recordedEntry(s, QStringLiteral("Install ODBC Driver"),
+                       {driver, driverFile, setupFile, ini}, driver, [&](QString& why) {
+                         return RegisterOdbcDriver(ini, driver, names, values, driverFile,
+                                                   setupFile, why);
+                       });
 }
 
 bool createOdbcDsn(SystemSteps& s, const QStringList& r) {
@@ -153,18 +163,11 @@ bool createOdbcDsn(SystemSteps& s, const QStringList& r) {
   QStringList values;
   SplitNameValueLines(recordField(r, 3), names, values);
   const QString ini = OdbcDataSourceFile(system);
-  if (!s.record(QStringLiteral("Create ODBC DSN"),
-                {name, recordField(r, 1), BoolToText(system), ini}))
-    return false;
-  QString why;
-  if (!AddOdbcDataSource(ini, name, recordField(r, 1), names, values, why)) {
-    // A data source that cannot be made is no failure of the run.
-    s.takeBack();
-    s.log(QStringLiteral("          < the data source %1 is not made: %2 >").arg(name, why));
-    return true;
-  }
-  s.log(QStringLiteral("        < %1 >").arg(name));
-  return true;
+  // A data source that cannot be made is no failure of the run.
+  return recordedEntry(s, QStringLiteral("Create ODBC DSN"),
+                       {name, recordField(r, 1), BoolToText(system), ini}, name, [&](QString& why) {
+                         return AddOdbcDataSource(ini, name, recordField(r, 1), names, values, why);
+                       });
 }
 
 }  // namespace

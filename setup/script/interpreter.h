@@ -5,6 +5,7 @@
 // found at run time by scanning the lines and counting nesting.
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -483,6 +484,10 @@ QStringList SplitCommandLine(const QString& text);
 // Starts a program with its arguments in the program's own folder: its exit
 // code when waiting, 259 while it still runs otherwise, -1 when it cannot start.
 int RunProgram(const QString& nativeProgram, const QStringList& arguments, bool wait);
+// The text with each match of the reference replaced by the value of its
+// first captured part; a match without a value stays as it is.
+QString ReplaceReferences(const QString& text, const QRegularExpression& reference,
+                          const std::function<std::optional<QString>(const QString&)>& valueOf);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
 

@@ -122,16 +122,11 @@ QString Interpreter::environmentFile(bool system) const {
 // variable's name between brackets is its value.
 QString Interpreter::bracketed(const QString& text) const {
   static const QRegularExpression name(QStringLiteral("\\[([A-Za-z0-9_]+)\\]"));
-  QString out;
-  qsizetype from = 0;
-  for (auto it = name.globalMatch(text); it.hasNext();) {
-    const auto m = it.next();
-    out += text.mid(from, m.capturedStart() - from);
-    out += state_.variables.Contains(m.captured(1)) ? vars_.GetVariableValue(m.captured(1))
-                                                    : m.captured(0);
-    from = m.capturedEnd();
-  }
-  return vars_.ExpandVariables(out + text.mid(from));
+  return vars_.ExpandVariables(
+      ReplaceReferences(text, name, [this](const QString& variable) -> std::optional<QString> {
+        if (!state_.variables.Contains(variable)) return std::nullopt;
+        return vars_.GetVariableValue(variable);
+      }));
 }
 
 // The record of the current line for its native action.
