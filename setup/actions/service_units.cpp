@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include "setup/actions/accounts.h"
 #include "setup/actions/system_places.h"
 
 namespace setup {
@@ -24,11 +25,6 @@ QString settingValue(const QString& raw) {
   QString text = withoutControls(raw).trimmed().replace(u'%', QLatin1String("%%"));
   while (text.endsWith(u'\\')) text.chop(1);
   return text;
-}
-
-bool isAccountName(const QString& name) {
-  static const QRegularExpression good(QStringLiteral("^[a-z_][a-z0-9_.-]{0,31}$"));
-  return good.match(name).hasMatch();
 }
 
 UnitStep unitFailure(const QString& why) { return {false, {why}}; }
@@ -167,7 +163,7 @@ UnitStep InstallServiceUnit(const ServiceUnit& unit, bool system) {
   text += QStringLiteral("\n[Service]\nType=simple\nExecStart=") +
           ExecLine(unit.program, unit.arguments) + u'\n';
   if (system && !unit.account.isEmpty()) {
-    if (isAccountName(unit.account))
+    if (IsAccountName(unit.account))
       text += QStringLiteral("User=%1\n").arg(unit.account);
     else
       done.notes << QStringLiteral(
@@ -219,7 +215,7 @@ UnitStep ScheduleTaskUnit(const TaskUnit& task, bool system) {
   // A task of that name is replaced.
   UnitStep done = DeleteTaskUnit(task.name, system);
   if (!done.ok) return done;
-  const bool account = system && !task.account.isEmpty() && isAccountName(task.account);
+  const bool account = system && !task.account.isEmpty() && IsAccountName(task.account);
   if (system && !task.account.isEmpty() && !account)
     done.notes << QStringLiteral("the account \"%1\" is no account name here").arg(task.account);
 

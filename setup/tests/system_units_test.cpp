@@ -34,8 +34,12 @@ class SystemUnits : public ::testing::Test {
     set("ODBCINI", root_ + "/home/.odbc.ini");
     set("MARLOWICK_SETUP_TOOLS", root_ + "/tools");
     set("MARLOWICK_SETUP_SYSTEMD", "running");
-    writeFile(root_ + "/tools/systemctl", "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" +
-                                              (root_ + "/systemctl.log").toUtf8() + "'\n");
+    // A stand-in that notes its arguments and answers a question for the
+    // state of a unit as a running service's.
+    writeFile(root_ + "/tools/systemctl",
+              "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + (root_ + "/systemctl.log").toUtf8() +
+                  "'\n[ \"$1\" = show ] && printf 'LoadState=loaded\\nActiveState=active\\n'\n"
+                  "exit 0\n");
     QFile::setPermissions(root_ + "/tools/systemctl",
                           QFile::permissions(root_ + "/tools/systemctl") | QFileDevice::ExeOwner);
     writeFile(media("syncd"), "#!/bin/sh\nexit 0\n");
@@ -106,6 +110,7 @@ TEST_F(SystemUnits, AnAdministratorsServiceIsASystemUnitItsRemovalTakesBack) {
       "Check Service | corvel-sync | | STATE\n"
       "Apply Changes | progress | SUCCESS | TRUE | FALSE\n"));
   ASSERT_EQ(installed->var("SUCCESS"), "COMPLETE") << installed->var("LASTERROR").toStdString();
+  EXPECT_EQ(installed->var("STATE"), "RUNNING");
   const QString unit = root_ + "/etc/systemd/system/corvel-sync.service";
   const QString text = QString::fromUtf8(readFile(unit));
   const QString program = root_ + "/Suite/svc/syncd";
