@@ -1144,6 +1144,7 @@ SystemSteps Runner::systemSteps() {
   s.step = [this](const std::function<bool(QString&)>& call, const QString& subject) {
     return step(call, subject);
   };
+  s.cancelled = [this] { return cancelled_; };
   s.administrator = h_.administrator;
   return s;
 }

@@ -100,25 +100,32 @@ bool controlService(SystemSteps& s, const QStringList& r) {
     s.log(
         QStringLiteral("          < the start parameter is not given: a unit's command line "
                        "is its own >"));
-  QStringList notes;
+  const QString subject = name + QStringLiteral(", ") + recordField(r, 1);
+  // Each call in the failure loop; one passed over leaves the rest to run.
   auto call = [&](QStringList arguments) {
+    if (s.cancelled()) return;
     if (!wait && (arguments[0] == u"start" || arguments[0] == u"stop"))
       arguments.insert(1, QStringLiteral("--no-block"));
-    notes << Systemctl(scope, arguments << QStringLiteral("--") << unit).notes;
+    arguments << QStringLiteral("--") << unit;
+    s.step(
+        [&](QString& why) {
+          const UnitStep done = Systemctl(scope, arguments);
+          logNotes(s, done.notes);
+          if (!done.ok) why = done.notes.value(done.notes.size() - 1);
+          return done.ok;
+        },
+        subject);
   };
   if (operation == 0) call({QStringLiteral("start")});
   if (operation == 1) call({QStringLiteral("stop")});
   if (code >= 10 && operation != 2) {
-    if (code == 10)
-      call({QStringLiteral("enable")});
-    else
-      call({QStringLiteral("disable")});
+    call({code == 10 ? QStringLiteral("enable") : QStringLiteral("disable")});
     if (code >= 30)
-      notes << QStringLiteral("%1 is disabled; it still starts when asked by hand").arg(unit);
+      s.log(QStringLiteral("          < %1 is disabled; it still starts when asked by hand >")
+                .arg(unit));
   }
-  if (operation == 2) notes << RemoveServiceUnit(name, system).notes;
-  logNotes(s, notes);
-  s.log(QStringLiteral("        < %1, %2 >").arg(name, recordField(r, 1)));
+  if (operation == 2) logNotes(s, RemoveServiceUnit(name, system).notes);
+  s.log(QStringLiteral("        < %1 >").arg(subject));
   return true;
 }
 

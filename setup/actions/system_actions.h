@@ -26,6 +26,7 @@ struct SystemSteps {
   // Runs a step in the engine's failure loop (the person, or NATIVE_ERROR,
   // says whether it is tried again); false when it finally failed.
   std::function<bool(const std::function<bool(QString&)>&, const QString&)> step;
+  std::function<bool()> cancelled;  // the person cancelled the run in the loop
   bool administrator = false;
 };
 

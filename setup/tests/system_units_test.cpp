@@ -311,6 +311,27 @@ TEST_F(SystemUnits, AFailedRunTakesBackWhatItMade) {
   EXPECT_TRUE(systemctl().contains("disable --now -- corvel-sync.service"));
 }
 
+// A service that does not start is a failed step: passed over when the
+// script says so, else the run stops and takes the service back.
+TEST_F(SystemUnits, AServiceThatDoesNotStartIsAFailedStep) {
+  writeFile(
+      root_ + "/tools/systemctl",
+      "#!/bin/sh\n[ \"$1\" = start ] && echo 'Job failed: see the journal' && exit 1\nexit 0\n");
+  const QString lines =
+      "@header 11\n"
+      "Install Service | | $TARGETDIR$ | | corvel-sync | Corvel Sync | | 0 | | | | 0 | 1 | | |\n"
+      "Control Service | corvel-sync | | 0 | | TRUE\n"
+      "Set Variable | AFTER | ran\n";
+  const auto ignored = run("Set Variable | NATIVE_ERROR | IGNORE\n" + lines);
+  EXPECT_EQ(ignored->var("AFTER"), "ran");
+  EXPECT_TRUE(logText().contains("systemctl start -- corvel-sync.service failed (1): Job failed"))
+      << logText().toStdString();
+  run(kRemove);
+  const auto stopped = run("Set Variable | NATIVE_ERROR | ABORT\n" + lines);
+  EXPECT_EQ(stopped->var("AFTER"), "");
+  EXPECT_FALSE(QFileInfo::exists(root_ + "/etc/systemd/system/corvel-sync.service"));
+}
+
 TEST(ServiceUnits, CommandLinesAndNamesKeepToOneSetting) {
   EXPECT_EQ(
       setup::ExecLine("/opt/a b/run", {"say \"hi\"", "$HOME", "50%", "back\\slash", "two\nlines"}),
