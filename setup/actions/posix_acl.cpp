@@ -86,7 +86,7 @@ bool grantOne(const QByteArray& path, const struct stat& info, const std::vector
 
 bool GrantAccess(const QString& nativePath, const std::vector<AclGrant>& grants, QString& why) {
   QStringList objects{nativePath};
-  struct stat top;
+  struct stat top {};
   if (::lstat(QFile::encodeName(nativePath).constData(), &top) != 0 || S_ISLNK(top.st_mode)) {
     why = S_ISLNK(top.st_mode) ? QStringLiteral("%1 is a link").arg(nativePath)
                                : aclReason(nativePath);
@@ -100,7 +100,7 @@ bool GrantAccess(const QString& nativePath, const std::vector<AclGrant>& grants,
   }
   for (const QString& object : objects) {
     const QByteArray path = QFile::encodeName(object);
-    struct stat info;
+    struct stat info {};
     if (::lstat(path.constData(), &info) != 0 || S_ISLNK(info.st_mode)) continue;
     if (!grantOne(path, info, grants, ACL_TYPE_ACCESS) ||
         (S_ISDIR(info.st_mode) && !grantOne(path, info, grants, ACL_TYPE_DEFAULT))) {
@@ -113,7 +113,7 @@ bool GrantAccess(const QString& nativePath, const std::vector<AclGrant>& grants,
 
 bool ResetAccess(const QString& nativePath, bool everybody, QString& why) {
   const QByteArray path = QFile::encodeName(nativePath);
-  struct stat info;
+  struct stat info {};
   if (::lstat(path.constData(), &info) != 0 || S_ISLNK(info.st_mode)) {
     why = S_ISLNK(info.st_mode) ? QStringLiteral("%1 is a link").arg(nativePath)
                                 : aclReason(nativePath);
