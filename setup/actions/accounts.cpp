@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <vector>
 
 #include "setup/actions/system_places.h"
 
@@ -59,11 +60,19 @@ std::optional<unsigned> AccountNumber(const QString& name, bool user) {
   if (!IsAccountName(name)) return std::nullopt;
   const QString root = AccountsRoot();
   if (root.isEmpty()) {
+    // The reentrant forms: the removal asks from its worker thread.
     const QByteArray n = name.toUtf8();
+    std::vector<char> buffer(1 << 16);
     if (user) {
-      if (const passwd* p = ::getpwnam(n.constData())) return p->pw_uid;
-    } else if (const group* g = ::getgrnam(n.constData())) {
-      return g->gr_gid;
+      passwd entry{};
+      passwd* found = nullptr;
+      if (::getpwnam_r(n.constData(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return found->pw_uid;
+    } else {
+      group entry{};
+      group* found = nullptr;
+      if (::getgrnam_r(n.constData(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return found->gr_gid;
     }
     return std::nullopt;
   }
