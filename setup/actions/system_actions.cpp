@@ -17,6 +17,19 @@ void logNotes(SystemSteps& s, const QStringList& notes) {
   for (const QString& n : notes) s.log(QStringLiteral("          < %1 >").arg(n));
 }
 
+// A step on units in the engine's failure loop, its notes in the log; false
+// when it finally failed.
+bool unitStep(SystemSteps& s, const std::function<UnitStep()>& act, const QString& subject) {
+  return s.step(
+      [&](QString& why) {
+        const UnitStep done = act();
+        logNotes(s, done.notes);
+        if (!done.ok) why = done.notes.value(done.notes.size() - 1);
+        return done.ok;
+      },
+      subject);
+}
+
 // Records an entry, then writes it; one that cannot be written takes its
 // record back, says why, and the run goes on.
 bool recordedEntry(SystemSteps& s, const QString& action, const QStringList& data,
@@ -67,15 +80,8 @@ bool installService(SystemSteps& s, const QStringList& r, const std::vector<Plac
     return false;
   const QString subject =
       unit.name + QStringLiteral(", ") + unit.displayName + QStringLiteral(", ") + unit.description;
-  const bool made = s.step(
-      [&](QString& why) {
-        const UnitStep done = InstallServiceUnit(unit, system);
-        logNotes(s, done.notes);
-        if (!done.ok) why = done.notes.value(done.notes.size() - 1);
-        return done.ok;
-      },
-      subject);
-  if (!made) {
+  if (!unitStep(
+          s, [&] { return InstallServiceUnit(unit, system); }, subject)) {
     s.takeBack();
     return true;
   }
@@ -107,14 +113,8 @@ bool controlService(SystemSteps& s, const QStringList& r) {
     if (!wait && (arguments[0] == u"start" || arguments[0] == u"stop"))
       arguments.insert(1, QStringLiteral("--no-block"));
     arguments << QStringLiteral("--") << unit;
-    s.step(
-        [&](QString& why) {
-          const UnitStep done = Systemctl(scope, arguments);
-          logNotes(s, done.notes);
-          if (!done.ok) why = done.notes.value(done.notes.size() - 1);
-          return done.ok;
-        },
-        subject);
+    unitStep(
+        s, [&] { return Systemctl(scope, arguments); }, subject);
   };
   if (operation == 0) call({QStringLiteral("start")});
   if (operation == 1) call({QStringLiteral("stop")});
