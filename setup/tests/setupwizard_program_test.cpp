@@ -2,6 +2,7 @@
 // a script source, run offscreen in a private temporary folder, judged by its
 // exit code, its setup log, the boxes it showed and what it left behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -92,7 +93,11 @@ class SetupProgram : public ::testing::Test {
     // outlives it can still write to.
     p.setStandardOutputFile(path("output.txt"), QIODevice::Append);
     p.setStandardErrorFile(path("output.txt"), QIODevice::Append);
-    p.start(program, QStringList{"/l=" + logArgument()} + arguments);
+    const QStringList all = QStringList{"/l=" + logArgument()} + arguments;
+    if (wrapper_.isEmpty())
+      p.start(program, all);
+    else
+      p.start(wrapper_.first(), wrapper_.mid(1) + QStringList{program} + all);
     EXPECT_TRUE(p.waitForFinished(120000));
     SetupRun r;
     r.exitCode = p.exitCode();
@@ -122,6 +127,10 @@ class SetupProgram : public ::testing::Test {
     }
     return r;
   }
+
+  // A program the setup is started through (with its arguments), e.g. one
+  // that takes its privileges away; empty: started directly.
+  QStringList wrapper_;
 
   // The log path in the engine's Windows form: the path service roots "\tmp\..." natively.
   QString logArgument() const {
@@ -418,6 +427,27 @@ TEST_F(SetupProgram, RefusedScriptEndsWith314) {
   EXPECT_FALSE(r.log.contains("<zorb>"));
   EXPECT_TRUE(r.boxes.isEmpty());
   EXPECT_TRUE(leftInTemp().isEmpty());
+}
+
+// An account that may not install the suite: a silent run ends with a code a
+// deployment tool tells from success, and the log says why. The setup runs
+// in a user namespace of its own, where it is nobody.
+TEST_F(SetupProgram, SuiteRefusedToAnAccountThatMayNotInstallEndsWithACode) {
+  if (::geteuid() != 0) {
+    wrapper_.clear();
+  } else if (QStandardPaths::findExecutable("unshare").isEmpty()) {
+    GTEST_SKIP() << "unshare is not installed";
+  } else {
+    wrapper_ = {"unshare", "--user"};
+  }
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(path("Suite")).replace('/', '\\');
+  const SetupRun r = start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"},
+                           {"XDG_RUNTIME_DIR=" + path("tmp")});
+  wrapper_.clear();
+  EXPECT_EQ(r.exitCode, 5) << r.log.toStdString();
+  EXPECT_TRUE(r.log.contains("requires at least Administrator Privileges")) << r.log.toStdString();
+  EXPECT_TRUE(r.log.contains("<ExitCode>5</ExitCode>")) << r.log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("Suite")));
 }
 
 // The suite's own setup as the build makes it: installs the programs into a
