@@ -4,8 +4,11 @@
 //      entries, desktop and records redirected into the round's folder),
 //      which copies the same files, strips the programs and libraries, syncs
 //      each file's data and each folder once and records the installation;
-// then the median of each and their ratio (goal: at most 2), and beside them
-// the copy with a `sync` after it, as the install makes its files last.
+// and each round's ratio of the install to `cp -a` followed by `sync -f` of
+// the copy (its own file system only, as the install makes only its own
+// files last). The figure is the median of the rounds' ratios (goal: at most
+// 1.0), beside the median of the ratios to the bare copy; the rounds pair up
+// the two under the same load of the machine.
 //   bench_setup_install [ROUNDS] [SCRATCH_FOLDER]
 #include <QCoreApplication>
 #include <QDir>
@@ -50,17 +53,18 @@ int main(int argc, char** argv) {
                  qPrintable(dist));
     return 2;
   }
-  std::vector<double> copies, synced, installs;
+  std::vector<double> toCopy, toSynced;
   for (int round = 0; round < rounds; ++round) {
     const QString here = scratch.filePath(QString::number(round));
     QDir().mkpath(here + "/tmp");
     QDir().mkpath(here + "/run");
     QFile::setPermissions(here + "/run",
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    timed("sync", {});
+    // Each run starts from a file system with nothing of the round's unwritten.
+    timed("sync", {"-f", here});
     const double copy = timed("cp", {"-a", dist + "/data", here + "/copy"});
-    const double copySync = copy + timed("sync", {});
-    timed("sync", {});
+    const double copySync = copy + timed("sync", {"-f", here + "/copy"});
+    timed("sync", {"-f", here});
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("TMPDIR", here + "/tmp");
@@ -80,16 +84,16 @@ int main(int argc, char** argv) {
                    round, copy, install);
       return 1;
     }
-    copies.push_back(copy);
-    synced.push_back(copySync);
-    installs.push_back(install);
-    std::printf("round %d: cp -a %.3f s (with sync %.3f s), silent install %.3f s\n", round + 1,
-                copy, copySync, install);
+    toCopy.push_back(install / copy);
+    toSynced.push_back(install / copySync);
+    std::printf(
+        "round %d: cp -a %.3f s, with sync -f %.3f s, silent install %.3f s: ratio %.2f (%.2f "
+        "to cp -a)\n",
+        round + 1, copy, copySync, install, toSynced.back(), toCopy.back());
     QDir(here).removeRecursively();
   }
-  const double c = median(copies), cs = median(synced), i = median(installs);
-  std::printf("median: cp -a %.3f s, silent install %.3f s, ratio %.2f (goal: at most 2)\n", c,
-              i, c > 0 ? i / c : 0);
-  std::printf("        cp -a with sync %.3f s, ratio %.2f\n", cs, cs > 0 ? i / cs : 0);
+  std::printf("median of the rounds' ratios: %.2f to cp -a + sync -f (goal: at most 1.0), %.2f "
+              "to cp -a\n",
+              median(toSynced), median(toCopy));
   return 0;
 }
