@@ -215,6 +215,7 @@ ScriptEnd Interpreter::run() {
       rollbackNativeIfWanted();
     } catch (const std::exception&) {
     }
+    leaveNothingOfAFailedRun();
     syncWritten();
     return ScriptEnd::RuntimeError;
   }
@@ -225,6 +226,7 @@ ScriptEnd Interpreter::run() {
   trimCachedSources();
   saveCachedSelections();
   releaseScriptResources();
+  leaveNothingOfAFailedRun();
   syncWritten();
   log.append(QStringLiteral("    </ExitScript>"));
   return ScriptEnd::Finished;

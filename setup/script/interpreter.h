@@ -249,6 +249,9 @@ class Interpreter {
   void removeRestartEntries();
   void writeStartMark();
   void removeStartMark();
+  void removeStartMarkValues();
+  void removeEmptyHives();
+  void leaveNothingOfAFailedRun();
   void writeRestartEntry(bool everyLogin);
 
   // Processes and restarts (process_commands.cpp).
@@ -381,6 +384,8 @@ class Interpreter {
   bool wizardNavigating_ = false;
   int wizardStep_ = 1;
   bool ended_ = false;
+  bool startMarkWritten_ = false;  // this run wrote the start mark
+  bool nativeRolledBack_ = false;  // this run's native changes were taken back
   QHash<QString, int> labelIndex_;
   QStringList loopStack_;
   struct ForEachEntry {

@@ -164,6 +164,8 @@ Set Variable | AFTER | ran
 )");
   EXPECT_EQ(r->var("AFTER"), "");
   EXPECT_EQ(machine(), before);
+  // Nor is anything of the registry store left: no start mark, no emptied hive or its lock.
+  EXPECT_EQ(tree(root_ + "/roots"), QStringList{});
   EXPECT_EQ(run("Check Registry | V | 1 | Software\\Maker\\Suite | Folder\n")->var("V"), "NO$KEY");
 }
 

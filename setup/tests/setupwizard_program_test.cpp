@@ -882,17 +882,9 @@ TEST_F(SetupProgram, AFolderThatCannotTakeTheSuiteGetsAClearBoxAndNothingIsInsta
     EXPECT_TRUE(r.boxes[0].startsWith("Corvel Setup|Corvel Setup could not complete."))
         << r.boxes[0].toStdString();
     EXPECT_TRUE(r.boxes[0].contains(row.said)) << r.boxes[0].toStdString();
-    // Only the setup's start mark is in the registry store.
-    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup"))
-                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"registry"})
-        << row.what;
-    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup/registry"))
-                  .entryList({"*.reg"}, QDir::Files),
-              QStringList{"HKEY_CLASSES_ROOT.reg"})
-        << row.what;
+    // Nothing of the setup is left, not even its start mark in the registry store.
     EXPECT_EQ(QDir(path("drive-c/ProgramData")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"marlowick-setup"})
+              QStringList{})
         << row.what;
     for (const char* place : {"usr", "etc", "home/Desktop"}) {
       QStringList left;
