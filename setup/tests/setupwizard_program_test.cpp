@@ -328,6 +328,7 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
     QStringList arguments;
     int exitCode;
     QString box;
+    QString logged;  // the reason in the log, with a box or without one
   };
   const QString noArchive = build(script, "noarchive", {"--no-archive"});
   const QString badArchive = build(script, "badarchive", {"--no-archive"});
@@ -345,27 +346,36 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
   const QString damaged =
       "Quillon Wizard|Runtime error in install: The setup script appended to "
       "this program is damaged or incomplete.";
+  const QString cutReason = damaged.section('|', 1);
   const Row rows[] = {
-      {"no payload", SETUPWIZARD_PROGRAM, {}, 13, "Quillon Wizard|For internal use only"},
-      {"no payload, silent", SETUPWIZARD_PROGRAM, {"/S"}, 13, ""},
-      {"no archive", noArchive, {}, 14, "Quillon Wizard|Setup resource not found"},
+      {"no payload", SETUPWIZARD_PROGRAM, {}, 13, "Quillon Wizard|For internal use only",
+       "For internal use only"},
+      {"no payload, silent", SETUPWIZARD_PROGRAM, {"/S"}, 13, "", "For internal use only"},
+      {"no archive", noArchive, {}, 14, "Quillon Wizard|Setup resource not found",
+       "Setup resource not found"},
       {"no archive, update run",
        noArchive,
        {"/update"},
        14,
-       "Quillon Wizard|Setup resource not found"},
+       "Quillon Wizard|Setup resource not found",
+       "Setup resource not found"},
       {"foreign archive",
        badArchive,
        {},
        15,
-       "Quillon Wizard|Setup resource decompression failure"},
-      {"cut payload", cut, {}, 11, damaged},
+       "Quillon Wizard|Setup resource decompression failure",
+       "Setup resource decompression failure"},
+      {"foreign archive, silent", badArchive, {"/S"}, 15, "",
+       "Setup resource decompression failure"},
+      {"cut payload", cut, {}, 11, damaged, cutReason},
+      {"cut payload, silent", cut, {"/S"}, 11, "", cutReason},
   };
   for (const Row& row : rows) {
     const SetupRun r = start(row.program, row.arguments);
     EXPECT_EQ(r.exitCode, row.exitCode) << row.what;
     EXPECT_EQ(r.boxes, row.box.isEmpty() ? QStringList() : QStringList{row.box}) << row.what;
     EXPECT_TRUE(r.log.startsWith("<Quillon>\r\n")) << row.what;
+    EXPECT_TRUE(r.log.contains(row.logged)) << row.what << ": " << r.log.toStdString();
     EXPECT_TRUE(leftInTemp().isEmpty()) << row.what << ": " << leftInTemp().join(' ').toStdString();
   }
 }
