@@ -309,6 +309,7 @@ class Interpreter {
   bool cacheScopeFor() const;
   // The program the product's uninstall entry starts (Windows form, its
   // quotes and arguments taken off); empty when there is no entry.
+  QString modifyPath(bool allUsers, const QString& keptSetup) const;
   QString uninstallProgram(bool allUsers) const;
   // The name of this setup's identity-cache folder: the package code, or with
   // cache mode 3 the folder of the installed revision's uninstall entry.

@@ -714,7 +714,25 @@ TEST_F(SetupProgram, ARepairFromTheKeptCopyAsksForTheSetupSources) {
     }
     return seen;
   };
-  // Silent: no window, nothing changed, the exit code says so.
+  // The uninstall entry's modify path is the setup on its media, which holds
+  // the sources: a silent repair from it puts the file back.
+  const QString entry = path("drive-c/ProgramData/marlowick-setup/Uninstall/" + product);
+  QString modify;
+  {
+    QFile f(entry);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+      if (line.startsWith("ModifyPath=")) modify = line.mid(11).trimmed();
+  }
+  // A Windows-form path that "\" roots natively.
+  modify.replace('\\', '/');
+  EXPECT_EQ(QFileInfo(modify).canonicalFilePath(), QFileInfo(SUITE_SETUP).canonicalFilePath());
+  r = start(modify, {"/s"}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_TRUE(QFileInfo(folder + "/sigmachart").isExecutable());
+  QFile::remove(folder + "/sigmachart");
+
+  // The kept copy itself, silent: no window, nothing changed, the exit code says so.
   r = start(kept, {"/s"}, environment);
   EXPECT_EQ(r.exitCode, 2) << r.log.toStdString();
   EXPECT_TRUE(r.log.contains("sources not found")) << r.log.toStdString();
