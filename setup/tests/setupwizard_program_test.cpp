@@ -460,6 +460,32 @@ TEST_F(SetupProgram, SuiteRefusedToAnAccountThatMayNotInstallEndsWithACode) {
   EXPECT_FALSE(QFileInfo::exists(path("Suite")));
 }
 
+// An installation for all users keeps its records, its kept setup and the
+// machine's registry in the machine-wide place of the machine's application
+// data (redirected here as the XDG folders are), not in a home folder; its
+// removal takes them away again.
+TEST_F(SetupProgram, AnInstallationForAllUsersIsRecordedMachineWide) {
+  const QString machine = path("var-lib");
+  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_MACHINE_DATA=" + machine,
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  const QString folder = path("Suite");
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\');
+  SetupRun r = start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"}, environment);
+  ASSERT_EQ(r.exitCode, 0) << r.log.toStdString();
+  const QString product = "{542C1F72-B007-4892-BB29-6A803CDA1F77}";
+  EXPECT_TRUE(QFileInfo(machine + "/marlowick-setup/Uninstall/" + product).isFile());
+  EXPECT_TRUE(QFileInfo(machine + "/marlowick-setup/registry/HKEY_LOCAL_MACHINE.reg").isFile());
+  EXPECT_TRUE(
+      QFileInfo(machine + "/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup")
+          .isExecutable());
+  EXPECT_FALSE(QFileInfo::exists(path("drive-c/ProgramData/marlowick-setup")));
+  r = start(machine + "/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup",
+            {"/s", "REMOVE=TRUE"}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(machine + "/marlowick-setup"));
+  EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 // The suite's own setup as the build makes it: installs the programs into a
 // chosen folder, they start from there, and the setup kept for maintenance
 // takes them away again.
