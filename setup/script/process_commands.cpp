@@ -136,6 +136,8 @@ void Interpreter::cmdTerminateProgram() {
     QString closed;
     if (!module->closeFirstWindow(title, kind, &closed)) break;
     state_.log.append(QStringLiteral("      asked the window %1 to close").arg(closed));
+    // A window closes a moment after it is asked: the next look comes then.
+    QThread::msleep(100);
   }
 }
 

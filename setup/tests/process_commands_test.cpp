@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -113,6 +114,57 @@ TEST(TerminateProgram, ClosesTheMatchingWindowAndEndsNoProcess) {
   lingers.kill();
   lingers.waitForFinished();
   qunsetenv("MARLOWICK_RUNTIME_DIR");
+}
+
+// On a display with a window manager, the window of another program (one
+// that is not the suite's) is found in the desktop's window list and asked to
+// close through the window manager; a window whose title does not match stays.
+TEST(TerminateProgram, ClosesAWindowOfTheDesktopsList) {
+  if (isChild() || inPrivateTable()) GTEST_SKIP();
+  for (const char* tool : {"Xvfb", "openbox", "xmessage", "xprop"})
+    if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " is not installed";
+  QProcess x;
+  x.start("Xvfb", {"-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp"});
+  ASSERT_TRUE(x.waitForStarted());
+  QByteArray number;
+  for (int i = 0; i < 100 && !number.contains('\n'); ++i)
+    if (x.waitForReadyRead(100)) number += x.readAllStandardOutput();
+  ASSERT_FALSE(number.trimmed().isEmpty()) << "Xvfb gave no display";
+  const QByteArray display = ":" + number.trimmed();
+  const QByteArray before = qgetenv("DISPLAY");
+  qputenv("DISPLAY", display);
+  QProcess manager, matching, other;
+  manager.start("openbox", {});
+  ASSERT_TRUE(manager.waitForStarted());
+  matching.start("xmessage", {"-title", "Setup Helper Notes", "-name", "helpernotes", "hello"});
+  other.start("xmessage", {"-title", "Other Notes", "keep me"});
+  ASSERT_TRUE(matching.waitForStarted() && other.waitForStarted());
+  // Both windows in the window manager's list.
+  QElapsedTimer clock;
+  clock.start();
+  auto listed = [] {
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST"});
+    xprop.waitForFinished();
+    return xprop.readAllStandardOutput().count("0x");
+  };
+  while (listed() < 2 && clock.elapsed() < 10000) QThread::msleep(50);
+  QTemporaryDir dir;
+  const QString log = dir.filePath("setup.log");
+  setup::testkit::runScript(QStringLiteral("Terminate Program | Helper | Xmessage |"),
+                            {"/s", "/l=" + setup::windowsForm(log)});
+  EXPECT_TRUE(matching.waitForFinished(10000)) << "the matching window was not closed";
+  EXPECT_FALSE(other.waitForFinished(300)) << "a window whose title does not match was closed";
+  EXPECT_TRUE(setup::testkit::readLog(log).contains("asked the window \"Setup Helper Notes\""))
+      << setup::testkit::readLog(log).toStdString();
+  for (QProcess* p : {&other, &matching, &manager, &x}) {
+    p->terminate();
+    p->waitForFinished(3000);
+  }
+  if (before.isNull())
+    qunsetenv("DISPLAY");
+  else
+    qputenv("DISPLAY", before);
 }
 
 }  // namespace process_commands_test

@@ -79,7 +79,8 @@ bool closeFromDesktop(const QString& titlePart, const QString& classPart, QStrin
   const xcb_atom_t closeWindow = atom(x.c, "_NET_CLOSE_WINDOW");
   const QByteArray list = property(x.c, root, clientList, XCB_ATOM_WINDOW);
   std::vector<xcb_window_t> windows(static_cast<std::size_t>(list.size()) / sizeof(xcb_window_t));
-  std::memcpy(windows.data(), list.constData(), windows.size() * sizeof(xcb_window_t));
+  if (!windows.empty())
+    std::memcpy(windows.data(), list.constData(), windows.size() * sizeof(xcb_window_t));
   for (const xcb_window_t window : windows) {
     const QByteArray pid = property(x.c, window, netPid, XCB_ATOM_CARDINAL);
     if (pid.size() == 4 && *reinterpret_cast<const uint32_t*>(pid.constData()) ==
