@@ -706,12 +706,13 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
 
   // A repeated installation keeps what the earlier one made as well.
   Record all = before;
-  for (qsizetype i = 0; i < record.kinds.size(); ++i) {
-    bool known = false;
-    for (qsizetype j = 0; j < all.kinds.size() && !known; ++j)
-      known = all.kinds[j] == record.kinds[i] && all.paths[j] == record.paths[i];
-    if (!known) all.add(record.kinds[i], record.paths[i]);
-  }
+  QSet<QString> known;
+  for (qsizetype i = 0; i < all.kinds.size(); ++i) known.insert(all.kinds[i] + u'\t' + all.paths[i]);
+  for (qsizetype i = 0; i < record.kinds.size(); ++i)
+    if (const QString line = record.kinds[i] + u'\t' + record.paths[i]; !known.contains(line)) {
+      known.insert(line);
+      all.add(record.kinds[i], record.paths[i]);
+    }
   if (!WriteFileWhole(recordFile, all.text(), recordSync))
     return fail(QStringLiteral("The installation record %1 cannot be written.").arg(recordFile));
   if (progress) progress({}, total, total);
