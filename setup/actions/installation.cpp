@@ -411,6 +411,8 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
                            const InstallProgress& progress, const InstallStop& stop,
                            const ReplaceOwnFile& replaceOwn, DiskSync* recordSync) {
   ChangeOutcome outcome;
+  QElapsedTimer planning;
+  planning.start();
   const QString root = nativeFolderOf(installFolder);
   const QString recordFile = root + u'/' + RecordName(payload);
   Record before = Record::read(recordFile);
@@ -480,6 +482,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
 
   int total = static_cast<int>(changes.shortcuts.size() + files.size());
   int placed = 0;
+  const qint64 plannedMs = planning.elapsed();
   QElapsedTimer clock;
   clock.start();
   QStringList syncFiles;
@@ -687,10 +690,12 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   if (recordSync) {
     for (const QString& file : syncFiles) recordSync->addFile(file);
     for (const QString& folder : syncFolders) recordSync->addFolder(folder);
-    log.append(QStringLiteral("      %1 files placed in %2 ms (the shortcuts from %3 ms)")
-                   .arg(syncFiles.size())
-                   .arg(placedMs)
-                   .arg(groupsMs));
+    log.append(
+        QStringLiteral("      %1 files placed in %2 ms (the shortcuts from %3 ms), found in %4 ms")
+            .arg(syncFiles.size())
+            .arg(placedMs)
+            .arg(groupsMs)
+            .arg(plannedMs));
   } else {
     QString unsynced;
     if (!SyncToDisk(syncFiles, syncFolders, &unsynced))
@@ -723,6 +728,8 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
 ChangeOutcome ApplyUninstall(const ScriptPayload& payload, const QString& installFolder,
                              SetupLog& log) {
   ChangeOutcome outcome;
+  QElapsedTimer planning;
+  planning.start();
   const QString root = nativeFolderOf(installFolder);
   const QString recordFile = root + u'/' + RecordName(payload);
   if (!QFileInfo(recordFile).isFile()) {
