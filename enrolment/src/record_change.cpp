@@ -1,27 +1,17 @@
 #include "enrolment/src/record_change.h"
 
-#include <fcntl.h>
-
-#include <cerrno>
-
 #include "enrolment/src/record_file_layout.h"
+#include "enrolment/src/record_journal_io.h"
 #include "enrolment/src/record_move_journal.h"
 
 namespace ledger {
-namespace {
-
-// ENOSPC comes before anything is written: the room an insertion adds at the
-// end is taken first (where the file system can).
-bool room_for(RecordAccess& f, std::int64_t end, std::int64_t bytes) {
-  return ::fallocate(f.file().fd(), FALLOC_FL_KEEP_SIZE, end, bytes) == 0 || errno != ENOSPC;
-}
-
-}  // namespace
 
 std::int32_t insert_record(RecordAccess& f, std::int64_t at, const unsigned char* scrambled) {
   const auto size = static_cast<std::int64_t>(f.record_size());
   const std::int64_t end = record_offset(f.count(), f.record_size());
-  if (!room_for(f, end, size)) return kRecIoError;
+  // A full disk fails here, before anything is written: the room the
+  // insertion adds at the end is taken first.
+  if (!journal_io::reserve(f.file().fd(), end, size)) return kRecIoError;
   unsigned char count[kCountSize];
   store_u32(count, f.count() + 1);
   const RecordPatch patches[] = {{at, {scrambled, f.record_size()}}, {0, count}};

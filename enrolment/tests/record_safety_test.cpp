@@ -357,7 +357,11 @@ class ForeignJournal : public RecordSafety {
   Bytes before_;
 };
 
-TEST_F(ForeignJournal, AJournalThatAnotherUserPlantedIsNeverApplied) {
+// A journal whose owner could not have written the gradebook (another user
+// with the right to create files in the class folder) could say anything
+// about another student's record: it is set aside, never applied, and the
+// gradebook is read and written as it is.
+TEST_F(ForeignJournal, AJournalThatAnotherUserPlantedIsSetAside) {
   const std::int64_t second = record_offset(1, kGradebookRecordSize);
   const std::int64_t terabyte = std::int64_t(1) << 40;
   struct Case {
@@ -373,26 +377,24 @@ TEST_F(ForeignJournal, AJournalThatAnotherUserPlantedIsNeverApplied) {
        rollback_journal(terabyte - 4096, {{terabyte - 8192, Bytes(16, 'x')}})},
       {"an incomplete journal", Bytes(1000, 0x5a)},
   };
+  const std::string who = "belongs to user " + std::to_string(test_support::kOtherUser);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(plant(c.journal));
     auto r = plain_record("C300", kGradebookRecordSize);
     EXPECT_EQ(get_rec(r.data(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook),
-              kRecIoError);
-    auto added = plain_record("A100", kGradebookRecordSize);
-    EXPECT_EQ(save_rec(added.data(), book_.c_str(), nullptr, nullptr, kGradebook), kRecIoError);
-    ASSERT_EQ(fs::file_size(native(book_)), before_.size());
+              kRecFound);
+    EXPECT_EQ(record_name(r.data()), "Name of C300");
     EXPECT_EQ(slurp(native(book_)), before_);
-    EXPECT_TRUE(journal_present(native(book_))) << "left in place";
-    EXPECT_NE(trace().find("belongs to user 65534"), std::string::npos) << trace();
-    fs::remove(journal_path(native(book_)));
+    EXPECT_FALSE(journal_present(native(book_))) << "set aside";
+    EXPECT_NE(trace().find(who + ", who may not write the file"), std::string::npos) << trace();
+    EXPECT_NE(trace().find("set aside"), std::string::npos) << trace();
   }
-  auto r = plain_record("C300", kGradebookRecordSize);
-  EXPECT_EQ(get_rec(r.data(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook), kRecFound);
 }
 
-// The student that plants a journal may not write the gradebook: the journal is
-// the student's own, but only a writer of the file may apply one.
+// The student that plants a journal may not write the gradebook: the journal
+// is the student's own, but it cannot belong to a write of the file, so the
+// student reads the gradebook as it is.
 TEST_F(ForeignJournal, AnOpenerThatMayNotWriteTheFileAppliesNoJournal) {
   const Bytes journal = rollback_journal(
       static_cast<std::int64_t>(before_.size()),
@@ -403,10 +405,11 @@ TEST_F(ForeignJournal, AnOpenerThatMayNotWriteTheFileAppliesNoJournal) {
   EXPECT_TRUE(test_support::asOtherUser([&] {
     spit(at, journal);
     auto r = plain_record("C300", kGradebookRecordSize);
-    return get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecIoError;
+    return get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) ==
+               kRecFound &&
+           record_name(r.data()) == "Name of C300";
   }));
   EXPECT_EQ(slurp(native(book_)), before_);
-  EXPECT_TRUE(journal_present(native(book_)));
 }
 
 // A change of the gradebook's owner was interrupted; another user who may
@@ -433,6 +436,150 @@ TEST_F(ForeignJournal, TheOwnersJournalIsAppliedByAnotherWriter) {
   }));
   EXPECT_EQ(slurp(native(book_)), before_);
   EXPECT_FALSE(journal_present(native(book_)));
+}
+
+// A journal is decided by what its owner could have done, with accounts of
+// the test's own: an instructor who owns the gradebook and two students. A
+// journal whose owner may write the gradebook (its owner, or an account the
+// gradebook's mode lets write it) is the gradebook's journal: any account
+// that may write the gradebook takes the interrupted change back, or
+// completes it, also where a folder with the sticky bit lets nobody but its
+// owner remove it (it is voided in place). Any other is set aside, never
+// applied, never in the way of a look-up.
+class JournalOwners : public RecordSafety {
+ protected:
+  void SetUp() override {
+    RecordSafety::SetUp();
+    if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+      GTEST_SKIP() << why;
+    fs::permissions(root_.path().toStdString(),
+                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::create_directories(native("C:\\TRACE\\"));
+    fs::permissions(native("C:\\TRACE\\"), fs::perms::all);
+  }
+  void TearDown() override {
+    SetDebug(0, nullptr);
+    RecordSafety::TearDown();
+  }
+
+  const test_support::TestAccount instructor_ = test_support::testAccount(0);
+  const test_support::TestAccount student_ = test_support::testAccount(1);
+  const test_support::TestAccount other_ = test_support::testAccount(2);
+};
+
+TEST_F(JournalOwners, AJournalIsDecidedByWhatItsOwnerCouldHaveDone) {
+  using test_support::TestAccount;
+  enum class Journal { KilledRegistration, KilledEnrolment, Planted };
+  enum class Outcome { RolledBack, Completed, SetAside, StaysUnapplied };
+  const TestAccount in_group{student_.uid, instructor_.gid};  // a student of the book's group
+  struct Row {
+    const char* what;
+    mode_t folder_mode;
+    bool instructors_folder;  // else root's
+    mode_t book_mode;
+    TestAccount writer;  // whose journal it is
+    Journal journal;
+    TestAccount opener;
+    Outcome outcome;
+    const char* traced;
+  };
+  const Row rows[] = {
+      {"a lab folder: a student's registration killed, another student opens", 01777, false,
+       0666, student_, Journal::KilledRegistration, other_, Outcome::RolledBack, "rolled back"},
+      {"a lab folder: a student's enrolment killed, another student opens", 01777, false, 0666,
+       student_, Journal::KilledEnrolment, other_, Outcome::Completed, "completed"},
+      {"the instructor's folder: a student's registration killed, the instructor opens", 01777,
+       true, 0666, student_, Journal::KilledRegistration, instructor_, Outcome::RolledBack,
+       "rolled back"},
+      {"a student of the gradebook's group killed while registering, the instructor opens",
+       01777, false, 0664, in_group, Journal::KilledRegistration, instructor_,
+       Outcome::RolledBack, "rolled back"},
+      {"a journal planted by a student who may not write the gradebook", 0777, false, 0644,
+       student_, Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
+      {"the same in the instructor's folder with the sticky bit", 01777, true, 0644, student_,
+       Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
+      {"a planted journal of a student outside the gradebook's group", 0777, false, 0664,
+       student_, Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
+      {"the same in root's folder with the sticky bit, where it cannot be moved", 01777, false,
+       0644, student_, Journal::Planted, instructor_, Outcome::StaysUnapplied, "cannot be moved"},
+  };
+  const std::string book = "C:\\CLASS\\gradeboo.517";
+  const std::string folder = native("C:\\CLASS\\");
+  const std::string journal = journal_path(native(book));
+  const Bytes before = file_bytes({"B200", "C300", "D400", "E500"}, kGradebookRecordSize);
+  auto registration = [book] {
+    auto r = plain_record("C300", kGradebookRecordSize);
+    return update_rec(r.data(), book.c_str(), kGradebook, [](unsigned char* bytes) {
+      store_u32(bytes + cert_slot_offset(1, 5), 20261228);
+      return true;
+    });
+  };
+  auto enrolment = [book] {
+    auto r = plain_record("B250", kGradebookRecordSize);
+    return insert_rec(r.data(), book.c_str(), nullptr, nullptr, kGradebook);
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    spit(native(book), before);
+    ASSERT_EQ(::chown(native(book).c_str(), instructor_.uid, instructor_.gid), 0);
+    ASSERT_EQ(::chmod(native(book).c_str(), row.book_mode), 0);
+    const uid_t folder_owner = row.instructors_folder ? instructor_.uid : 0;
+    ASSERT_EQ(::chown(folder.c_str(), folder_owner, row.instructors_folder ? instructor_.gid : 0),
+              0);
+    ASSERT_EQ(::chmod(folder.c_str(), row.folder_mode), 0);
+    const std::string trace_file = "C:\\TRACE\\" + std::to_string(&row - rows) + ".txt";
+    SetDebug(1, trace_file.c_str());
+    // The writer's change as it would be without the kill.
+    Bytes after = before;
+    if (row.journal == Journal::Planted) {
+      const Bytes planted = rollback_journal(
+          static_cast<std::int64_t>(before.size()),
+          {{record_offset(1, kGradebookRecordSize),
+            scrambled(plain_record("C300", kGradebookRecordSize, "Changed, By Another"))}});
+      ASSERT_TRUE(test_support::asAccount(row.writer, [&] {
+        spit(journal, planted);
+        return true;
+      }));
+    } else {
+      const auto change = row.journal == Journal::KilledEnrolment ? std::function(enrolment)
+                                                                   : std::function(registration);
+      ASSERT_TRUE(test_support::asAccount(row.writer, [&] { return change() == kRecFound; }));
+      after = slurp(native(book));
+      // Killed at the first step that leaves the file changed and the journal there.
+      bool interrupted = false;
+      for (int step = 0; step < 40 && !interrupted; ++step) {
+        spit(native(book), before);
+        fs::remove(journal);
+        test_support::asAccount(row.writer, [&] { return run_killed_at(step, [&] { change(); }); });
+        interrupted = journal_present(native(book)) && slurp(native(book)) != before;
+      }
+      ASSERT_TRUE(interrupted);
+    }
+    // The opener looks a student up: never refused, and the gradebook is as
+    // it was before the writer's change, or after it.
+    EXPECT_TRUE(test_support::asAccount(row.opener, [&] {
+      auto r = plain_record("D400", kGradebookRecordSize);
+      return get_rec(r.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) ==
+             kRecFound;
+    }));
+    EXPECT_EQ(slurp(native(book)), row.outcome == Outcome::Completed ? after : before);
+    const bool set_aside = std::any_of(
+        fs::directory_iterator(folder), fs::directory_iterator(), [](const fs::directory_entry& e) {
+          return e.path().filename().string().ends_with(".set-aside");
+        });
+    EXPECT_EQ(set_aside, row.outcome == Outcome::SetAside);
+    EXPECT_EQ(journal_present(native(book)), row.outcome == Outcome::StaysUnapplied);
+    // Then the opener registers: done, but where the planted journal could
+    // not be moved (no change can be made beside it).
+    const bool registered =
+        test_support::asAccount(row.opener, [&] { return registration() == kRecFound; });
+    EXPECT_EQ(registered, row.outcome != Outcome::StaysUnapplied);
+    const std::string traced = file_text(native(trace_file));
+    EXPECT_NE(traced.find(row.traced), std::string::npos) << "trace: " << traced << fs::exists(native(trace_file));
+    SetDebug(0, nullptr);
+  }
 }
 
 // A journal of this user's that does not fit the file beside it (it records
@@ -466,9 +613,9 @@ TEST_F(RecordSafety, AJournalThatDoesNotFitTheFileIsRefusedAndStays) {
        [&] {
          spit(native(other), file_bytes(many, kGradebookRecordSize));
          auto r = plain_record("S00005", kGradebookRecordSize);
-         // Killed with its journal whole, before the file changed.
+         // Killed with its journal's description whole, before the file changed.
          ASSERT_TRUE(run_killed_at(
-             3, [&] { save_rec(r.data(), other.c_str(), nullptr, nullptr, kGradebook); }));
+             4, [&] { save_rec(r.data(), other.c_str(), nullptr, nullptr, kGradebook); }));
          fs::rename(journal_path(native(other)), journal_path(native(book)));
        }},
   };
@@ -561,7 +708,7 @@ TEST_F(RecordSafety, EmptyingAFileDropsAnOldJournal) {
   // A writer dies once its journal is complete, before the file changes.
   auto r = plain_record("A100", kMasterRecordSize);
   ASSERT_TRUE(
-      run_killed_at(3, [&] { save_rec(r.data(), path.c_str(), nullptr, nullptr, kMaster); }));
+      run_killed_at(4, [&] { save_rec(r.data(), path.c_str(), nullptr, nullptr, kMaster); }));
   ASSERT_TRUE(journal_present(native(path)));
   ASSERT_EQ(create_record_file(path.c_str()), kRecFound);
   EXPECT_FALSE(journal_present(native(path)));
@@ -735,11 +882,11 @@ class MoveJournal : public RecordSafety {
     if (s.journal_there) spit(journal(), s.journal);
   }
   // The next opener recovers; the file must then be the original or `after`
-  // exactly, and no journal is left.
+  // exactly, and no journal is left (but a void one, which counts as none).
   void expect_recovered(const Bytes& after) const {
     auto r = plain_record(codes_[5], kMasterRecordSize);
     EXPECT_EQ(get_rec(r.data(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster), kRecFound);
-    EXPECT_FALSE(fs::exists(journal()));
+    EXPECT_FALSE(journal_present(native(path_)));
     const Bytes now = slurp(native(path_));
     EXPECT_TRUE(now == original_ || now == after)
         << (now.size() == original_.size() ? "same length as before" : "another length");
