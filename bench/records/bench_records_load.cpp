@@ -3,7 +3,7 @@
 // its turn on the file, and whether any is refused after the 10-second wait.
 //
 // Three kinds of load, each on a gradebook of 200 records (and a master file
-// of 200 for the lab's), every writer a process of its own, started
+// of 200 for the lab's; --records sets another number), every writer a process of its own, started
 // together, with the library's real retry rule and syncs:
 //
 // - insertions (writers x insertions each; by default 8 x 200 and 16 x 100):
@@ -31,7 +31,7 @@
 // - that the files hold every record once, in order.
 //
 //   bench_records_load [scratch folder] [--load WxN]... [--registrations N]...
-//                      [--enrolments N]... [--sync-delay MS] [--no-sync]
+//                      [--enrolments N]... [--records N] [--sync-delay MS] [--no-sync]
 //                      [--move-block MIB] [--busy-disk]
 // (default: a fresh folder under /tmp, which lies on the machine's disk;
 // --move-block sets the size of the blocks in which a tail moves;
@@ -68,7 +68,7 @@ using Steady = std::chrono::steady_clock;
 using Bytes = std::vector<unsigned char>;
 
 constexpr std::size_t kSize = ledger::kGradebookRecordSize;
-constexpr int kStartRecords = 200;
+int g_start_records = 200;  // --records
 
 enum class Kind { Insertions, Registrations, Enrolments };
 
@@ -131,9 +131,9 @@ Bytes master_record(const std::string& code) {
 
 // A record file of the start records "M00000", "M00010", ...
 bool build_records(const std::string& native, std::size_t size) {
-  Bytes bytes(ledger::kCountSize + std::size_t(kStartRecords) * size);
-  ledger::store_u32(bytes.data(), kStartRecords);
-  for (int i = 0; i < kStartRecords; ++i) {
+  Bytes bytes(ledger::kCountSize + std::size_t(g_start_records) * size);
+  ledger::store_u32(bytes.data(), g_start_records);
+  for (int i = 0; i < g_start_records; ++i) {
     char code[16];
     std::snprintf(code, sizeof code, "M%05d", i * 10);
     const Bytes r = size == kSize ? gradebook_record(code) : master_record(code);
@@ -194,7 +194,7 @@ std::int32_t enrol_one(const std::string& code, const std::string& book,
   if (::read(go, &ready, 1) != 1) ::_exit(2);
   for (int i = 0; i < load.insertions; ++i) {
     char code[32];
-    std::snprintf(code, sizeof code, "M%05d%02d", (i * 37 + w * 11) % (kStartRecords * 10), w);
+    std::snprintf(code, sizeof code, "M%05d%02d", (i * 37 + w * 11) % (g_start_records * 10), w);
     Insertion one;
     g_granted = 0;
     g_syncs = 0;
@@ -207,7 +207,7 @@ std::int32_t enrol_one(const std::string& code, const std::string& book,
       }
       case Kind::Registrations: {
         char known[16];
-        std::snprintf(known, sizeof known, "M%05d", ((w * 7 + i) % kStartRecords) * 10);
+        std::snprintf(known, sizeof known, "M%05d", ((w * 7 + i) % g_start_records) * 10);
         one.result = register_one(known, book, master);
         break;
       }
@@ -353,7 +353,7 @@ int run(const Load& load, const fs::path& scratch, bool busy) {
     std::vector<std::string> codes;
     const bool whole = record_codes(path, size, &codes);
     *held = codes.size();
-    return whole && codes.size() == kStartRecords + added_here &&
+    return whole && codes.size() == static_cast<std::size_t>(g_start_records) + added_here &&
            std::adjacent_find(codes.begin(), codes.end(), [](const auto& a, const auto& b) {
              return a >= b;
            }) == codes.end();
@@ -368,7 +368,7 @@ int run(const Load& load, const fs::path& scratch, bool busy) {
                      : load.kind == Kind::Registrations ? "registrations in a gradebook"
                                                         : "enrolments into a gradebook";
   std::printf("\n%d writers x %d %s of %d records (%zu bytes each)%s\n", load.writers,
-              load.insertions, what, kStartRecords, kSize, busy ? ", the disk kept busy" : "");
+              load.insertions, what, g_start_records, kSize, busy ? ", the disk kept busy" : "");
   std::printf("  done in %.1f s: %.1f changes a second\n", ms(elapsed) / 1000,
               static_cast<double>(all.size()) / (ms(elapsed) / 1000));
   std::printf("  refused (-999 after the 10-second wait): %d   other failures: %d\n", refused,
@@ -411,6 +411,9 @@ int main(int argc, char** argv) {
       load.writers = std::atoi(argv[++i]);
       load.insertions = 1;
       loads.push_back(load);
+    } else if (std::strcmp(argv[i], "--records") == 0 && i + 1 < argc &&
+               std::atoi(argv[i + 1]) > 0) {
+      g_start_records = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--sync-delay") == 0 && i + 1 < argc &&
                std::atoi(argv[i + 1]) > 0) {
       g_sync_delay = std::chrono::milliseconds(std::atoi(argv[++i]));
@@ -427,7 +430,8 @@ int main(int argc, char** argv) {
     } else if (argv[i][0] == '-') {
       std::fprintf(stderr,
                    "usage: %s [scratch folder] [--load WxN]... [--registrations N]... "
-                   "[--enrolments N]... [--sync-delay MS] [--no-sync] [--move-block MIB] "
+                   "[--enrolments N]... [--records N] [--sync-delay MS] [--no-sync] "
+                   "[--move-block MIB] "
                    "[--busy-disk]\n",
                    argv[0]);
       return 2;

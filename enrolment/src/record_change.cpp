@@ -35,10 +35,21 @@ std::int32_t remove_record(RecordAccess& f, std::int64_t at) {
 
 std::int32_t overwrite_record(RecordAccess& f, std::int64_t at, const unsigned char* scrambled,
                               std::int32_t failed) {
+  // Only the bytes that change are journaled and written (a registration
+  // changes the four bytes of one slot): the less is written while the file
+  // is held, the sooner the next writer has it.
   const std::size_t size = f.record_size();
-  const JournalRange range{at, static_cast<std::int64_t>(size)};
-  return journaled(f, std::span(&range, 1),
-                   [&] { return f.write_raw(at, scrambled, size) ? kRecFound : failed; });
+  RecordBytes now(size);
+  if (!f.read_raw(at, now.data(), size)) return kRecIoError;
+  std::size_t first = 0, last = size;
+  while (first < size && now[first] == scrambled[first]) ++first;
+  if (first == size) return kRecFound;
+  while (now[last - 1] == scrambled[last - 1]) --last;
+  const JournalRange range{at + static_cast<std::int64_t>(first),
+                           static_cast<std::int64_t>(last - first)};
+  return journaled(f, std::span(&range, 1), [&] {
+    return f.write_raw(range.offset, scrambled + first, last - first) ? kRecFound : failed;
+  });
 }
 
 }  // namespace ledger

@@ -41,7 +41,9 @@ constexpr std::int64_t kMostPatchBytes = std::int64_t(1) << 20;
 constexpr std::int64_t kLargestBlock = std::int64_t(64) << 20;
 using journal_io::kLongestFile;
 
-constexpr std::int64_t kSyncedBlock = std::int64_t(4) << 20;
+// Synced, every block costs a sync of the journal while the file is held, so
+// the tail of a class's gradebook moves in one block.
+constexpr std::int64_t kSyncedBlock = std::int64_t(32) << 20;
 constexpr std::int64_t kUnsyncedBlock = std::int64_t(256) << 10;
 
 std::int64_t& move_block_setting() {

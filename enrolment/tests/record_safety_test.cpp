@@ -3,7 +3,10 @@
 // as it was or as it is after, and waiting writers keep their turn.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -1165,6 +1168,190 @@ TEST_F(RecordSafety, SixteenWritersOfAHundredInsertionsAreNeverRefused) {
   EXPECT_TRUE(std::adjacent_find(codes.begin(), codes.end(), [](const auto& a, const auto& b) {
                 return a >= b;
               }) == codes.end());
+}
+
+// ---- A commit that a power cut cannot take back ----
+
+// The journal's removal is on the device before a change returns: after the
+// file's sync and the journal's removal comes a sync of its folder, or a power
+// cut could bring the journal back and the next opener would take back a
+// change that was reported done.
+TEST_F(RecordSafety, AChangeReturnsOnlyOnceTheRemovalOfItsJournalIsSynced) {
+  set_record_sync(true);
+  const std::string path = "C:\\CLASS\\mfile";
+  auto added = plain_record("B250", kMasterRecordSize);
+  auto changed = plain_record("C300", kMasterRecordSize, "Changed, Name");
+  struct Operation {
+    const char* what;
+    std::function<std::int32_t()> run;
+  };
+  const Operation operations[] = {
+      {"update", [&] { return save_rec(changed.data(), path.c_str(), nullptr, nullptr, kMaster); }},
+      {"insertion", [&] { return save_rec(added.data(), path.c_str(), nullptr, nullptr, kMaster); }},
+      {"deletion",
+       [&] { return del_rec("D400", path.c_str(), nullptr, nullptr, kKeyByCode, kMaster); }},
+  };
+  for (const Operation& op : operations) {
+    SCOPED_TRACE(op.what);
+    spit(native(path), file_bytes({"B200", "C300", "D400"}, kMasterRecordSize));
+    g_steps.clear();
+    set_record_write_probe(record_step);
+    EXPECT_EQ(op.run(), kRecFound);
+    set_record_write_probe(nullptr);
+    ASSERT_GE(g_steps.size(), 3u);
+    const std::vector<RecordStep> last(g_steps.end() - 3, g_steps.end());
+    EXPECT_EQ(last, (std::vector<RecordStep>{RecordStep::FileSync, RecordStep::JournalRemove,
+                                             RecordStep::FolderSync}));
+  }
+}
+
+// ---- A full disk, a read-only file system ----
+
+// Runs `body` in a child process with a mount namespace of its own, in which
+// the class folder is a small file system (tmpfs of `bytes` bytes) that the
+// child makes; what the body finds wrong comes back as text. Empty: all
+// well; "skip: ..." where no such file system can be made here.
+std::string in_small_file_system(const std::string& folder, std::size_t bytes,
+                                 const std::function<std::string()>& body) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    std::string report;
+    const std::string size = "size=" + std::to_string(bytes);
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0)
+      report = std::string("skip: no file system of the test's own: ") + std::strerror(errno);
+    else
+      report = body();
+    const bool sent = ::write(out[1], report.data(), report.size()) ==
+                      static_cast<ssize_t>(report.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(out[1]);
+  std::string report;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) report.append(chunk, n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (the child failed)";
+  return report;
+}
+
+// A full class disk during a change: every byte the change will write (its
+// journal and the file's growth) is taken before the first byte of the file
+// changes, so a change that meets a full disk fails before anything changes,
+// is taken back whole, and leaves the section usable; once there is room
+// again, the next opener finds the file as the writer was told it is.
+TEST_F(RecordSafety, AFullDiskFailsAChangeBeforeTheFileChanges) {
+  if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+    GTEST_SKIP() << "mounting a small file system needs root: " << why;
+  const std::string folder = native("C:\\CLASS\\");
+  const std::string book = "C:\\CLASS\\gradeboo.517";
+  std::vector<std::string> codes;
+  for (int i = 0; i < 60; ++i) codes.push_back(code_for(i));
+  const Bytes before = file_bytes(codes, kGradebookRecordSize);
+  auto early = plain_record("S00005", kGradebookRecordSize);  // the whole tail moves
+  auto changed = plain_record(codes[7], kGradebookRecordSize, "Changed, Name");
+  struct Operation {
+    const char* what;
+    std::function<std::int32_t()> run;
+  };
+  const Operation operations[] = {
+      {"insertion",
+       [&] { return insert_rec(early.data(), book.c_str(), nullptr, nullptr, kGradebook); }},
+      {"deletion",
+       [&] {
+         return del_rec(codes[1].c_str(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook);
+       }},
+      {"update",
+       [&] { return save_rec(changed.data(), book.c_str(), nullptr, nullptr, kGradebook); }},
+      {"purge",
+       [&] {
+         const std::int32_t fields[] = {3};
+         return purge_fields(book.c_str(), fields, 1);
+       }},
+  };
+  const std::string report = in_small_file_system(folder, std::size_t(2) << 20, [&] {
+    set_record_sync(true);
+    // Blocks of a sixth of the tail: the journal grows block by block.
+    set_record_move_block(64 << 10);
+    const std::string filler = folder + "filler";
+    std::string found;
+    for (const Operation& op : operations) {
+      spit(native(book), before);
+      if (op.run() != kRecFound) return std::string(op.what) + ": fails with room to spare";
+      const Bytes after = slurp(native(book));
+      // From no room at all to enough, a page at a time.
+      for (std::size_t room = 0; room <= (160u << 10); room += 4096) {
+        const std::string at = std::string(op.what) + " with " + std::to_string(room) +
+                               " bytes free: ";
+        std::error_code ignored;
+        fs::remove(filler, ignored);
+        fs::remove(journal_path(native(book)), ignored);
+        spit(native(book), before);
+        struct statvfs space {};
+        if (::statvfs(folder.c_str(), &space) != 0) return at + "no statvfs";
+        const std::size_t free_now = space.f_bavail * space.f_frsize;
+        if (free_now < room) continue;
+        spit(filler, Bytes(free_now - room, 'f'));
+        const std::int32_t result = op.run();
+        const Bytes now = slurp(native(book));
+        if (result == kRecFound ? now != after : now != before)
+          found += at + "the file is not as the writer was told (" + std::to_string(result) + "); ";
+        if (result != kRecFound && journal_present(native(book)))
+          found += at + "a journal is left; ";
+        auto probe = plain_record(codes[20], kGradebookRecordSize);
+        if (get_rec(probe.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) !=
+            kRecFound)
+          found += at + "the section cannot be read while the disk is full; ";
+        fs::remove(filler, ignored);
+        if (get_rec(probe.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) !=
+                kRecFound ||
+            slurp(native(book)) != now)
+          found += at + "the next opener changed the file once there was room; ";
+      }
+    }
+    return found;
+  });
+  if (report.starts_with("skip: ")) GTEST_SKIP() << report;
+  EXPECT_EQ(report, "");
+}
+
+// A class folder on a file system mounted read-only is named in words the
+// student can pass on, as a folder without the right to write it is, and by
+// its full name also when the path is relative to the current folder.
+TEST_F(RecordSafety, AReadOnlyFileSystemNamesTheFullClassFolder) {
+  if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+    GTEST_SKIP() << "mounting a file system needs root: " << why;
+  const std::string folder = native("C:\\CLASS\\");
+  const Bytes before = file_bytes({"B200", "C300"}, kMasterRecordSize);
+  const std::string report = in_small_file_system(folder, std::size_t(1) << 20, [&] {
+    spit(native("C:\\CLASS\\mfile"), before);
+    if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      return std::string("skip: cannot mount read-only: ") + std::strerror(errno);
+    if (::chdir(native("C:\\").c_str()) != 0) return std::string("no chdir");
+    std::string found;
+    auto added = plain_record("A100", kMasterRecordSize);
+    for (const char* path : {"C:\\CLASS\\mfile", "CLASS\\mfile"}) {
+      const std::string at = std::string(path) + ": ";
+      if (insert_rec(added.data(), path, nullptr, nullptr, kMaster) != kRecIoError)
+        found += at + "a change was not refused; ";
+      if (record_folder_not_writable() != "C:\\CLASS\\")
+        found += at + "named \"" + record_folder_not_writable() + "\"; ";
+      auto r = plain_record("C300", kMasterRecordSize);
+      if (get_rec(r.data(), path, nullptr, nullptr, kKeyByCode, kMaster) != kRecFound)
+        found += at + "a look-up failed; ";
+    }
+    return found;
+  });
+  if (report.starts_with("skip: ")) GTEST_SKIP() << report;
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(folder_not_writable_text("C:\\CLASS\\"),
+            "The class folder C:\\CLASS\\ cannot be written; ask your instructor.");
 }
 
 }  // namespace record_safety_test
