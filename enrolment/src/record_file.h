@@ -134,6 +134,10 @@ std::string record_folder_not_writable();
 // The message for such a folder: "The class folder ... cannot be written;
 // ask your instructor."
 std::string folder_not_writable_text(std::string_view folder);
+// The box of an operation refused because the file stayed busy (kRecBusy):
+// `text` (what failed), then that the class records are busy and to try
+// again, which is all there is to it.
+std::string records_busy_text(std::string_view text);
 
 // Field access on an unscrambled record: the text of a field (up to its NUL,
 // at most the field's width) and a bounded store (cut to width - 1 bytes,

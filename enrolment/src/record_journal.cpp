@@ -244,6 +244,10 @@ void note_folder_not_writable() {
 
 std::string record_folder_not_writable() { return settings().not_writable; }
 
+std::string records_busy_text(std::string_view text) {
+  return std::string(text) + "\n\nThe class records are busy just now. Please try again in a moment.";
+}
+
 std::string folder_not_writable_text(std::string_view folder) {
   return "The class folder " + std::string(folder) + " cannot be written; ask your instructor.";
 }

@@ -652,7 +652,11 @@ TEST_F(RecordSafety, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
     auto changed = plain_record("C300", kGradebookRecordSize);
     const std::int32_t results[] = {
         insert_rec(added.data(), book.c_str(), nullptr, nullptr, kGradebook),
-        update_rec(changed.data(), book.c_str(), kGradebook, [](unsigned char*) { return true; }),
+        update_rec(changed.data(), book.c_str(), kGradebook,
+                   [](unsigned char* r) {
+                     set_record_text({r, kGradebookRecordSize}, kNameOffset, kNameSize, "New");
+                     return true;
+                   }),
         del_rec("B200", book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook)};
     for (const std::int32_t result : results) all = all && result == kRecIoError;
     all = all && record_folder_not_writable() == "C:\\CLASS\\";
