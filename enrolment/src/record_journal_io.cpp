@@ -152,14 +152,17 @@ bool drop_journal(const std::string& path) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   struct stat info {};
   const bool voided = fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                      ::ftruncate(fd, 0) == 0 && (!record_sync_on() || device_sync(fd));
+                      info.st_nlink == 1 && ::ftruncate(fd, 0) == 0 &&
+                      (!record_sync_on() || device_sync(fd));
   if (fd >= 0) ::close(fd);
   if (!voided && debug_on())
     dbug("(record journal) cannot remove |%s|: %s\n", path.c_str(), std::strerror(errno));
   return voided;
 }
 
-bool journal_void(const struct stat& info) { return S_ISREG(info.st_mode) && info.st_size == 0; }
+bool journal_void(const struct stat& info) {
+  return S_ISREG(info.st_mode) && info.st_size == 0 && info.st_nlink == 1;
+}
 
 namespace {
 

@@ -324,10 +324,9 @@ std::string file_text(const std::string& native) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// A class folder that other users of the machine may write into (as a shared
-// class folder is), with a gradebook of this user's, and the library's trace
-// on, so that what the library refuses can be read.
-class ForeignJournal : public RecordSafety {
+// Tests that act as other accounts of the machine (the tests' own), who
+// may pass through the private root to the class folder.
+class OtherAccounts : public RecordSafety {
  protected:
   void SetUp() override {
     RecordSafety::SetUp();
@@ -335,6 +334,17 @@ class ForeignJournal : public RecordSafety {
       GTEST_SKIP() << why;
     fs::permissions(root_.path().toStdString(),
                     fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  }
+};
+
+// A class folder that other users of the machine may write into (as a shared
+// class folder is), with a gradebook of this user's, and the library's trace
+// on, so that what the library refuses can be read.
+class ForeignJournal : public OtherAccounts {
+ protected:
+  void SetUp() override {
+    OtherAccounts::SetUp();
+    if (IsSkipped()) return;
     fs::permissions(native("C:\\CLASS\\"), fs::perms::all);
     before_ = file_bytes({"B200", "C300", "D400"}, kGradebookRecordSize);
     spit(native(book_), before_);
@@ -449,14 +459,11 @@ TEST_F(ForeignJournal, TheOwnersJournalIsAppliedByAnotherWriter) {
 // completes it, also where a folder with the sticky bit lets nobody but its
 // owner remove it (it is voided in place). Any other is set aside, never
 // applied, never in the way of a look-up.
-class JournalOwners : public RecordSafety {
+class JournalOwners : public OtherAccounts {
  protected:
   void SetUp() override {
-    RecordSafety::SetUp();
-    if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
-      GTEST_SKIP() << why;
-    fs::permissions(root_.path().toStdString(),
-                    fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    OtherAccounts::SetUp();
+    if (IsSkipped()) return;
     fs::create_directories(native("C:\\TRACE\\"));
     fs::permissions(native("C:\\TRACE\\"), fs::perms::all);
   }
