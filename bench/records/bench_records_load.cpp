@@ -354,14 +354,13 @@ int run(const Load& load, const fs::path& scratch, bool busy) {
     const bool whole = record_codes(path, size, &codes);
     *held = codes.size();
     return whole && codes.size() == static_cast<std::size_t>(g_start_records) + added_here &&
-           std::adjacent_find(codes.begin(), codes.end(), [](const auto& a, const auto& b) {
-             return a >= b;
-           }) == codes.end();
+           std::adjacent_find(codes.begin(), codes.end(),
+                              [](const auto& a, const auto& b) { return a >= b; }) == codes.end();
   };
   std::size_t in_book = 0, in_master = 0;
   const bool book_sound = check(native, kSize, added, &in_book);
   const bool master_sound = check(master_native, ledger::kMasterRecordSize,
-                                   load.kind == Kind::Enrolments ? added : 0, &in_master);
+                                  load.kind == Kind::Enrolments ? added : 0, &in_master);
   const bool ordered = book_sound && master_sound;
 
   const char* what = load.kind == Kind::Insertions      ? "insertions into a gradebook"

@@ -181,8 +181,8 @@ void register_cert_code(win32::HWND owner, std::int32_t pcode, std::int32_t mcod
                         std::int32_t series, const char* name, const char* student_code) {
   const char* outcome = register_in_slot(owner, pcode, mcode, series, name, student_code);
   const std::string_view made(outcome);
-  registration_stands() = made == "registered" || made == "registered before" ||
-                          made == "barred" || made == "not enrolled";
+  registration_stands() = made == "registered" || made == "registered before" || made == "barred" ||
+                          made == "not enrolled";
   platform::transcript::write(
       platform::transcript::Certificate{"register_cert_code", pcode, mcode, series, outcome});
 }

@@ -160,7 +160,8 @@ bool RecordAccess::read_raw(std::int64_t offset, unsigned char* into, std::size_
 }
 
 bool RecordAccess::write_raw(std::int64_t offset, const unsigned char* from, std::size_t n) {
-  return write_step(RecordStep::FileWrite) && file_.writeAt(offset, from, n) == static_cast<std::ptrdiff_t>(n);
+  return write_step(RecordStep::FileWrite) &&
+         file_.writeAt(offset, from, n) == static_cast<std::ptrdiff_t>(n);
 }
 
 bool RecordAccess::read_scan_block(std::uint32_t first, std::uint32_t n, unsigned char* block) {

@@ -26,7 +26,7 @@ namespace {
 struct WriteSettings {
   std::string path;          // the record file of the operation under way
   std::string not_writable;  // its folder, when the journal could not be made there
-  std::string removed_from;   // the folder of a journal removed by the operation under way
+  std::string removed_from;  // the folder of a journal removed by the operation under way
   bool sync = true;
   bool device = true;  // syncs reach the device (a test may leave them to the kernel)
   RecordWriteProbe probe = nullptr;
@@ -245,7 +245,8 @@ void note_folder_not_writable() {
 std::string record_folder_not_writable() { return settings().not_writable; }
 
 std::string records_busy_text(std::string_view text) {
-  return std::string(text) + "\n\nThe class records are busy just now. Please try again in a moment.";
+  return std::string(text) +
+         "\n\nThe class records are busy just now. Please try again in a moment.";
 }
 
 std::string folder_not_writable_text(std::string_view folder) {
@@ -286,7 +287,8 @@ bool journal_present(const std::string& native_path) {
 
 bool journal_ignorable(const std::string& native_path, int record_fd) {
   const std::string path = journal_path(native_path);
-  struct stat named {}, record{};
+  struct stat named {
+  }, record{};
   return ::lstat(path.c_str(), &named) == 0 && ::fstat(record_fd, &record) == 0 &&
          !journal_io::journal_owner_trusted(named, record, path, false);
 }

@@ -1,17 +1,17 @@
 #include "enrolment/src/record_journal_io.h"
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <bit>
-#include <vector>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "enrolment/src/record_journal.h"
 #include "enrolment/src/trace.h"
@@ -74,9 +74,10 @@ namespace {
 // is no more than its owner could have done anyway.
 int reuse_void_journal(const std::string& path, int record_fd) {
   const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  struct stat info {}, record{};
-  if (fd >= 0 && ::fstat(fd, &info) == 0 && journal_void(info) && ::fstat(record_fd, &record) == 0 &&
-      journal_owner_trusted(info, record, path, true))
+  struct stat info {
+  }, record{};
+  if (fd >= 0 && ::fstat(fd, &info) == 0 && journal_void(info) &&
+      ::fstat(record_fd, &record) == 0 && journal_owner_trusted(info, record, path, true))
     return fd;
   if (fd >= 0) ::close(fd);
   if (debug_on())
@@ -88,9 +89,10 @@ int reuse_void_journal(const std::string& path, int record_fd) {
 }  // namespace
 
 int create_journal(const std::string& path, int record_fd) {
-  const int fd = write_step(RecordStep::JournalCreate)
-                     ? ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)
-                     : -1;
+  const int fd =
+      write_step(RecordStep::JournalCreate)
+          ? ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)
+          : -1;
   if (fd < 0 && errno == EEXIST) return reuse_void_journal(path, record_fd);
   if (fd < 0) {
     const int error = errno;
@@ -177,7 +179,8 @@ bool account_may_write(const struct stat& record, uid_t uid, gid_t gid, bool gid
   if (gid_is_creators && gid == record.st_gid) return true;
   long room = ::sysconf(_SC_GETPW_R_SIZE_MAX);
   std::vector<char> buffer(static_cast<std::size_t>(room > 0 ? room : 16384));
-  struct passwd entry {}, *found = nullptr;
+  struct passwd entry {
+  }, *found = nullptr;
   if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
     return false;
   int count = 64;

@@ -2,8 +2,8 @@
 // before anything is written, a writer killed at any moment leaves the file
 // as it was or as it is after, and waiting writers keep their turn.
 #include <gtest/gtest.h>
-#include <signal.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
@@ -418,8 +418,7 @@ TEST_F(ForeignJournal, AnOpenerThatMayNotWriteTheFileAppliesNoJournal) {
   EXPECT_TRUE(test_support::asOtherUser([&] {
     spit(at, journal);
     auto r = plain_record("C300", kGradebookRecordSize);
-    return get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) ==
-               kRecFound &&
+    return get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecFound &&
            record_name(r.data()) == "Name of C300";
   }));
   EXPECT_EQ(slurp(native(book_)), before_);
@@ -494,22 +493,22 @@ TEST_F(JournalOwners, AJournalIsDecidedByWhatItsOwnerCouldHaveDone) {
     const char* traced;
   };
   const Row rows[] = {
-      {"a lab folder: a student's registration killed, another student opens", 01777, false,
-       0666, student_, Journal::KilledRegistration, other_, Outcome::RolledBack, "rolled back"},
+      {"a lab folder: a student's registration killed, another student opens", 01777, false, 0666,
+       student_, Journal::KilledRegistration, other_, Outcome::RolledBack, "rolled back"},
       {"a lab folder: a student's enrolment killed, another student opens", 01777, false, 0666,
        student_, Journal::KilledEnrolment, other_, Outcome::Completed, "completed"},
       {"the instructor's folder: a student's registration killed, the instructor opens", 01777,
        true, 0666, student_, Journal::KilledRegistration, instructor_, Outcome::RolledBack,
        "rolled back"},
-      {"a student of the gradebook's group killed while registering, the instructor opens",
-       01777, false, 0664, in_group, Journal::KilledRegistration, instructor_,
-       Outcome::RolledBack, "rolled back"},
+      {"a student of the gradebook's group killed while registering, the instructor opens", 01777,
+       false, 0664, in_group, Journal::KilledRegistration, instructor_, Outcome::RolledBack,
+       "rolled back"},
       {"a journal planted by a student who may not write the gradebook", 0777, false, 0644,
        student_, Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
       {"the same in the instructor's folder with the sticky bit", 01777, true, 0644, student_,
        Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
-      {"a planted journal of a student outside the gradebook's group", 0777, false, 0664,
-       student_, Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
+      {"a planted journal of a student outside the gradebook's group", 0777, false, 0664, student_,
+       Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
       {"the same in root's folder with the sticky bit, where it cannot be moved", 01777, false,
        0644, student_, Journal::Planted, instructor_, Outcome::StaysUnapplied, "cannot be moved"},
   };
@@ -554,7 +553,7 @@ TEST_F(JournalOwners, AJournalIsDecidedByWhatItsOwnerCouldHaveDone) {
       }));
     } else {
       const auto change = row.journal == Journal::KilledEnrolment ? std::function(enrolment)
-                                                                   : std::function(registration);
+                                                                  : std::function(registration);
       ASSERT_TRUE(test_support::asAccount(row.writer, [&] { return change() == kRecFound; }));
       after = slurp(native(book));
       // Killed at the first step that leaves the file changed and the journal there.
@@ -571,8 +570,7 @@ TEST_F(JournalOwners, AJournalIsDecidedByWhatItsOwnerCouldHaveDone) {
     // it was before the writer's change, or after it.
     EXPECT_TRUE(test_support::asAccount(row.opener, [&] {
       auto r = plain_record("D400", kGradebookRecordSize);
-      return get_rec(r.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) ==
-             kRecFound;
+      return get_rec(r.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecFound;
     }));
     EXPECT_EQ(slurp(native(book)), row.outcome == Outcome::Completed ? after : before);
     const bool set_aside = std::any_of(
@@ -587,7 +585,8 @@ TEST_F(JournalOwners, AJournalIsDecidedByWhatItsOwnerCouldHaveDone) {
         test_support::asAccount(row.opener, [&] { return registration() == kRecFound; });
     EXPECT_EQ(registered, row.outcome != Outcome::StaysUnapplied);
     const std::string traced = file_text(native(trace_file));
-    EXPECT_NE(traced.find(row.traced), std::string::npos) << "trace: " << traced << fs::exists(native(trace_file));
+    EXPECT_NE(traced.find(row.traced), std::string::npos)
+        << "trace: " << traced << fs::exists(native(trace_file));
     SetDebug(0, nullptr);
   }
 }
@@ -1198,7 +1197,8 @@ TEST_F(RecordSafety, AChangeReturnsOnlyOnceTheRemovalOfItsJournalIsSynced) {
   };
   const Operation operations[] = {
       {"update", [&] { return save_rec(changed.data(), path.c_str(), nullptr, nullptr, kMaster); }},
-      {"insertion", [&] { return save_rec(added.data(), path.c_str(), nullptr, nullptr, kMaster); }},
+      {"insertion",
+       [&] { return save_rec(added.data(), path.c_str(), nullptr, nullptr, kMaster); }},
       {"deletion",
        [&] { return del_rec("D400", path.c_str(), nullptr, nullptr, kKeyByCode, kMaster); }},
   };
@@ -1237,8 +1237,8 @@ std::string in_small_file_system(const std::string& folder, std::size_t bytes,
       report = std::string("skip: no file system of the test's own: ") + std::strerror(errno);
     else
       report = body();
-    const bool sent = ::write(out[1], report.data(), report.size()) ==
-                      static_cast<ssize_t>(report.size());
+    const bool sent =
+        ::write(out[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
     ::_exit(sent ? 0 : 1);
   }
   ::close(out[1]);
@@ -1298,8 +1298,8 @@ TEST_F(RecordSafety, AFullDiskFailsAChangeBeforeTheFileChanges) {
       const Bytes after = slurp(native(book));
       // From no room at all to enough, a page at a time.
       for (std::size_t room = 0; room <= (160u << 10); room += 4096) {
-        const std::string at = std::string(op.what) + " with " + std::to_string(room) +
-                               " bytes free: ";
+        const std::string at =
+            std::string(op.what) + " with " + std::to_string(room) + " bytes free: ";
         std::error_code ignored;
         fs::remove(filler, ignored);
         fs::remove(journal_path(native(book)), ignored);
