@@ -20,7 +20,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 #include "platform/base/seed.h"
 
 using namespace platform::gui;

@@ -14,7 +14,7 @@
 #include <QWidget>
 #include <cstdlib>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/application.h"
 
 using namespace platform::gui;
