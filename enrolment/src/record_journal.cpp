@@ -344,7 +344,12 @@ bool RecordJournal::commit(platform::SharedFile& file) {
       return false;
     }
   }
-  if (!remove_journal(path_)) return false;
+  // A journal that cannot be removed would take the change back at the next
+  // opener: it is taken back now, so that the writer is told what the file says.
+  if (!remove_journal(path_)) {
+    roll_back(file);
+    return false;
+  }
   open_ = false;
   return true;
 }

@@ -399,7 +399,11 @@ std::int32_t move_with_journal(const std::string& native_path, platform::SharedF
     if (!writer.file_touched()) journal_io::drop_journal(path);  // the file is as it was
     return kRecIoError;
   }
-  return journal_io::remove_journal(path) ? kRecFound : kRecIoError;
+  // The change is whole and on the device: a journal that cannot be removed
+  // is completed again by the next opener, which changes nothing more.
+  if (!journal_io::remove_journal(path) && debug_on())
+    dbug("(record journal) |%s|: done, but the journal stays for the next opener\n", path.c_str());
+  return kRecFound;
 }
 
 Recovery finish_move(const std::string& path, int journal_fd, std::int64_t size,

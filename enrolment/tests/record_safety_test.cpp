@@ -1332,6 +1332,55 @@ TEST_F(RecordSafety, AFullDiskFailsAChangeBeforeTheFileChanges) {
   EXPECT_EQ(report, "");
 }
 
+// A write step that fails (an error of the device) fails the change whole:
+// what the writer is told is what the file says, no journal is left, and the
+// section stays usable.
+int g_failing_step = -1;
+int fail_at_step(int step, RecordStep) { return step == g_failing_step ? EIO : 0; }
+
+TEST_F(MoveJournal, AFailedWriteStepIsTakenBackWholeOrTheChangeIsWhole) {
+  set_record_sync(true);
+  auto early = plain_record("S00005", kMasterRecordSize);
+  auto changed = plain_record(codes_[3], kMasterRecordSize, "Changed, Name");
+  struct Operation {
+    const char* what;
+    std::function<std::int32_t()> run;
+  };
+  const Operation operations[] = {
+      {"insertion",
+       [&] { return save_rec(early.data(), path_.c_str(), nullptr, nullptr, kMaster); }},
+      {"deletion",
+       [&] {
+         return del_rec(codes_[1].c_str(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster);
+       }},
+      {"update",
+       [&] { return save_rec(changed.data(), path_.c_str(), nullptr, nullptr, kMaster); }},
+  };
+  for (const Operation& op : operations) {
+    SCOPED_TRACE(op.what);
+    put({original_, {}, false});
+    g_steps.clear();
+    set_record_write_probe(record_step);
+    ASSERT_EQ(op.run(), kRecFound);
+    set_record_write_probe(nullptr);
+    const Bytes after = slurp(native(path_));
+    const std::size_t steps = g_steps.size();
+    set_record_write_fault(fail_at_step);
+    for (std::size_t step = 0; step < steps; ++step) {
+      SCOPED_TRACE("failing step " + std::to_string(step));
+      put({original_, {}, false});
+      g_failing_step = static_cast<int>(step);
+      const std::int32_t result = op.run();
+      g_failing_step = -1;
+      EXPECT_EQ(slurp(native(path_)), result == kRecFound ? after : original_) << result;
+      EXPECT_FALSE(journal_present(native(path_)) && result != kRecFound);
+      expect_recovered(after);
+      EXPECT_EQ(slurp(native(path_)), result == kRecFound ? after : original_);
+    }
+    set_record_write_fault(nullptr);
+  }
+}
+
 // A class folder on a file system mounted read-only is named in words the
 // student can pass on, as a folder without the right to write it is, and by
 // its full name also when the path is relative to the current folder.
