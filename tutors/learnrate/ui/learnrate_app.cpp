@@ -578,7 +578,7 @@ shell::CertificateCalls LearnrateTutor::certificateCalls() {
   return {[this](int firstTime) {
             ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
           },
-          [this] { ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
+          [this] { return ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
 }
 
 void LearnrateTutor::RegisterCertification() { session_.HandOver(certificateCalls()); }
