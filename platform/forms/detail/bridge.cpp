@@ -9,6 +9,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
 
@@ -177,6 +178,8 @@ bool dialogKey(Form& form, Control* focus, int keyCode) {
       return false;
     if (Control* b = form.defaultButton()) {
       if (b->Enabled() && b->Visible()) {
+        // The default button judges what the grid's open cell holds.
+        if (focus && focus->kind() == ControlKind::Spread) static_cast<Spread*>(focus)->CommitEdit();
         b->click();
         return true;
       }

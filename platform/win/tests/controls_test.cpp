@@ -346,4 +346,41 @@ TEST_F(Controls, StaticTextFollowsSetWindowText) {
   EXPECT_EQ(GetWindowTextLength(label), 20);
 }
 
+// A black frame shows what lies under it and what its parent draws into it
+// when the frame asks for its colours (a welcome box's picture): only the
+// frame's edge is drawn over that.
+INT_PTR PictureFrameProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg == WM_INITDIALOG) return TRUE;
+  if (msg == WM_CTLCOLORSTATIC) {
+    auto dc = reinterpret_cast<HDC>(wParam);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT r{0, 0, 20, 10};
+    FillRect(dc, &r, red);
+    DeleteObject(red);
+    return FALSE;
+  }
+  return FALSE;
+}
+
+TEST(StaticFrames, KeepWhatTheParentDrawsInsideThem) {
+  wintest::app();
+  DialogTemplate t;
+  t.title = "Welcome";
+  t.cx = 120;
+  t.cy = 80;
+  t.style = WS_POPUP | WS_BORDER;
+  t.items = {{"STATIC", "", 999, 0, 0, 120, 80, SS_BLACKFRAME}};
+  const HWND dlg = CreateDialogIndirectParam(nullptr, &t, nullptr, &PictureFrameProc, 0);
+  ASSERT_NE(dlg, nullptr);
+  ShowWindow(dlg, SW_SHOW);
+  ProcessPendingMessages();
+  const QImage* frame = WindowClientImage(GetDlgItem(dlg, 999));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(QColor(frame->pixel(5, 5)), QColor(255, 0, 0)) << "the parent's picture";
+  EXPECT_EQ(QColor(frame->pixel(0, 30)), QColor(0, 0, 0)) << "the frame's edge";
+  EXPECT_EQ(QColor(frame->pixel(40, 30)), QColor(192, 192, 192)) << "the dialog under it";
+  DestroyWindow(dlg);
+  ProcessPendingMessages();
+}
+
 }  // namespace controls_test
