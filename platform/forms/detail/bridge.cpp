@@ -178,8 +178,6 @@ bool dialogKey(Form& form, Control* focus, int keyCode) {
       return false;
     if (Control* b = form.defaultButton()) {
       if (b->Enabled() && b->Visible()) {
-        // The default button judges what the grid's open cell holds.
-        if (focus && focus->kind() == ControlKind::Spread) static_cast<Spread*>(focus)->CommitEdit();
         b->click();
         return true;
       }
@@ -225,6 +223,10 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
       int code = keyCodeOf(ke->key());
       const int shift = shiftOf(ke->modifiers());
       const int original = code;
+      // Enter in a grid's cell editor writes the cell first: what the
+      // handlers and the default button judge is what was typed.
+      if (code == vbKeyReturn && c->kind() == ControlKind::Spread)
+        static_cast<Spread*>(c)->CommitEdit();
       if (code != 0 && !c->raiseKeyDown(code, shift)) return true;
       if (!control) return true;
       const int ascii = asciiOf(ke);

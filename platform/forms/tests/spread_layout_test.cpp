@@ -374,6 +374,11 @@ TEST(SpreadEditing, EnterPressesTheDefaultButtonWithTheTypedCellWritten) {
   f.grid.EditModePermanent(true);
   std::vector<std::string> judged;
   f.submit.onClick = [&] { judged.push_back(f.grid.GetText(2, 3)); };
+  // A grid's own Enter handler reads the typed cell too.
+  std::vector<std::string> entered;
+  f.grid.onKeyPress = [&](int& key) {
+    if (key == 13) entered.push_back(f.grid.GetText(2, 3));
+  };
   f.grid.MakeActive(2, 3);
   DoEvents();
   auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
@@ -387,6 +392,7 @@ TEST(SpreadEditing, EnterPressesTheDefaultButtonWithTheTypedCellWritten) {
   QApplication::sendEvent(editor, &enter);
   ASSERT_EQ(judged.size(), 1u);
   EXPECT_EQ(judged[0], "42");
+  EXPECT_EQ(entered, std::vector<std::string>{"42"});
   // Escape closes the editor before the form goes.
   QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(editor, &escape);
