@@ -8,9 +8,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTest>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/gui/fonts.h"
 #include "platform/win/tests/test_app.h"
 
 using namespace win32;
@@ -381,6 +383,29 @@ TEST(StaticFrames, KeepWhatTheParentDrawsInsideThem) {
   EXPECT_EQ(QColor(frame->pixel(40, 30)), QColor(192, 192, 192)) << "the dialog under it";
   DestroyWindow(dlg);
   ProcessPendingMessages();
+}
+
+// An edit given a face with signs of its own shows the sign of a typed code
+// (0xC1 "at most" in the lessons' private face), and reads back its code.
+TEST_F(Controls, AnEditInAPrivateFaceShowsItsSigns) {
+  platform::gui::registerPrivateFont("custom", platform::gui::customFaceGlyphs());
+  LOGFONT lf{};
+  lf.lfHeight = 14;
+  std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "custom");
+  HFONT font = CreateFontIndirect(&lf);
+  const HWND edit = GetDlgItem(dlg, kEdit);
+  SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  SetFocus(edit);
+  SendMessage(edit, WM_CHAR, 'x', 0);
+  SendMessage(edit, WM_CHAR, 0xC1, 0);
+  ProcessPendingMessages();
+  auto* line = qobject_cast<QLineEdit*>(WindowWidget(edit));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), QStringLiteral("x") + platform::gui::decodeForFace("custom", "\xC1"));
+  EXPECT_NE(line->text(), QString::fromUtf8("x\u00C1"));
+  EXPECT_EQ(wintest::text(edit), "x\xC1");
+  SendMessage(edit, WM_SETFONT, 0, FALSE);
+  DeleteObject(font);
 }
 
 }  // namespace controls_test
