@@ -376,6 +376,21 @@ TEST(Menus, BarSubmenusArraysAndState) {
   f.Unload();
 }
 
+// A scaled menu bar's drop-down menus, and theirs, take the bar's type.
+TEST(Menus, DropDownMenusTakeTheTypeOfTheBar) {
+  MenuForm f;
+  f.Show();
+  f.MenuFontSize(12);
+  QMenuBar* bar = f.window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const QList<QMenu*> menus = bar->findChildren<QMenu*>();
+  ASSERT_GE(menus.size(), 2);
+  for (QMenu* m : menus) EXPECT_EQ(m->font(), bar->font()) << m->title().toStdString();
+  // 12 points at 96 dots an inch.
+  EXPECT_EQ(bar->font().pixelSize(), 16);
+  f.Unload();
+}
+
 // A bar item whose caption starts with a backspace stands at the right end
 // of the bar, the items before it at the left; the backspace is not shown.
 // It moves there (and back) when its caption changes after the form loaded.

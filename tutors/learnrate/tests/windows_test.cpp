@@ -68,5 +68,17 @@ TEST(LearnrateWindows, EveryHeadingOfTheLcTableShowsWhole) {
   setFactor(1.0f);
 }
 
+// The idle backdrop stands at the bottom of the main window as tall as its
+// picture at design (640 x 360 pixels) scaled with the window, which is the
+// height it is drawn at, not as a strip at the bottom edge.
+TEST(LearnrateWindows, TheBackdropStandsAtTheBottomAsTallAsItsPicture) {
+  MainWindow m;
+  m.Load();
+  m.Picture1.Visible(true);
+  EXPECT_NEAR(m.Picture1.Height(), 5400 * shell::state().YFactor, 15);
+  EXPECT_NEAR(m.Picture1.Top() + m.Picture1.Height(), m.ScaleHeight(), 15);
+  m.Unload();
+}
+
 }  // namespace
 }  // namespace learnrate::ui

@@ -647,10 +647,8 @@ void LearnrateTutor::OpenWrongBox() {
 
 void LearnrateTutor::answerKeyPress(int& key) {
   AnswerForm& a = *answer_;
-  if (key == 13) {
-    key = 0;
-    return;
-  }
+  // Enter is the form's: its default button, Submit, takes it.
+  if (key == 13) return;
   const std::string box = a.answerbox.Text();
   const std::string selection = a.answerbox.SelText();
   EntryVerdict v;
@@ -685,6 +683,10 @@ void LearnrateTutor::TypeKey(int keyAscii) {
   int key = keyAscii;
   answerKeyPress(key);
   if (key == 0) return;
+  if (key == 13) {
+    if (answer_->submit.Enabled() && answer_->submit.Visible()) answer_->submit.click();
+    return;
+  }
   std::string text = answer_->answerbox.Text();
   if (key == 8) {
     if (!text.empty()) text.pop_back();

@@ -39,6 +39,9 @@ void MainWindow::design() {
 
   Picture1.Align(2);
   Picture1.AutoSize(true);
+  // Sized at design to its backdrop picture (640 x 360 pixels); the drawn
+  // backdrop keeps that height.
+  Picture1.Height(5400);
   Picture1.BorderStyle(0);
   Picture1.BackColor(forms::vbWhite);
   Picture1.Visible(false);

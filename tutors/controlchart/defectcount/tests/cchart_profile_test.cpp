@@ -34,6 +34,7 @@ TEST(CChartProfile, Settings) {
   EXPECT_EQ(s.workingDecimals, 13);
   EXPECT_EQ(s.tool.kind, ToolKind::Average);
   EXPECT_EQ(s.tool.menuCaption, "Avera&ge");
+  EXPECT_EQ(s.tableButton.menuCaption, "&z-Table");
   EXPECT_EQ(s.areaRule.intervals, 30);
   // No short test mode: the short-test token changes nothing.
   CChartProfile shortRun;

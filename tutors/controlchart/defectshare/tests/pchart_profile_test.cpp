@@ -24,6 +24,7 @@ TEST(PChartProfile, Settings) {
   EXPECT_EQ(s.certThreshold, 34);
   EXPECT_EQ(s.workingDecimals, 10);
   EXPECT_EQ(s.tool.kind, ToolKind::Sum);
+  EXPECT_EQ(s.tableButton.menuCaption, "&z - Table");
   EXPECT_TRUE(s.shortTest.honoured);
   // The step-4 question states the sample; no rows work its proportion out.
   EXPECT_FALSE(s.nextSample.rowsShown);
