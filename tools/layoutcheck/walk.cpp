@@ -27,6 +27,43 @@ std::vector<std::string> split(const std::string& s, char sep) {
   return out;
 }
 
+bool namesProgram(const std::string& patterns, const std::string& program) {
+  for (const std::string& p : split(patterns, ','))
+    if (::fnmatch(trimmed(p).c_str(), program.c_str(), 0) == 0) return true;
+  return false;
+}
+
+void addStep(Walk& walk, const std::string& step) {
+  walk.steps.push_back(step);
+  if (step.rfind("layout ", 0) == 0) walk.states.push_back(trimmed(step.substr(7)));
+}
+
+// A step or an answer of a table row's STEPS.
+void addItem(Walk& walk, const std::string& item) {
+  if (item.rfind("answer ", 0) == 0)
+    walk.answers.push_back(trimmed(item.substr(7)));
+  else if (!item.empty())
+    addStep(walk, item);
+}
+
+void readTable(Walk& walk, const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("no walk table " + file.string());
+  int number = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    const std::string line = trimmed(raw);
+    if (line.empty() || line[0] == '#') continue;
+    const std::vector<std::string> f = split(line, '|');
+    if (f.size() != 3)
+      throw std::runtime_error(file.string() + ":" + std::to_string(number) +
+                               ": a row is PROGRAMS | STATE | STEPS");
+    if (!namesProgram(f[0], walk.program)) continue;
+    for (const std::string& item : split(f[2], ';')) addItem(walk, trimmed(item));
+    if (const std::string state = trimmed(f[1]); !state.empty()) addStep(walk, "layout " + state);
+  }
+}
+
 }  // namespace
 
 Walk readWalk(const fs::path& file, const std::string& program) {
@@ -53,9 +90,13 @@ Walk readWalk(const fs::path& file, const std::string& program) {
       walk.seed = rest;
     } else if (verb == "pause") {
       walk.pause = rest;
+    } else if (verb == "short") {
+      walk.shortTest = true;
+      walk.shortLesson = rest == "lesson";
+    } else if (verb == "table") {
+      readTable(walk, file.parent_path() / rest);
     } else if (verb == "step") {
-      walk.steps.push_back(rest);
-      if (rest.rfind("layout ", 0) == 0) walk.states.push_back(trimmed(rest.substr(7)));
+      addStep(walk, rest);
     } else if (verb == "answer") {
       walk.answers.push_back(rest);
     } else {
