@@ -220,8 +220,7 @@ void LearnrateTutor::LayOutSet(shell::SessionMode /*mode*/) {
   if (session_.practice()) {
     counter_->QuestionsPerSession = session_.settings().questionsPerSession;
     counter_->Load();
-    counter_->qnum.Caption("1");
-    counter_->Place(180, 405);
+    counter_->ShowNumber(1);
     counter_->Show();
     counter_->Left(6800 * xf());
   } else {
@@ -483,10 +482,7 @@ void LearnrateTutor::NextQuestion() {
   switch (session_.NextQuestion()) {
     case shell::Advance::NextQuestion:
       if (session_.practice()) {
-        counter_->qnum.Caption(counted(session_.question()));
-        if (session_.question() == 10) {
-          counter_->Place(-30, 405 + 60);
-        }
+        counter_->ShowNumber(session_.question());
       } else {
         shell::frmstrike().currentQnum.Caption(counted(session_.question()));
       }
@@ -508,8 +504,7 @@ void LearnrateTutor::NextQuestion() {
     a.correctanslbl.Visible(false);
     a.correctansbox.Visible(false);
     session_.ContinuePracticing();
-    counter_->qnum.Caption("1");
-    counter_->Place(180, 405);
+    counter_->ShowNumber(1);
     a.answerbox.Text("");
     s_.history.Reset();
     a.submit.Caption(shell::kSubmitAnswerCaption);

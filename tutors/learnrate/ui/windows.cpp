@@ -227,6 +227,16 @@ void QuestionCounter::Place(double numberLeft, double ofLeft) {
   shell::KeepClearOf(*this, qnum, totalQs);
 }
 
+void QuestionCounter::ShowNumber(int n) {
+  qnum.Caption(n == 1 ? "1" : " " + std::to_string(n));
+  if (n == 1)
+    Place(180, 405);
+  else if (n >= 10)
+    Place(-30, 405 + 60);
+  else
+    Place(qnum.Left(), totalQs.Left());
+}
+
 // ---------------------------------------------------------------- tablefrm
 
 TableForm::TableForm(bool second)

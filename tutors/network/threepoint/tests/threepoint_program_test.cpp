@@ -784,6 +784,27 @@ TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
   EXPECT_NEAR(share["640x480@15"], share["1024x768@12"], 0.02);
 }
 
+// The Problem Description window is as wide as the screen at every class
+// that is not snapped, not the screen's width scaled once more.
+TEST(ThreepointProgram, TheProblemDescriptionIsAsWideAsTheScreen) {
+  for (const auto& [screen, width] :
+       {std::pair{std::string("640x480@15"), 640}, std::pair{std::string("1024x768@15"), 1024},
+        std::pair{std::string("800x600@12"), 800}}) {
+    InstalledSuite suite;
+    installThreepoint(suite);
+    const fs::path shot = shotFolder(suite.root) / ("threepoint-problem-" + screen + ".png");
+    std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+    answers.insert(answers.end(), {"# the splash", "OK", "# threepoint: quit", "OK",
+                                   "# launcher: quit", "OK"});
+    writeAnswers(suite.answers, answers);
+    const RunResult result = runFromIndex(
+        suite, "practice; problem; shotwindow frmProblem " + shot.string() + "; closeproblem; "
+               "end; quit", screen);
+    ASSERT_TRUE(result.finished) << result.output;
+    EXPECT_EQ(pngWidth(shot), width) << screen << result.output;
+  }
+}
+
 // The demonstration's eleven pages at the screen classes: each page prints
 // inside its panel, its highest text under the top line of the panel's
 // frame, its longest line ending inside the frame's right edge (the page is
