@@ -33,8 +33,11 @@ XServer::XServer(int width, int height) {
   process_.setProcessChannelMode(QProcess::SeparateChannels);
   // A walk that is stopped (a test's time out) takes its server with it.
   process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+  // A white desktop (-wr), as many a student's is: a strip a backdrop leaves
+  // bare shows.
   process_.start(xvfb, {"-displayfd", "1", "-screen", "0",
-                        QStringLiteral("%1x%2x24").arg(width).arg(height), "-nolisten", "tcp"});
+                        QStringLiteral("%1x%2x24").arg(width).arg(height), "-wr", "-nolisten",
+                        "tcp"});
   if (!process_.waitForStarted(10000)) {
     error_ = "Xvfb did not start: " + process_.errorString().toStdString();
     return;
