@@ -19,10 +19,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTableView>
 #include <QWidget>
@@ -366,6 +368,28 @@ bool inkOverlaps(const DrawnText& a, const DrawnText& b, const QRect& room) {
     for (const QRect& q : bw)
       if (overlapping(p.intersected(room), q.intersected(room))) return true;
   return false;
+}
+
+// On a real display under a window manager: whether the manager offers to
+// minimize the window (what it lists in the window's allowed actions, as
+// xprop reads them; no answer, no offer).
+bool managerOffersMinimize(const QWidget* window) {
+  if (isOffscreen() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+    return false;
+  // A window keeps what it was offered: each is asked once.
+  static std::map<WId, bool> asked;
+  if (const auto it = asked.find(window->winId()); it != asked.end()) return it->second;
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                        QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+  if (!xprop.waitForFinished(3000)) {
+    xprop.kill();
+    xprop.waitForFinished(1000);
+    return false;
+  }
+  const bool offers = xprop.readAllStandardOutput().contains("_NET_WM_ACTION_MINIMIZE");
+  asked[window->winId()] = offers;
+  return offers;
 }
 
 // A widget the state asks the student to read, and of a grid the column its
@@ -766,6 +790,9 @@ struct Walk {
       if (!holds) continue;
       if ((box->windowFlags() & Qt::WindowMinimizeButtonHint) != 0)
         add("minimize", box, QStringLiteral("a box that holds the input can be minimized"));
+      else if (box->isWindow() && box->isVisible() && managerOffersMinimize(box))
+        add("minimize", box,
+            QStringLiteral("the window manager offers to minimize a box that holds the input"));
       const QWidget* owner =
           box->parentWidget() != nullptr ? box->parentWidget()->window() : nullptr;
       if (box->isMinimized() && owner != nullptr && owner->isVisible() && !owner->isMinimized())
@@ -960,23 +987,16 @@ void eraseDrawnTexts(const void* surface, const QRegion& area) {
   const bool wholeWindow = seen.isValid() && (QRegion(seen) - area).isEmpty();
   const bool oneBox = area.rectCount() == 1;
   const QRect box = area.boundingRect();
-  auto covered = [&](const DrawnText& t) {
-    QRect part = layout_detail::inner(t.area);
+  auto covered = [&](QRect part) {
     if (seen.isValid()) part = part.intersected(seen);
     if (part.isEmpty()) return wholeWindow;
     return oneBox ? box.contains(part) : (QRegion(part) - area).isEmpty();
   };
   auto& texts = it->second.texts;
-  texts.erase(std::remove_if(texts.begin(), texts.end(), covered), texts.end());
+  std::erase_if(texts, [&](const DrawnText& t) { return covered(layout_detail::inner(t.area)); });
   // Of a mark, each piece the paint covers goes.
   auto& marks = it->second.marks;
-  for (layout_detail::DrawnMark& m : marks)
-    std::erase_if(m.pieces, [&](const QRect& piece) {
-      QRect part = piece;
-      if (seen.isValid()) part = part.intersected(seen);
-      if (part.isEmpty()) return wholeWindow;
-      return oneBox ? box.contains(part) : (QRegion(part) - area).isEmpty();
-    });
+  for (layout_detail::DrawnMark& m : marks) std::erase_if(m.pieces, covered);
   std::erase_if(marks, [](const layout_detail::DrawnMark& m) { return m.pieces.empty(); });
 }
 

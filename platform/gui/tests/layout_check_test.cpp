@@ -32,6 +32,10 @@ class LayoutCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setLayoutRecording(true);
+    newWindow();
+  }
+  // A fresh test window (a case of a table starts from one).
+  void newWindow() {
     window_ = std::make_unique<QWidget>();
     window_->setObjectName("frmTest");
     window_->resize(400, 300);
@@ -141,9 +145,7 @@ TEST_F(LayoutCheckTest, AButtonHiddenUnderASibling) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_ = std::make_unique<QWidget>();
-    window_->setObjectName("frmTest");
-    window_->resize(400, 300);
+    newWindow();
     auto* under = control<QPushButton>("dummy", c.under);
     under->setText("dummy");
     QWidget* over = nullptr;
@@ -222,9 +224,7 @@ TEST_F(LayoutCheckTest, TypeTooSmallToRead) {
       {"Seven", 7, true}, {"Eight", 8, true}, {"Nine", 9, false}, {"Eleven", 11, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_ = std::make_unique<QWidget>();
-    window_->setObjectName("frmTest");
-    window_->resize(400, 300);
+    newWindow();
     QFont type = window_->font();
     type.setPixelSize(c.pixels);
     auto* label = control<QLabel>("Axis", QRect(10, 10, 200, 30));
@@ -264,9 +264,7 @@ TEST_F(LayoutCheckTest, AnEditFieldShowsWhatItHolds) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.face) + " " + c.text);
-    window_ = std::make_unique<QWidget>();
-    window_->setObjectName("frmTest");
-    window_->resize(400, 300);
+    newWindow();
     auto* edit = control<QLineEdit>("Entry", QRect(10, 10, 300, 24));
     noteFace(edit, c.face);
     edit->setText(QString::fromUtf8(c.text));
@@ -525,9 +523,7 @@ TEST_F(LayoutCheckTest, DrawingsOverTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_ = std::make_unique<QWidget>();
-    window_->setObjectName("frmTest");
-    window_->resize(400, 300);
+    newWindow();
     Canvas& canvas = printedOn(300, 200);
     c.draw(canvas);
     for (const char* kind : {"overlap", "picture"}) {
