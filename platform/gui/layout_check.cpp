@@ -593,7 +593,11 @@ struct Walk {
   // over part of a text drawn before it (a picture drawn first is its ground).
   void checkMarksOver(const QWidget* shown, const DrawnText& t, const std::vector<DrawnMark>& marks,
                       const QRect& room) {
-    const std::vector<QRect> ink = t.words.empty() ? std::vector<QRect>{t.area} : t.words;
+    // Letter by letter where the letters are known: a stroke through the room
+    // between them, or past a low letter's top, crosses nothing.
+    const std::vector<QRect> ink = !t.glyphs.empty() ? t.glyphs
+                                   : t.words.empty() ? std::vector<QRect>{t.area}
+                                                     : t.words;
     for (const DrawnMark& m : marks) {
       if (m.picture && m.order < t.order) continue;
       const QRect whole = m.area();
@@ -601,7 +605,7 @@ struct Walk {
       bool hit = false;
       for (const QRect& piece : m.pieces)
         for (const QRect& word : ink)
-          hit = hit || piece.intersected(room).intersects(core(word).intersected(room));
+          hit = hit || piece.intersected(room).intersects(inner(word).intersected(room));
       if (!hit) continue;
       add("overlap", shown,
           QStringLiteral("%1 at %2 over drawn text %3 at %4")
@@ -927,8 +931,9 @@ void noteDrawnText(const void* surface, const QRect& area, const QString& text, 
 }
 
 DrawnText DrawnText::translated(const QPoint& by) const {
-  DrawnText t{area.translated(by), text, words, pixels, order};
+  DrawnText t{area.translated(by), text, words, pixels, order, glyphs};
   for (QRect& w : t.words) w.translate(by);
+  for (QRect& g : t.glyphs) g.translate(by);
   return t;
 }
 
@@ -950,6 +955,14 @@ TextInk inkOfText(const QFont& font, const QString& text, const QPoint& lineTopL
       const int lead = at > 0 ? fm.horizontalAdvance(text.left(at)) : 0;
       ink.words.push_back(word.translated(baseline + QPoint(lead, 0)));
       ink.area |= ink.words.back();
+      // Letter by letter (the faces are drawn without kerning).
+      int x = lead;
+      for (qsizetype i = at; i < end; ++i) {
+        const QString letter(text[i]);
+        if (const QRect g = fm.tightBoundingRect(letter); !g.isEmpty())
+          ink.glyphs.push_back(g.translated(baseline + QPoint(x, 0)));
+        x += fm.horizontalAdvance(letter);
+      }
     }
     at = end;
   }
@@ -964,11 +977,12 @@ void noteDrawnText(const void* surface, const TextInk& ink, const QString& text,
   if (!texts.empty() && texts.back().area == ink.area && texts.back().text == text) {
     texts.back().words = ink.words;
     texts.back().pixels = ink.pixels;
+    texts.back().glyphs = ink.glyphs;
   }
 }
 
 void noteDrawnText(const void* surface, const DrawnText& text) {
-  noteDrawnText(surface, TextInk{text.area, text.words, text.pixels}, text.text);
+  noteDrawnText(surface, TextInk{text.area, text.words, text.pixels, text.glyphs}, text.text);
   // A text carried to another place keeps its place in the drawing order.
   std::vector<DrawnText>& texts = layout_detail::surfaces()[surface].texts;
   if (text.order != 0 && !texts.empty() && texts.back().area == text.area &&

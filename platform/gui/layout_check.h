@@ -73,7 +73,8 @@ void noteDrawnText(const void* surface, const QRect& area, const QString& text,
 struct TextInk {
   QRect area;
   std::vector<QRect> words;
-  int pixels = 0;  // the type's size, 0 where it is not known
+  int pixels = 0;             // the type's size, 0 where it is not known
+  std::vector<QRect> glyphs;  // each letter's ink (what a stroke is tested against)
   // The ink word by word, or as one area where the text has no words.
   std::vector<QRect> boxes() const {
     if (!words.empty()) return words;
@@ -108,9 +109,10 @@ void carryDrawnMarks(const void* surface, const QRect& area, const QPoint& by);
 struct DrawnText {
   QRect area;
   QString text;
-  std::vector<QRect> words;  // each word's ink when there are several (TextInk)
-  int pixels = 0;            // the type's size, 0 where it is not known
-  long order = 0;            // when it was drawn, against the surface's marks
+  std::vector<QRect> words;   // each word's ink when there are several (TextInk)
+  int pixels = 0;             // the type's size, 0 where it is not known
+  long order = 0;             // when it was drawn, against the surface's marks
+  std::vector<QRect> glyphs;  // each letter's ink, where it is known
   DrawnText translated(const QPoint& by) const;
 };
 std::vector<DrawnText> drawnTextsOn(const QWidget* widget);
