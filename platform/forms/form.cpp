@@ -120,6 +120,22 @@ void designSizeProbe(std::vector<platform::gui::LayoutFinding>& findings) {
   }
 }
 
+// An image shown without its picture (the picture it names never loaded): a
+// blank place where the student is to see one.
+void missingPictureProbe(std::vector<platform::gui::LayoutFinding>& findings) {
+  for (Form* f : loadedForms()) {
+    QWidget* frame = f->frame();
+    if (frame == nullptr || !frame->isVisible() || f->isParked()) continue;
+    for (Control* c : f->Controls()) {
+      if (c->kind() != ControlKind::Image) continue;
+      QWidget* w = c->widget();
+      if (w == nullptr || !w->isVisible() || w->width() <= 2 || w->height() <= 2) continue;
+      if (static_cast<Image*>(c)->picture().isNull())
+        findings.push_back({"picture", platform::gui::widgetPath(w), "an image shows no picture"});
+    }
+  }
+}
+
 }  // namespace
 
 void watchDesignSizes() {
@@ -127,6 +143,7 @@ void watchDesignSizes() {
   if (watching || !platform::gui::layoutRecording()) return;
   watching = true;
   platform::gui::addLayoutProbe(designSizeProbe);
+  platform::gui::addLayoutProbe(missingPictureProbe);
 }
 
 void Form::mustNotCover(bool v) {

@@ -21,6 +21,11 @@
 //   type TEXT             types TEXT key by key on the window with the focus
 //   layout STATE          the layout check of the windows shown now, written to
 //                         MARLOWICK_LAYOUT under the name STATE (layout_check.h)
+//   reads WHAT, ...       what the states checked from now on ask the student
+//                         to read: windows or controls by their report path
+//                         (`*` and `?` as in file names), a grid's with
+//                         "key N" after it (the column the asked row is found
+//                         by); "reads" alone: nothing more
 //
 // Each step runs 60 ms after the one before, and not before the windows
 // shown by then are on the screen (on a real display the window system
