@@ -4,8 +4,10 @@
 //      entries, desktop and records redirected into the round's folder),
 //      which copies the same files, strips the programs and libraries, syncs
 //      each file's data and each folder once and records the installation;
-// then the median of each and their ratio (goal: at most 2), and beside them
-// the copy with a `sync` after it, as the install makes its files last.
+// then the median of each, the median of the rounds' ratios of the install to
+// the copy (goal: at most 2; the ratio of one round's two, back to back, is
+// what load on the machine changes least), and beside them the copy with a
+// `sync` after it, as the install makes its files last.
 //   bench_setup_install [ROUNDS] [SCRATCH_FOLDER]
 #include <QCoreApplication>
 #include <QDir>
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
                  qPrintable(dist));
     return 2;
   }
-  std::vector<double> copies, synced, installs;
+  std::vector<double> copies, synced, installs, ratios, syncedRatios;
   for (int round = 0; round < rounds; ++round) {
     const QString here = scratch.filePath(QString::number(round));
     QDir().mkpath(here + "/tmp");
@@ -83,13 +85,18 @@ int main(int argc, char** argv) {
     copies.push_back(copy);
     synced.push_back(copySync);
     installs.push_back(install);
+    ratios.push_back(copy > 0 ? install / copy : 0);
+    syncedRatios.push_back(copySync > 0 ? install / copySync : 0);
     std::printf("round %d: cp -a %.3f s (with sync %.3f s), silent install %.3f s\n", round + 1,
                 copy, copySync, install);
     QDir(here).removeRecursively();
   }
   const double c = median(copies), cs = median(synced), i = median(installs);
-  std::printf("median: cp -a %.3f s, silent install %.3f s, ratio %.2f (goal: at most 2)\n", c,
-              i, c > 0 ? i / c : 0);
-  std::printf("        cp -a with sync %.3f s, ratio %.2f\n", cs, cs > 0 ? i / cs : 0);
+  const double ratio = median(ratios);
+  std::printf(
+      "median: cp -a %.3f s, silent install %.3f s, ratio %.2f (median of the rounds' "
+      "ratios; goal: at most 2, %s)\n",
+      c, i, ratio, ratio <= 2 ? "met" : "NOT MET");
+  std::printf("        cp -a with sync %.3f s, ratio %.2f\n", cs, median(syncedRatios));
   return 0;
 }

@@ -1,0 +1,75 @@
+#include "platform/gui/window_table_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <cerrno>
+
+namespace platform::gui {
+namespace {
+
+int systemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+
+off_t systemSize(int fd) {
+  struct stat info {};
+  return ::fstat(fd, &info) == 0 ? info.st_size : -1;
+}
+
+}  // namespace
+
+WindowTableIo& windowTableIo() {
+  static WindowTableIo io{systemOpen, ::pread, ::pwrite, systemSize, ::close, ::unlink};
+  return io;
+}
+
+WindowTableFile::WindowTableFile(const QString& path, bool writable)
+    : path_(QFile::encodeName(path)), writable_(writable) {
+  const int flags = O_CLOEXEC | O_NOFOLLOW | (writable ? O_RDWR | O_CREAT : O_RDONLY);
+  do {
+    fd_ = windowTableIo().open(path_.constData(), flags, 0600);
+  } while (fd_ < 0 && errno == EINTR);
+}
+
+WindowTableFile::~WindowTableFile() {
+  if (fd_ >= 0) windowTableIo().close(fd_);
+}
+
+QByteArray WindowTableFile::read() {
+  QByteArray out;
+  if (fd_ < 0) return out;
+  size_ = std::max<off_t>(windowTableIo().size(fd_), 0);
+  out.resize(qsizetype(size_));
+  qsizetype have = 0;
+  while (have < out.size()) {
+    const ssize_t got =
+        windowTableIo().pread(fd_, out.data() + have, std::size_t(out.size() - have), have);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) break;
+    have += got;
+  }
+  out.truncate(have);
+  return out;
+}
+
+bool WindowTableFile::write(const QByteArray& table) {
+  if (fd_ < 0 || !writable_) return false;
+  QByteArray bytes = table;
+  if (const off_t now = windowTableIo().size(fd_); now > size_) size_ = now;
+  if (bytes.size() < size_) bytes.append(qsizetype(size_) - bytes.size(), '\n');
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = windowTableIo().pwrite(fd_, bytes.constData() + done,
+                                               std::size_t(bytes.size() - done), done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += put;
+  }
+  size_ = bytes.size();
+  return true;
+}
+
+void WindowTableFile::remove() { windowTableIo().unlink(path_.constData()); }
+
+}  // namespace platform::gui
