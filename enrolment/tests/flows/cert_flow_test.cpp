@@ -48,7 +48,7 @@ class Certificates : public flows::ClassFolder {
       s.code = code;
       s.professor = "Pat Demo";
       s.section = "102";
-      spec_.students.push_back(s);
+      plan_.students.push_back(s);
     }
     print_dir_ = root_ / "printed";
     ::setenv("MARLOWICK_PRINT_TO", print_dir_.c_str(), 1);
@@ -117,7 +117,7 @@ struct SlotCase {
 class Registration : public Certificates, public ::testing::WithParamInterface<SlotCase> {};
 
 TEST_P(Registration, SlotTable) {
-  spec_.cert_slots.push_back({"S100", 1, kModule, GetParam().before});
+  plan_.cert_slots.push_back({"S100", 1, kModule, GetParam().before});
   write_class();
   scratch::write_file(marker(), "untouched\r\n");
   answers({"OK"});
@@ -207,7 +207,7 @@ TEST_F(Certificates, StudentWithoutMasterRecord) {
 }
 
 TEST_F(Certificates, WithoutEnrollSwitchNothingIsRegistered) {
-  spec_.enroll = false;
+  plan_.enroll = false;
   write_class();
   register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
   // Nothing is shown; only the call itself is recorded.
@@ -271,7 +271,7 @@ TEST_F(Certificates, TooLongAPathGivesCouldNotOpen) {
 
 TEST_F(Certificates, PrintedLinesOnThePdf) {
   REQUIRE_PDFTOTEXT();
-  spec_.cert_slots.push_back({"S100", 0, kModule, 20250314});
+  plan_.cert_slots.push_back({"S100", 0, kModule, 20250314});
   write_class();
   char name[] = "Ann Lee   ";
   char code[] = "1O2345AB";
@@ -335,7 +335,7 @@ TEST_F(Certificates, PrintedPageIsCentredAndFillsTheSheet) {
 
 TEST_F(Certificates, BarredSlotPrintsTodaysDate) {
   REQUIRE_PDFTOTEXT();
-  spec_.cert_slots.push_back({"S100", 0, kModule, kCertSlotBarred | 20250314});
+  plan_.cert_slots.push_back({"S100", 0, kModule, kCertSlotBarred | 20250314});
   write_class();
   char name[] = "Ann Lee";
   char code[] = "12345";
@@ -359,7 +359,7 @@ TEST_F(Certificates, UnreadableRecordEndsBeforeAnyJob) {
 }
 
 TEST_F(Certificates, SeriesChoice) {
-  spec_.enroll = false;
+  plan_.enroll = false;
   write_class();
   answers({"No"});
   EXPECT_EQ(CertificationSeries(nullptr), -1);
@@ -379,7 +379,7 @@ TEST_F(Certificates, SeriesChoice) {
 
 TEST_F(Certificates, ShowCodeSaveAndPrint) {
   REQUIRE_PDFTOTEXT();
-  spec_.times.push_back({"S100", kModule, 0, 40, 25, 55, 3});
+  plan_.times.push_back({"S100", kModule, 0, 40, 25, 55, 3});
   write_class();
   const std::string data_path = platform::paths::currentDirectoryWindows() + "\\";
   const std::string file = saved_cert_file_name(kProductCode, kModule);
@@ -406,7 +406,7 @@ TEST_F(Certificates, ModuleReprintCancelled) {
 }
 
 TEST_F(Certificates, ReprintTitle) {
-  spec_.times.push_back({"S100", kModule, 0, 5, 5, 5, 1});
+  plan_.times.push_back({"S100", kModule, 0, 5, 5, 5, 1});
   write_class();
   answers({"OK", "No", "No"});
   show_cert_code(nullptr, "Ann Lee", "S100", "", kProductCode, kModule, 0, 0, 0, 0);

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"

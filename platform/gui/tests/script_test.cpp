@@ -22,7 +22,7 @@
 #include <map>
 #include <memory>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 #include "platform/base/seed.h"
 #include "platform/gui/step_times.h"
 

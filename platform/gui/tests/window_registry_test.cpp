@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/application.h"
 #include "platform/gui/window_table_file.h"
 
