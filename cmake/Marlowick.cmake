@@ -236,6 +236,13 @@ function(_marlowick_add_test name env labels)
     if(labels)
       set_tests_properties(${test} PROPERTIES LABELS "${labels}")
     endif()
+    # Whole-program runs are the long tests (as the layout walks are): a run
+    # without the timings of an earlier one (a clean clone in CI) starts them
+    # first, so that the short ones fill the cores at the end instead of a
+    # long one running alone.
+    if("program" IN_LIST labels OR shards GREATER 1)
+      set_tests_properties(${test} PROPERTIES COST 10)
+    endif()
   endforeach()
 endfunction()
 

@@ -68,7 +68,9 @@ const std::vector<Tutor>& tutorTable() {
                            times(8, "click Next Step; wait 80; ") + "click End Demo; wait 200; ";
   const std::string demoVerbs =
       "demo; wait 300; " + times(8, "demonext; wait 80; ") + "demoend; wait 200; ";
-  const std::string pages = times(10, "nextpage; wait 60; ") + times(10, "prevpage; wait 60; ");
+  // Forth and back, so that every page step turns a page, however few the
+  // lecture has.
+  const std::string pages = times(10, "nextpage; wait 60; prevpage; wait 60; ");
   const std::string chart =
       "practice; wait 300; " + times(5, "clear; type 0; submit; wait 150; tryagain; wait 100; ") +
       "end; wait 300; " + demo + "certification; wait 300; end; wait 300; quit";
@@ -240,6 +242,9 @@ int main(int argc, char** argv) {
       env.remove(QStringLiteral("MARLOWICK_FIRST_WINDOW"));
       QFile::remove(stepTimes);
       env.insert(QStringLiteral("MARLOWICK_ANSWERS"), answers);
+      const QString transcript =
+          QString::fromStdString((suiteRuns.root() / "transcript.jsonl").string());
+      if (verbose) env.insert(QStringLiteral("MARLOWICK_TRANSCRIPT"), transcript);
       // A run that does not end by itself (its quit refused) ends once its
       // script has had all its time.
       int scriptMs = 15000;
@@ -257,8 +262,13 @@ int main(int argc, char** argv) {
           ++unfinished;
           end(module);
         }
-        if (verbose && run == 0 && runtime == SuiteRuns::Runtime::Tmpfs)
+        if (verbose && run == 0 && runtime == SuiteRuns::Runtime::Tmpfs) {
           std::printf("%s said:\n%s\n", tutor.name, module.readAll().constData());
+          QFile shown(transcript);
+          if (shown.open(QIODevice::ReadOnly))
+            std::printf("%s showed and judged:\n%s\n", tutor.name, shown.readAll().constData());
+        }
+        if (verbose) QFile::remove(transcript);
       }
       end(index);
       auto& kinds = byKind[runtime == SuiteRuns::Runtime::Tmpfs ? 0 : 1];

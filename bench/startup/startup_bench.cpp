@@ -345,7 +345,7 @@ int main(int argc, char** argv) {
                   median(ratios(oursDisk.wall, ourTextsDisk.wall)),
                   median(ratios(oursDisk.cpu, ourTextsDisk.cpu)),
                   median(ratios(oursDisk.peak, ourTextsDisk.peak)));
-    std::printf("%-18s goal %s (%.2fx <= %.1fx wall, %.2fx <= %.1fx memory, on tmpfs)\n", "",
+    std::printf("%-18s goal %s: wall %.2fx (goal %.1fx), memory %.2fx (goal %.1fx), on tmpfs\n", "",
                 wallToTexts <= kWallGoal && peakToTexts <= kMemoryGoal ? "met" : "NOT MET",
                 wallToTexts, kWallGoal, peakToTexts, kMemoryGoal);
     // Where processor time goes that instruction counts do not show: the

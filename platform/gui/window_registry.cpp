@@ -125,6 +125,13 @@ Registry& registry() {
 // How long a process waits for another's turn on the window table.
 constexpr std::chrono::milliseconds kTableLockLimit{5000};
 
+// Says TEXT on the error output, the first time only for each `said`.
+void sayOnce(bool& said, const QString& text) {
+  if (said) return;
+  said = true;
+  std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
 // Whether the folder of the sockets is this user's own (created when missing):
 // whoever owns the folder could put another socket in a socket's place, so a
 // folder of another user is not used; the first refusal is said on the error
@@ -133,13 +140,9 @@ bool usableFolder(const QString& folder) {
   std::string why;
   if (ensurePrivateFolder(QFile::encodeName(folder).toStdString(), &why)) return true;
   static bool said = false;
-  if (!said) {
-    said = true;
-    std::fprintf(stderr,
-                 "The window registry does not use %s (%s); other programs cannot reach these "
-                 "windows.\n",
-                 qPrintable(folder), why.c_str());
-  }
+  sayOnce(said, QStringLiteral("The window registry does not use %1 (%2); other programs cannot "
+                               "reach these windows.")
+                    .arg(folder, QString::fromStdString(why)));
   return false;
 }
 
@@ -191,13 +194,9 @@ QString Registry::folder() const {
   const std::string folder = platform::runtimeFolder(&passed);
   if (folder.empty()) {
     static bool said = false;
-    if (!said) {
-      said = true;
-      std::fprintf(stderr,
-                   "The window registry has no private folder (%s); other programs cannot find "
-                   "these windows.\n",
-                   passed.c_str());
-    }
+    sayOnce(said, QStringLiteral("The window registry has no private folder (%1); other programs "
+                                 "cannot find these windows.")
+                      .arg(QString::fromStdString(passed)));
     return {};
   }
   return QFile::decodeName(QByteArray::fromStdString(folder));
