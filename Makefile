@@ -7,8 +7,10 @@ BUILD   ?= build
 RELEASE ?= $(BUILD)/release
 JOBS    ?= $(shell nproc)
 # Tests spend much of their time waiting on the programs they start (timers,
-# child processes, syncs), so twice as many run at once as compile.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+# child processes, syncs): at twice as many as compile, two cores were only
+# two-thirds busy, so four times as many run at once. The walks on an X server
+# of their own count as two (tools/layoutcheck).
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 4 )))
 CMAKE_FLAGS   ?= -DCMAKE_BUILD_TYPE=Debug -DMARLOWICK_SANITIZE=ON
 RELEASE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
