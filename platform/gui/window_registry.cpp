@@ -19,8 +19,8 @@
 #include "platform/base/process.h"
 #include "platform/base/processinfo.h"
 #include "platform/base/runtime_folder.h"
+#include "platform/gui/in_place_file.h"
 #include "platform/gui/local_channel.h"
-#include "platform/gui/window_table_file.h"
 
 namespace platform::gui {
 namespace {
@@ -159,7 +159,7 @@ std::vector<Row> withTable(Change change) {
   // Written in place, not replaced, and not synced to disk: the table
   // describes live processes only and means nothing after a restart, and a
   // wait for the disk would hold up every window shown.
-  WindowTableFile file(dir + QStringLiteral("/windows.tbl"), locked);
+  InPlaceFile file(dir + QStringLiteral("/windows.tbl"), locked);
   bool dirty = false;
   for (const QByteArray& raw : file.read().split('\n')) {
     if (raw.isEmpty()) continue;

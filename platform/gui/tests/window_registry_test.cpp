@@ -17,9 +17,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/application.h"
-#include "platform/gui/window_table_file.h"
+#include "platform/gui/in_place_file.h"
+#include "platform/gui/tests/gui_test_support.h"
 
 using namespace platform::gui;
 
@@ -169,8 +169,8 @@ TableState tableState() {
 // replaced by a rename or cut short by a truncation makes a file system on a
 // disk flush it, and every window shown would wait for the disk.
 TEST_F(RegistryTest, ShowingWindowsUpdatesTheTableInPlace) {
-  WindowTableIo& io = windowTableIo();
-  const WindowTableIo kept = io;
+  InPlaceFileIo& io = inPlaceFileIo();
+  const InPlaceFileIo kept = io;
   io.open = watchedOpen;
   openFlags.clear();
   enableAutoRegistration();

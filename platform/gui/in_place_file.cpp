@@ -1,4 +1,4 @@
-#include "platform/gui/window_table_file.h"
+#include "platform/gui/in_place_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,32 +19,32 @@ off_t systemSize(int fd) {
 
 }  // namespace
 
-WindowTableIo& windowTableIo() {
-  static WindowTableIo io{systemOpen, ::pread, ::pwrite, systemSize, ::close, ::unlink};
+InPlaceFileIo& inPlaceFileIo() {
+  static InPlaceFileIo io{systemOpen, ::pread, ::pwrite, systemSize, ::close, ::unlink};
   return io;
 }
 
-WindowTableFile::WindowTableFile(const QString& path, bool writable)
+InPlaceFile::InPlaceFile(const QString& path, bool writable)
     : path_(QFile::encodeName(path)), writable_(writable) {
   const int flags = O_CLOEXEC | O_NOFOLLOW | (writable ? O_RDWR | O_CREAT : O_RDONLY);
   do {
-    fd_ = windowTableIo().open(path_.constData(), flags, 0600);
+    fd_ = inPlaceFileIo().open(path_.constData(), flags, 0600);
   } while (fd_ < 0 && errno == EINTR);
 }
 
-WindowTableFile::~WindowTableFile() {
-  if (fd_ >= 0) windowTableIo().close(fd_);
+InPlaceFile::~InPlaceFile() {
+  if (fd_ >= 0) inPlaceFileIo().close(fd_);
 }
 
-QByteArray WindowTableFile::read() {
+QByteArray InPlaceFile::read() {
   QByteArray out;
   if (fd_ < 0) return out;
-  size_ = std::max<off_t>(windowTableIo().size(fd_), 0);
+  size_ = std::max<off_t>(inPlaceFileIo().size(fd_), 0);
   out.resize(qsizetype(size_));
   qsizetype have = 0;
   while (have < out.size()) {
     const ssize_t got =
-        windowTableIo().pread(fd_, out.data() + have, std::size_t(out.size() - have), have);
+        inPlaceFileIo().pread(fd_, out.data() + have, std::size_t(out.size() - have), have);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) break;
     have += got;
@@ -53,14 +53,14 @@ QByteArray WindowTableFile::read() {
   return out;
 }
 
-bool WindowTableFile::write(const QByteArray& table) {
+bool InPlaceFile::write(const QByteArray& content) {
   if (fd_ < 0 || !writable_) return false;
-  QByteArray bytes = table;
-  if (const off_t now = windowTableIo().size(fd_); now > size_) size_ = now;
+  QByteArray bytes = content;
+  if (const off_t now = inPlaceFileIo().size(fd_); now > size_) size_ = now;
   if (bytes.size() < size_) bytes.append(qsizetype(size_) - bytes.size(), '\n');
   qsizetype done = 0;
   while (done < bytes.size()) {
-    const ssize_t put = windowTableIo().pwrite(fd_, bytes.constData() + done,
+    const ssize_t put = inPlaceFileIo().pwrite(fd_, bytes.constData() + done,
                                                std::size_t(bytes.size() - done), done);
     if (put < 0 && errno == EINTR) continue;
     if (put <= 0) return false;
@@ -70,6 +70,6 @@ bool WindowTableFile::write(const QByteArray& table) {
   return true;
 }
 
-void WindowTableFile::remove() { windowTableIo().unlink(path_.constData()); }
+void InPlaceFile::remove() { inPlaceFileIo().unlink(path_.constData()); }
 
 }  // namespace platform::gui
