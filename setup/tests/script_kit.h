@@ -33,6 +33,12 @@ inline QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
+// The text of a setup log (UTF-16).
+inline QString readSetupLog(const QString& path) {
+  const QByteArray bytes = readFile(path);
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
 // Writes the bytes, making the file's folder first.
 inline void writeFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -55,12 +61,10 @@ struct ScriptRun {
 
 using AskUser = std::function<int(const QString&, const QString&, quint32)>;
 
-inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
-                                             const QStringList& arguments = {},
-                                             const AskUser& askUser = {},
-                                             const QString& dataFolder = {},
-                                             const std::function<void(SetupState&)>& prepare = {},
-                                             const std::function<void(script::Interpreter&)>& wire = {}) {
+inline std::unique_ptr<ScriptRun> runPayload(
+    const ScriptPayload& payload, const QStringList& arguments = {}, const AskUser& askUser = {},
+    const QString& dataFolder = {}, const std::function<void(SetupState&)>& prepare = {},
+    const std::function<void(script::Interpreter&)>& wire = {}) {
   auto run = std::make_unique<ScriptRun>();
   run->state.dataFolder = dataFolder;
   run->state.payload = payload;
