@@ -26,10 +26,17 @@ InPlaceFileIo& inPlaceFileIo() {
 
 InPlaceFile::InPlaceFile(const QString& path, bool writable)
     : path_(QFile::encodeName(path)), writable_(writable) {
-  const int flags = O_CLOEXEC | O_NOFOLLOW | (writable ? O_RDWR | O_CREAT : O_RDONLY);
-  do {
-    fd_ = inPlaceFileIo().open(path_.constData(), flags, 0600);
-  } while (fd_ < 0 && errno == EINTR);
+  const auto openWith = [this](int flags) {
+    do {
+      fd_ = inPlaceFileIo().open(path_.constData(), O_CLOEXEC | O_NOFOLLOW | flags, 0600);
+    } while (fd_ < 0 && errno == EINTR);
+  };
+  openWith(writable ? O_RDWR | O_CREAT : O_RDONLY);
+  if (fd_ < 0 && writable && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+    // A file that may be read but not written is still read.
+    writable_ = false;
+    openWith(O_RDONLY);
+  }
 }
 
 InPlaceFile::~InPlaceFile() {
