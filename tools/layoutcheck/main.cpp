@@ -131,7 +131,7 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   const bool setup = walk.program == "setupwizard";
   fs::path program = walk.program == "launcher" ? suite.launcher()
                      : setup                    ? fs::path(LAYOUTWALK_SETUP)
-                                                : suite.programFolder / walk.program;
+                                                : suite.programFolder / runName(walk);
   if (walk.program != "launcher" && !setup)
     fs::copy_file(kit::buildSuiteFolder() / walk.program, program);
   std::vector<std::string> answers = walk.answers;
@@ -204,7 +204,8 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   RunOutcome outcome;
   outcome.ran = r.finished && r.exitCode == 0;
   outcome.output = r.output;
-  outcome.report = readReport(report, walk.program, screen);
+  outcome.report = readReport(report, runName(walk), screen);
+  for (Finding& f : outcome.report.findings) f.program = walk.program;
   return outcome;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/forms/wrongbox.h"
 #include "shell/instance.h"
 #include "shell/run_writer.h"
+#include "shell/scaling.h"
 #include "shell/session_skeleton.h"
 #include "shell/state.h"
 #include "shell/tutorstart.h"
@@ -41,7 +42,7 @@ constexpr const char* kEmptyText = "Please type your answer in the box labeled \
 shell::DemoFrameSettings demoSettings() {
   shell::DemoFrameSettings s;
   s.lastPage = kDemoLastPage;
-  s.left = 300;
+  s.left = 0;
   s.top = 300;
   return s;
 }
@@ -278,7 +279,8 @@ void TemplateTutor::openWrongBox() {
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
   setup.onLoad = [certification](shell::WrongBox& b) {
-    b.Move(2340, 1400, 4575, 1965);
+    // Beside the work window, over none of its texts.
+    b.Move(4950, 300, 4575, 1965);
     b.tryagain.Caption(certification ? " Display &Answer" : "Try &Again");
     b.Command2.Caption("Display &Hint");
     b.Command2.Enabled(!certification);
@@ -386,9 +388,14 @@ void TemplateTutor::StartDemonstration() {
   ShowModeCaption(shell::ModeCaption(kTitle, shell::SessionMode::Demonstration));
   if (!demo_) {
     demo_ = std::make_unique<shell::DemoFrame>(demoSettings());
+    demo_->onLoad = [this] { shell::ScaleForm(*demo_); };
     demo_->onShowPage = [this](int page) {
       demo_->ClearPage();
-      shell::PrintRuns(demo_->Narration(), DemoPage(page));
+      // The narration keeps left of the buttons.
+      shell::RunWriting how;
+      how.wrap = shell::RunWrap::AtLastBlank;
+      how.right = demo_->toPixelsW(demo_->cmddemo[shell::DemoFrame::kNext].Left()) - 8;
+      shell::PrintRuns(demo_->Narration(), DemoPage(page), how);
     };
     demo_->onEnd = [this] {
       endSession();

@@ -34,7 +34,7 @@ void MainWindow::design() {
 WorkWindow::WorkWindow() : forms::Form("work") {
   MDIChild(true);
   onLoad = [this] {
-    Move(300, 300, 6000, 4860);
+    Move(0, 300, 4900, 5460);
     shell::ScaleForm(*this);
   };
 }
@@ -46,48 +46,48 @@ void WorkWindow::design() {
   MaxButton(false);
   MinButton(false);
   font(kSansBold);
-  Move(300, 300, 6000, 4860);
+  Move(0, 300, 4900, 5460);
 
   for (forms::Label* l : {&problem, &prompt}) {
     l->font(kQuestion);
     l->WordWrap(true);
     l->BackStyle(0);
   }
-  problem.Move(180, 90, 5600, 500);
-  prompt.Move(180, 600, 5600, 500);
-  status.Move(180, 1140, 5600, 300);
+  problem.Move(180, 90, 4560, 540);
+  prompt.Move(180, 660, 4560, 540);
+  status.Move(180, 1260, 4560, 300);
   status.font(kSansBold);
   status.BackStyle(0);
 
-  answerLabel.Move(180, 1560, 1500, 300);
+  answerLabel.Move(180, 1680, 1500, 300);
   answerLabel.Caption("Answer:");
   answerLabel.ForeColor(forms::vbRed);
   answerLabel.font(kSansBold);
   answerLabel.BackStyle(0);
-  answerbox.Move(1800, 1530, 1500, 360);
+  answerbox.Move(1800, 1650, 1500, 360);
   answerbox.MaxLength(12);
   answerbox.font(kSansBold);
-  shownLabel.Move(180, 2010, 1500, 300);
+  shownLabel.Move(180, 2130, 1500, 300);
   shownLabel.Caption("Correct Answer:");
   shownLabel.font(kSansBold);
   shownLabel.BackStyle(0);
-  shownAnswer.Move(1800, 1980, 1500, 360);
+  shownAnswer.Move(1800, 2100, 1500, 360);
   shownAnswer.BorderStyle(1);
   shownAnswer.ForeColor(forms::vbRed);
   shownAnswer.font(kSansBold);
 
-  page.Move(180, 2460, 5600, 1200);
+  page.Move(180, 2580, 4560, 1200);
   page.BackColor(forms::vbWhite);
   page.BorderStyle(1);
   page.AutoRedraw(true);
   page.font(kSansBold);
 
-  submit.Move(180, 3840, 1800, 495);
+  submit.Move(180, 3960, 2160, 495);
   submit.Caption("&Submit Answer");
   submit.Default(true);
-  hint.Move(2100, 3840, 1800, 495);
+  hint.Move(2580, 3960, 2160, 495);
   hint.Caption("&Hint");
-  endSet.Move(4020, 3840, 1800, 495);
+  endSet.Move(180, 4560, 2160, 495);
   endSet.Caption("&End Practice");
   for (forms::CommandButton* b : {&submit, &hint, &endSet}) b->font(kSansBold);
 }
