@@ -22,6 +22,14 @@ Problem FromCounts(const CChartProfile& profile, const std::vector<int>& counts,
 // The demonstration's example: 16 counts summing to 192.
 const std::vector<int>& kExample = DefectDemoCounts();
 
+// The tool button averages the cells picked, under its own menu caption.
+TEST(CChartProfile, TheToolAverages) {
+  const CChartProfile profile;
+  const ProfileSettings& s = profile.Settings();
+  EXPECT_FLOAT_EQ(ToolValue(s.tool, {"1", "2", "6"}, s.workingDecimals), 3.0f);
+  EXPECT_EQ(s.tool.menuCaption, "Avera&ge");
+}
+
 TEST(CChartProfile, RoundingKeepsThirteenWorkingDecimals) {
   struct Case {
     double value;

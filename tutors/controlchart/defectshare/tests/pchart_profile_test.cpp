@@ -12,6 +12,18 @@
 namespace controlchart::pchart {
 namespace {
 
+// The tool button sums the cells picked (the sample's defectives); the
+// windows' own choices, which only the windows show, as the profile sets them.
+TEST(PChartProfile, TheToolSumsAndTheWindowsKeepTheirOwnChoices) {
+  const PChartProfile profile;
+  const ProfileSettings& s = profile.Settings();
+  EXPECT_FLOAT_EQ(ToolValue(s.tool, {"1", "2", "4"}, s.workingDecimals), 7.0f);
+  EXPECT_TRUE(s.tool.noteIndented);
+  EXPECT_FALSE(s.nextSample.rowsShown);
+  EXPECT_FALSE(s.shellForms.aboutBoxOwned);
+  EXPECT_FALSE(s.shellForms.splashTextTopScaled);
+}
+
 TEST(PChartProfile, RoundingKeepsTenWorkingDecimals) {
   struct Case {
     double value;
