@@ -18,7 +18,7 @@ void StartScript(TemplateTutor& tutor) {
   const auto press = [t](forms::CommandButton WorkWindow::*button) {
     WorkWindow& w = t->Work();
     forms::CommandButton& b = w.*button;
-    if (w.IsLoaded() && w.Enabled() && b.Visible() && b.Enabled()) b.click();
+    if (w.IsLoaded() && b.Visible() && b.Enabled()) b.click();
   };
   shell::AddTutorVerbs(
       script,

@@ -1,5 +1,7 @@
 #include "tools/tutortemplate/tutor.h"
 
+#include <iterator>
+
 #include "platform/base/transcript.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
@@ -97,6 +99,7 @@ void TemplateTutor::Start(std::string_view commandLine) {
 }
 
 void TemplateTutor::endSession() {
+  lockWork(false);
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
   if (work_->IsLoaded()) work_->Unload();
   if (demo_ && demo_->IsLoaded()) demo_->Unload();
@@ -186,7 +189,7 @@ void TemplateTutor::showAnswer() {
 // ---------------------------------------------------------------- answers
 
 void TemplateTutor::Submit() {
-  if (!session_.running() || !work_->IsLoaded() || !work_->Enabled()) return;
+  if (!session_.running() || !work_->IsLoaded() || locked_) return;
   WorkWindow& w = *work_;
   const std::string caption = w.submit.Caption();
   if (caption != shell::kSubmitAnswerCaption) {
@@ -365,7 +368,7 @@ void TemplateTutor::handOver() {
 }
 
 void TemplateTutor::EndSet() {
-  if (!session_.running() || !work_->IsLoaded() || !work_->Enabled()) return;
+  if (!session_.running() || !work_->IsLoaded() || locked_) return;
   if (session_.certification()) {
     if (message("Are you sure you want to exit\rCertification Mode?",
                 forms::vbYesNo | forms::vbQuestion, "End Certification") != forms::vbYes)
@@ -421,8 +424,17 @@ void TemplateTutor::showStatus() {
   work_->status.Caption(status);
 }
 
+// While a box is up the work window's controls are grayed and take
+// nothing; they come back as they were.
 void TemplateTutor::lockWork(bool locked) {
-  if (work_->IsLoaded()) work_->Enabled(!locked);
+  WorkWindow& w = *work_;
+  if (!w.IsLoaded() || locked == locked_) return;
+  locked_ = locked;
+  forms::Control* controls[] = {&w.answerbox, &w.submit, &w.hint, &w.endSet};
+  for (std::size_t i = 0; i < std::size(controls); ++i) {
+    if (locked) unlockedStates_[i] = controls[i]->Enabled();
+    controls[i]->Enabled(locked ? false : unlockedStates_[i]);
+  }
 }
 
 void TemplateTutor::judged(const std::string& typed, Verdict verdict, const std::string& text) {

@@ -86,7 +86,9 @@ class TemplateTutor : private shell::SetHooks {
   Question question_;
   shell::StudentDetails student_;
   shell::LedgerCalls ledger_;
-  bool ending_ = false;  // Quit was chosen: the main window's unload ends the program
+  bool locked_ = false;          // a box is up over the work window
+  bool unlockedStates_[4] = {};  // its controls' states before the box
+  bool ending_ = false;          // Quit was chosen: the main window's unload ends the program
 };
 
 }  // namespace tutortemplate
