@@ -1054,13 +1054,16 @@ void Form::applyMenuFont() {
   if (!window_) return;
   QMenuBar* bar = formWindow(window_)->menuBar();
   if (bar == nullptr) return;
-  if (menuFontSize_ <= 0) {
-    bar->setFont(QFont());
-    return;
+  QFont type;
+  if (menuFontSize_ > 0) {
+    Font f = font_;
+    f.size = menuFontSize_;
+    type = platform::gui::makeFont(f);
   }
-  Font f = font_;
-  f.size = menuFontSize_;
-  bar->setFont(platform::gui::makeFont(f));
+  bar->setFont(type);
+  // The drop-down menus are windows of their own, which take no font from
+  // the bar: they are given the bar's type, so their items read as its titles.
+  for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(type);
 }
 std::string Form::FontName() const { return font().name; }
 void Form::FontName(const std::string& v) {

@@ -21,6 +21,7 @@
 #include "setup/actions/system_actions.h"
 #include "setup/actions/web_block.h"
 #include "setup/core/file_search.h"
+#include "setup/core/language.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
 #include "setup/core/setup_log.h"
@@ -179,7 +180,7 @@ class Runner {
     // Asked; a silent run replaces it (the old file is kept and put back at removal).
     if (h_.silent || !h_.ask) return true;
     auto date = [this](const QDateTime& d) {
-      return d.isValid() ? d.toString(Qt::ISODate) : message(125);
+      return d.isValid() ? LocaleDateTimeText(d, QLocale::system()) : message(125);
     };
     const QString text = target + QStringLiteral("\r\r") + message(120) + message(126) + u'\r' +
                          message(119) + date(targetDate) + QStringLiteral("\r\r") + message(122) +

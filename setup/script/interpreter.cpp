@@ -228,6 +228,7 @@ ScriptEnd Interpreter::run() {
       rollbackNativeIfWanted();
     } catch (const std::exception&) {
     }
+    leaveNothingOfAFailedRun();
     syncWritten();
     return ScriptEnd::RuntimeError;
   }
@@ -238,6 +239,7 @@ ScriptEnd Interpreter::run() {
   trimCachedSources();
   saveCachedSelections();
   releaseScriptResources();
+  leaveNothingOfAFailedRun();
   syncWritten();
   log.append(QStringLiteral("    </ExitScript>"));
   return ScriptEnd::Finished;

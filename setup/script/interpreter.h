@@ -251,6 +251,9 @@ class Interpreter {
   void removeRestartEntries();
   void writeStartMark();
   void removeStartMark();
+  void removeStartMarkValues();
+  void removeEmptyHives();
+  void leaveNothingOfAFailedRun();
   void writeRestartEntry(bool everyLogin);
 
   // Processes and restarts (process_commands.cpp).
@@ -327,6 +330,7 @@ class Interpreter {
   bool cacheScopeFor() const;
   // The program the product's uninstall entry starts (Windows form, its
   // quotes and arguments taken off); empty when there is no entry.
+  QString modifyPath(bool allUsers, const QString& keptSetup) const;
   QString uninstallProgram(bool allUsers) const;
   // The name of this setup's identity-cache folder: the package code, or with
   // cache mode 3 the folder of the installed revision's uninstall entry.
@@ -402,6 +406,8 @@ class Interpreter {
   bool wizardNavigating_ = false;
   int wizardStep_ = 1;
   bool ended_ = false;
+  bool startMarkWritten_ = false;  // this run wrote the start mark
+  bool nativeRolledBack_ = false;  // this run's native changes were taken back
   QHash<QString, int> labelIndex_;
   QStringList loopStack_;
   struct ForEachEntry {

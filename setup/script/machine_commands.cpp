@@ -10,6 +10,9 @@
 // show. An installed product is one whose identity record names its cache
 // folder.
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <algorithm>
 
 #include "platform/base/processinfo.h"
@@ -91,9 +94,20 @@ void Interpreter::cmdCheckComputer() {
   const qsizetype bar = field.indexOf(u'|');
   const QString computer = vars_.ExpandVariables(bar < 0 ? field : field.left(bar));
   if (bar >= 0 && !field.mid(bar + 1).isEmpty()) StrToInt(field.mid(bar + 1));
-  state_.log.append(QStringLiteral("      Check Computer: this system has no WMI to reach %1 with")
-                        .arg(computer.isEmpty() ? QStringLiteral("this computer") : computer));
-  setResult(f(2), QStringLiteral("FALSE"));
+  // This computer is always reachable; another is not: there is no WMI here.
+  QString name = computer.trimmed();
+  if (name.startsWith(QLatin1String("\\\\"))) name.remove(0, 2);
+  const QString host = QSysInfo::machineHostName();
+  const bool here = name.isEmpty() || name == u"." ||
+                    name.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+                    name == u"127.0.0.1" || name == u"::1" ||
+                    name.compare(state_.system.computerName, Qt::CaseInsensitive) == 0 ||
+                    name.compare(host, Qt::CaseInsensitive) == 0 ||
+                    name.compare(host.section(u'.', 0, 0), Qt::CaseInsensitive) == 0;
+  if (!here)
+    state_.log.append(
+        QStringLiteral("      Check Computer: this system has no WMI to reach %1 with").arg(name));
+  setResult(f(2), BoolToText(here));
 }
 
 void Interpreter::cmdIsMsiSetupInstalled() {

@@ -430,6 +430,9 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
       if (keep.empty()) again.remove();
     }
     finishNativeRun();
+    // A hive the rollback emptied goes with its lock.
+    removeEmptyHives();
+    nativeRolledBack_ = true;
   }
   if (cancelled() && phase != u"ROLLBACK") {
     if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&

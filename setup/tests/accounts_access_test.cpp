@@ -59,7 +59,7 @@ class Accounts : public ::testing::Test {
       if (setup::ToolPath(tool).isEmpty()) return std::string(tool) + " is not installed";
     return {};
   }
-  QString logText() const { return setup::testkit::readSetupLog(root_ + "/setup.log"); }
+  QString logText() const { return setup::testkit::readLog(root_ + "/setup.log"); }
   QTemporaryDir dir_;
   QString root_;
 };

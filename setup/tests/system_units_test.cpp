@@ -76,7 +76,7 @@ Set Variable | NATIVE_ENGINE | TRUE
         });
   }
 
-  QString logText() const { return setup::testkit::readSetupLog(root_ + "/setup.log"); }
+  QString logText() const { return setup::testkit::readLog(root_ + "/setup.log"); }
   QTemporaryDir dir_;
   QString root_;
   std::vector<const char*> set_;

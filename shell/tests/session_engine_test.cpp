@@ -428,20 +428,29 @@ TEST(SessionEngine, APassTheSetsEndEarnsShowsAsARepeatWhereTheRowSaysSo) {
   }
 }
 
-// A registration the library could not make leaves the pass to register:
-// the next hand-over (on quitting) tries again.
+// A registration the library could not make (the records were busy) leaves
+// the pass to register: the next hand-over (on quitting) tries again. The
+// answer comes from the tutor's registration call, under either name.
 TEST(SessionEngine, AFailedRegistrationIsHandedOverAgain) {
-  SessionEngine e(Base("t", 5, 2, 3));
-  Library ledger;
-  ledger.registers = false;
-  e.StartCertification();
-  e.EarlyPassAnswered(true);
-  EXPECT_TRUE(e.HandOver(ledger.Calls(true)));
-  EXPECT_TRUE(e.passPending());
-  ledger.registers = true;
-  e.HandOverOnQuit(ledger.Calls(true));
-  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 1", "register"}));
-  EXPECT_TRUE(e.pass().registered);
+  for (const bool answeredByRecord : {false, true}) {
+    SCOPED_TRACE(answeredByRecord ? "record" : "tryRecord");
+    SessionEngine e(Base("t", 5, 2, 3));
+    Library ledger;
+    auto calls = [&] {
+      shell::CertificateCalls c = ledger.Calls(true);
+      if (answeredByRecord) c.record = std::exchange(c.tryRecord, nullptr);
+      return c;
+    };
+    ledger.registers = false;
+    e.StartCertification();
+    e.EarlyPassAnswered(true);
+    EXPECT_TRUE(e.HandOver(calls()));
+    EXPECT_TRUE(e.passPending());
+    ledger.registers = true;
+    e.HandOverOnQuit(calls());
+    EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 1", "register"}));
+    EXPECT_TRUE(e.pass().registered);
+  }
 }
 
 TEST(SessionEngine, PracticeKeepsItsRightAnswersFromSetToSetWhereTheRowSaysSo) {

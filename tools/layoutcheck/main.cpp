@@ -132,7 +132,9 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   fs::path program = walk.program == "launcher" ? suite.launcher()
                      : setup                    ? fs::path(LAYOUTWALK_SETUP)
                                                 : suite.programFolder / runName(walk);
-  if (walk.program != "launcher" && !setup)
+  if (walk.shortTest)
+    kit::addShortStarter(suite, walk.program, walk.shortLesson);
+  else if (walk.program != "launcher" && !setup)
     fs::copy_file(kit::buildSuiteFolder() / walk.program, program);
   std::vector<std::string> answers = walk.answers;
   QStringList args;
@@ -204,7 +206,9 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   RunOutcome outcome;
   outcome.ran = r.finished && r.exitCode == 0;
   outcome.output = r.output;
-  outcome.report = readReport(report, runName(walk), screen);
+  // A program in its short test mode runs as its copy "<program>-short".
+  outcome.report =
+      readReport(report, walk.shortTest ? walk.program + "-short" : runName(walk), screen);
   for (Finding& f : outcome.report.findings) f.program = walk.program;
   return outcome;
 }

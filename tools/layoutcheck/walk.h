@@ -27,12 +27,27 @@ namespace fs = std::filesystem;
 //                   long walk takes a short one)
 //   step STEP       a step of the window script (steps run in file order)
 //   answer LINE     a line of the answers file (answers are taken in file order)
+//   short [lesson]  the program runs in its short test mode (a certification
+//                   of one problem): the short-test token after the index
+//                   program's arguments, or for a lesson as its command line
+//   table FILE      the rows of the family's table FILE (beside the walk file)
+//                   that name this program, in the table's order, in place
+//                   of this line
+//
+// A family's table drives the walks of its programs: one row a state,
+//   PROGRAMS | STATE | STEPS
+// PROGRAMS a comma-separated list of patterns (with * and ?) of the program
+// names the row is for; STEPS the items that reach the state from the row
+// before, separated by `;`, each a window-script step or `answer LINE`; then
+// the check looks at the windows as `layout STATE` (an empty STATE: the row
+// only moves on).
 struct Walk {
   std::string program;
   int module = -1;
   std::string installedAs;  // empty: the program's own name
   std::vector<std::string> args;
   int runs = 1;
+  bool shortTest = false, shortLesson = false;
   std::string seed = "7";
   std::string pause;  // empty: the script's own
   std::vector<std::string> steps;

@@ -159,6 +159,9 @@ TEST_F(Certificates, RegisteringTwice) {
   EXPECT_EQ(slot(0), first);
 }
 
+// A gradebook held by another for longer than the wait: the box says that
+// the records are busy and to try again, and the caller is told that the
+// registration did not happen.
 TEST_F(Certificates, GradebookThatCannotBeWrittenShowsItsMessage) {
   write_class();
   scratch::write_file(marker(), "untouched\r\n");
@@ -170,9 +173,17 @@ TEST_F(Certificates, GradebookThatCannotBeWrittenShowsItsMessage) {
   register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
   reader.close();
   EXPECT_TRUE(was_shown("Cannot access gradebook record!")) << transcript_text();
+  EXPECT_TRUE(was_shown("The class records are busy just now. Please try again in a moment."));
   EXPECT_FALSE(was_shown("Your certificate is now registered for "));
+  EXPECT_EQ(certificate_results(), std::vector<std::string>{"register_cert_code records busy"});
+  EXPECT_EQ(cert_code_registered(), 0);
   EXPECT_EQ(slurp(marker()), "untouched\r\n");
   EXPECT_EQ(slot(0), 0u);
+  // Once the gradebook is free, the registration is made.
+  answers({"OK"});
+  register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
+  EXPECT_EQ(cert_code_registered(), 1);
+  EXPECT_EQ(slot(0), static_cast<std::uint32_t>(get_time()));
 }
 
 // The instructor's folder cannot be written while the gradebook in it can:
@@ -187,8 +198,10 @@ TEST_F(Certificates, ClassFolderThatCannotBeWrittenIsSaidPlainly) {
   answers({"OK"});
   register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
   folder.restore();
+  // The folder by its full name, though the class names it relative to the
+  // current folder.
   const std::string windows_folder =
-      gradebook_of("Pat Demo").substr(0, gradebook_of("Pat Demo").rfind('\\') + 1);
+      platform::paths::windowsPath(fs::path(book).parent_path().string() + "/");
   EXPECT_TRUE(
       was_shown("The class folder " + windows_folder + " cannot be written; ask your instructor."))
       << transcript_text();

@@ -280,6 +280,11 @@ void applyFont(Window& w) {
       w.font != nullptr ? w.font
                         : static_cast<HFONT>(static_cast<HFONT__*>(GetStockObject(SYSTEM_FONT)))));
   if (w.kind == Kind::Button && platform::gui::faceHasGlyphTable(faceOf(w.font))) setControlText(w);
+  // An edit whose text is still the one the program gave shows it again in
+  // the new face's signs.
+  if (w.kind == Kind::Edit && platform::gui::faceHasGlyphTable(faceOf(w.font)) &&
+      controlWidgetText(w) == toQt(w.text))
+    setControlText(w);
 }
 
 void setControlText(Window& w) {

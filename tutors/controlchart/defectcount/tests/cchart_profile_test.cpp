@@ -22,12 +22,14 @@ Problem FromCounts(const CChartProfile& profile, const std::vector<int>& counts,
 // The demonstration's example: 16 counts summing to 192.
 const std::vector<int>& kExample = DefectDemoCounts();
 
-// The tool button averages the cells picked, under its own menu caption.
-TEST(CChartProfile, TheToolAverages) {
+// The tool button averages the cells picked, under its own menu caption;
+// the z-table button has its own caption too.
+TEST(CChartProfile, TheToolAveragesUnderItsOwnCaptions) {
   const CChartProfile profile;
   const ProfileSettings& s = profile.Settings();
   EXPECT_FLOAT_EQ(ToolValue(s.tool, {"1", "2", "6"}, s.workingDecimals), 3.0f);
   EXPECT_EQ(s.tool.menuCaption, "Avera&ge");
+  EXPECT_EQ(s.tableButton.menuCaption, "&z-Table");
 }
 
 TEST(CChartProfile, RoundingKeepsThirteenWorkingDecimals) {

@@ -18,6 +18,7 @@ TEST(PChartProfile, TheToolSumsAndTheWindowsKeepTheirOwnChoices) {
   const PChartProfile profile;
   const ProfileSettings& s = profile.Settings();
   EXPECT_FLOAT_EQ(ToolValue(s.tool, {"1", "2", "4"}, s.workingDecimals), 7.0f);
+  EXPECT_EQ(s.tableButton.menuCaption, "&z - Table");
   EXPECT_TRUE(s.tool.noteIndented);
   EXPECT_FALSE(s.nextSample.rowsShown);
   EXPECT_FALSE(s.shellForms.aboutBoxOwned);
