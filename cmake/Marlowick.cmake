@@ -276,7 +276,8 @@ function(_marlowick_group_member name group built sources libs)
 endfunction()
 
 # The --gtest_filter of the tests that SOURCES declare: TEST and TEST_F by
-# their full names, TEST_P by its name under every instantiation.
+# their full names, TEST_P by its name under every instantiation, and every
+# test of a suite that the file instantiates (INSTANTIATE_TEST_SUITE_P).
 function(_marlowick_group_filter out name)
   set(patterns)
   foreach(source IN LISTS ARGN)
@@ -302,6 +303,13 @@ function(_marlowick_group_filter out name)
       else()
         list(APPEND patterns "${suite}.${test}")
       endif()
+    endforeach()
+    # Walks declared in a library (TEST_P there) that the file instantiates.
+    string(REGEX MATCHALL "\n[ \t]*INSTANTIATE_TEST_SUITE_P\\(${gap}${word}${gap},${gap}${word}" found "${text}")
+    foreach(match IN LISTS found)
+      string(REGEX REPLACE "[ \t\r\n]" "" match "${match}")
+      string(REGEX REPLACE "^INSTANTIATE_TEST_SUITE_P\\((${word}),(${word})$" "\\1/\\2.*" match "${match}")
+      list(APPEND patterns "${match}")
     endforeach()
   endforeach()
   if(NOT patterns)

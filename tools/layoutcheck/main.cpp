@@ -135,7 +135,7 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   const bool setup = walk.program == "setupwizard";
   fs::path program = walk.program == "launcher" ? suite.launcher()
                      : setup                    ? fs::path(LAYOUTWALK_SETUP)
-                                                : suite.programFolder / walk.program;
+                                                : suite.programFolder / runName(walk);
   if (walk.shortTest)
     kit::addShortStarter(suite, walk.program, walk.shortLesson);
   else if (walk.program != "launcher" && !setup)
@@ -214,7 +214,8 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   outcome.ran = r.finished && r.exitCode == 0;
   outcome.output = r.output;
   // A program in its short test mode runs as its copy "<program>-short".
-  outcome.report = readReport(report, walk.shortTest ? walk.program + "-short" : walk.program, screen);
+  outcome.report =
+      readReport(report, walk.shortTest ? walk.program + "-short" : runName(walk), screen);
   for (Finding& f : outcome.report.findings) f.program = walk.program;
   return outcome;
 }

@@ -90,6 +90,8 @@ Walk readWalk(const fs::path& file, const std::string& program) {
     const std::string rest = blank == std::string::npos ? "" : trimmed(line.substr(blank));
     if (verb == "module") {
       walk.module = std::atoi(rest.c_str());
+    } else if (verb == "as") {
+      walk.installedAs = rest;
     } else if (verb == "args") {
       std::istringstream words(rest);
       for (std::string w; words >> w;) walk.args.push_back(w);

@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 //   module N        the index program's module button that starts the program
 //                   (signed in as a new student); without it the program
 //                   starts alone with `args`
+//   as NAME         the program is installed under the program name NAME
+//                   (the name a module button starts; a program the menu has
+//                   no button of its own for takes a name the suite leaves free)
 //   args WORDS      the program's command line (blank-separated)
 //   runs N          the program runs N times one after the other, each run
 //                   taking the answers where the one before stopped (a setup
@@ -41,6 +44,7 @@ namespace fs = std::filesystem;
 struct Walk {
   std::string program;
   int module = -1;
+  std::string installedAs;  // empty: the program's own name
   std::vector<std::string> args;
   int runs = 1;
   bool shortTest = false, shortLesson = false;
@@ -51,6 +55,10 @@ struct Walk {
   std::vector<std::string> states;  // the names of its `layout` steps, in order
 };
 Walk readWalk(const fs::path& file, const std::string& program);
+// The name the program runs under (and writes its reports as).
+inline const std::string& runName(const Walk& walk) {
+  return walk.installedAs.empty() ? walk.program : walk.installedAs;
+}
 // The script as MARLOWICK_SCRIPT takes it.
 std::string scriptOf(const Walk& walk);
 
