@@ -801,7 +801,10 @@ TEST(ThreepointProgram, TheProblemDescriptionIsAsWideAsTheScreen) {
         suite, "practice; problem; shotwindow frmProblem " + shot.string() + "; closeproblem; "
                "end; quit", screen);
     ASSERT_TRUE(result.finished) << result.output;
-    EXPECT_EQ(pngWidth(shot), width) << screen << result.output;
+    // The picture is the window's inside: the screen's width less the
+    // window's own edges, never the screen's width scaled once more.
+    EXPECT_LE(pngWidth(shot), width) << screen << result.output;
+    EXPECT_GE(pngWidth(shot), width - 8) << screen << result.output;
   }
 }
 
