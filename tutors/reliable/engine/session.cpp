@@ -366,7 +366,7 @@ void Session::EndSession() {
 
 shell::CertificateCalls Session::certificateCalls() {
   return {[this](int firstShowing) { host_.ShowCertCode(firstShowing); },
-          [this] { host_.RegisterCertCode(); }};
+          [this] { return host_.RegisterCertCode(); }};
 }
 
 void Session::RegisterCertification() {

@@ -79,7 +79,8 @@ class SessionHost {
   virtual void SessionEnded(bool keepMenus) = 0;
   // The enrolment library's calls of a pass.
   virtual void ShowCertCode(int firstShowing) = 0;
-  virtual void RegisterCertCode() = 0;
+  // Whether the code was registered (the records may stay busy).
+  virtual bool RegisterCertCode() = 0;
   // The drawing of step 1 at level C: empty, right.
   virtual bool DrawingEmpty() = 0;
   virtual bool DrawingCorrect() = 0;

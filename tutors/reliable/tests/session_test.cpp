@@ -39,7 +39,10 @@ struct FakeHost final : SessionHost {
   void StrikesChanged() override {}
   void SessionEnded(bool) override { ++ended; }
   void ShowCertCode(int) override { ++shownCodes; }
-  void RegisterCertCode() override { ++registered; }
+  bool RegisterCertCode() override {
+    ++registered;
+    return true;
+  }
   bool DrawingEmpty() override { return drawingEmpty; }
   bool DrawingCorrect() override { return drawingCorrect; }
   std::string DrawingListing() override { return "drawing"; }

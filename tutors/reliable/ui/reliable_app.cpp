@@ -740,9 +740,10 @@ void ReliableTutor::ShowCertCode(int firstShowing) {
   ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstShowing);
 }
 
-void ReliableTutor::RegisterCertCode() {
-  ledger_.RegisterCertCode(student_, kProductCode, kModuleCode);
+bool ReliableTutor::RegisterCertCode() {
+  if (!ledger_.RegisterCertCode(student_, kProductCode, kModuleCode)) return false;
   main_->mnuSeries.Enabled(false);
+  return true;
 }
 
 }  // namespace reliable::ui

@@ -106,7 +106,7 @@ class ReliableTutor final : public SessionHost, public EditorHost {
   void StrikesChanged() override;
   void SessionEnded(bool keepMenus) override;
   void ShowCertCode(int firstShowing) override;
-  void RegisterCertCode() override;
+  bool RegisterCertCode() override;
   bool DrawingEmpty() override;
   bool DrawingCorrect() override;
   std::string DrawingListing() override;

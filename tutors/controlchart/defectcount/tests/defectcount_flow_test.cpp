@@ -44,7 +44,7 @@ class AgreeingHost final : public SessionHost {
 class NoLibrary final : public CertificateLibrary {
  public:
   void ShowCertCode(StudentDetails&, int, int, int) override {}
-  void RegisterCertCode(StudentDetails&, int, int) override {}
+  bool RegisterCertCode(StudentDetails&, int, int) override { return true; }
   void PrintCertFromModule(StudentDetails&, int, int) override {}
   std::int32_t CertificationSeries() override { return -1; }
 };

@@ -13,8 +13,8 @@ void LedgerCertificates::ShowCertCode(StudentDetails& s, int pcode, int mcode, i
   calls_.ShowCertCode(s, pcode, mcode, firstTime);
 }
 
-void LedgerCertificates::RegisterCertCode(StudentDetails& s, int pcode, int mcode) {
-  calls_.RegisterCertCode(s, pcode, mcode);
+bool LedgerCertificates::RegisterCertCode(StudentDetails& s, int pcode, int mcode) {
+  return calls_.RegisterCertCode(s, pcode, mcode);
 }
 
 void LedgerCertificates::PrintCertFromModule(StudentDetails& s, int pcode, int mcode) {

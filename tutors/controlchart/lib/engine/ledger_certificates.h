@@ -19,7 +19,7 @@ class LedgerCertificates final : public CertificateLibrary {
   // A missing library or call does nothing (CertificationSeries gives -1), as a
   // failure inside the library would leave the set to end.
   void ShowCertCode(StudentDetails& student, int pcode, int mcode, int firstTime) override;
-  void RegisterCertCode(StudentDetails& student, int pcode, int mcode) override;
+  bool RegisterCertCode(StudentDetails& student, int pcode, int mcode) override;
   void PrintCertFromModule(StudentDetails& student, int pcode, int mcode) override;
   std::int32_t CertificationSeries() override;
 

@@ -363,8 +363,9 @@ shell::CertificateCalls SessionEngine::CertificateCalls() {
             library_.ShowCertCode(student_, s.productCode, s.moduleCode, firstTime);
           },
           [this, &s] {
-            library_.RegisterCertCode(student_, s.productCode, s.moduleCode);
+            if (!library_.RegisterCertCode(student_, s.productCode, s.moduleCode)) return false;
             controls_.main.certificationSeries = false;
+            return true;
           }};
 }
 

@@ -48,7 +48,8 @@ class CertificateLibrary {
   // show_cert_code(window, name, code, data path, pcode, mcode, series, 0, 0, firstTime)
   virtual void ShowCertCode(StudentDetails& student, int pcode, int mcode, int firstTime) = 0;
   // register_cert_code(window, pcode, mcode, series, name, code)
-  virtual void RegisterCertCode(StudentDetails& student, int pcode, int mcode) = 0;
+  // Whether the code was registered (the records may stay busy).
+  virtual bool RegisterCertCode(StudentDetails& student, int pcode, int mcode) = 0;
   // PrintCertFromModule(window, name, code, data path, pcode, mcode, series)
   virtual void PrintCertFromModule(StudentDetails& student, int pcode, int mcode) = 0;
   // CertificationSeries(window): the new series, or -1 when nothing changed.

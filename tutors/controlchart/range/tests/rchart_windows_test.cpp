@@ -37,7 +37,7 @@ namespace {
 class NoLibrary final : public CertificateLibrary {
  public:
   void ShowCertCode(StudentDetails&, int, int, int) override {}
-  void RegisterCertCode(StudentDetails&, int, int) override {}
+  bool RegisterCertCode(StudentDetails&, int, int) override { return true; }
   void PrintCertFromModule(StudentDetails&, int, int) override {}
   std::int32_t CertificationSeries() override { return -1; }
 };

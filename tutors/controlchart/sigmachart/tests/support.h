@@ -29,8 +29,9 @@ class RecordingLibrary final : public CertificateLibrary {
     calls.push_back("show_cert_code " + std::to_string(pcode) + " " + std::to_string(mcode) + " " +
                     std::to_string(firstTime));
   }
-  void RegisterCertCode(StudentDetails&, int pcode, int mcode) override {
+  bool RegisterCertCode(StudentDetails&, int pcode, int mcode) override {
     calls.push_back("register_cert_code " + std::to_string(pcode) + " " + std::to_string(mcode));
+    return true;
   }
   void PrintCertFromModule(StudentDetails&, int pcode, int mcode) override {
     calls.push_back("PrintCertFromModule " + std::to_string(pcode) + " " + std::to_string(mcode));

@@ -383,7 +383,7 @@ void Session::askContinuePractice() {
 
 shell::CertificateCalls Session::certificateCalls() {
   return {[this](int firstTime) { host_.ShowCertCode(firstTime); },
-          [this] { host_.RegisterCertCode(); }};
+          [this] { return host_.RegisterCertCode(); }};
 }
 
 void Session::RegisterCertification() {

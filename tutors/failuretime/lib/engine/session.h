@@ -73,7 +73,8 @@ class SessionHost {
   virtual bool OpenTutor() = 0;
   // Certificates (the enrolment library).
   virtual void ShowCertCode(int firstTime) = 0;
-  virtual void RegisterCertCode() = 0;
+  // Whether the code was registered (the records may stay busy).
+  virtual bool RegisterCertCode() = 0;
   virtual void PrintCertFromModule() = 0;
   virtual int CertificationSeries() = 0;  // -1: unchanged
   // Every hint level of the current part has been shown in the Tutor window.

@@ -509,10 +509,12 @@ void FailureTutor::ShowCertCode(int firstTime) {
   EnableControls();
 }
 
-void FailureTutor::RegisterCertCode() {
+bool FailureTutor::RegisterCertCode() {
   DisableControls();
-  ledger_->RegisterCertCode(student, settings_.productCode, settings_.moduleCode);
+  const bool registered =
+      ledger_->RegisterCertCode(student, settings_.productCode, settings_.moduleCode);
   EnableControls();
+  return registered;
 }
 
 void FailureTutor::PrintCertFromModule() {

@@ -109,7 +109,7 @@ class FailureTutor final : public SessionHost, public TableHost {
   void OpenWrongBox() override;
   bool OpenTutor() override;
   void ShowCertCode(int firstTime) override;
-  void RegisterCertCode() override;
+  bool RegisterCertCode() override;
   void PrintCertFromModule() override;
   int CertificationSeries() override;
   void Judged(const std::string& typed, platform::transcript::Verdict verdict,

@@ -741,7 +741,7 @@ void QuestionFlow::fail() {
 
 shell::CertificateCalls QuestionFlow::certificateCalls() {
   return {[this](int firstTime) { host_.ShowCertCode(firstTime); },
-          [this] { host_.RegisterCertCode(); }};
+          [this] { return host_.RegisterCertCode(); }};
 }
 
 void QuestionFlow::recordCertificationStep() {

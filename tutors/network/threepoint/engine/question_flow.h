@@ -101,7 +101,8 @@ class FlowHost {
   // The enrolment library's certificate calls: the code shown (first time
   // or again), the pass registered.
   virtual void ShowCertCode(int firstTime) = 0;
-  virtual void RegisterCertCode() = 0;
+  // Whether the code was registered (the records may stay busy).
+  virtual bool RegisterCertCode() = 0;
   virtual void EnablePrintCertificate() {}
   virtual void DisableCertificationSeries() {}
   // The session ends (windows unloaded, main window idle).

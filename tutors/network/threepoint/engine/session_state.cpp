@@ -45,7 +45,7 @@ NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
   shell::SessionEngine& cycle = s.cycle;
   if (cycle.certification() && cycle.lastQuestion()) {
     const shell::CertificateCalls calls{[&host](int firstTime) { host.ShowCertCode(firstTime); },
-                                        [&host] { host.RegisterCertCode(); }};
+                                        [&host] { return host.RegisterCertCode(); }};
     // A pass taken early congratulates the student when the set's end finds
     // it registered; the windows close after the code. A set finished
     // without one closes them first.

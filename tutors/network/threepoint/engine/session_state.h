@@ -63,7 +63,8 @@ class QuestionHost {
   // The enrolment library's two certificate calls: the code shown (first
   // time or again), the pass registered.
   virtual void ShowCertCode(int firstTime) = 0;
-  virtual void RegisterCertCode() = 0;
+  // Whether the code was registered (the records may stay busy).
+  virtual bool RegisterCertCode() = 0;
   virtual void EnablePrintCertificate() = 0;
   virtual void DisableCertificationSeries() = 0;
   // Unloads the work, problem and answer windows.

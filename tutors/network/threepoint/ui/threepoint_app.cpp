@@ -111,7 +111,7 @@ class FlowWindows final : public FlowHost {
     app_.ReturnToIdle();
   }
   void ShowCertCode(int firstTime) override { app_.ShowCertCode(firstTime); }
-  void RegisterCertCode() override { app_.RegisterCertCode(); }
+  bool RegisterCertCode() override { return app_.RegisterCertCode(); }
   void EnablePrintCertificate() override { app_.EnablePrintCertificate(); }
   void DisableCertificationSeries() override { app_.DisableCertificationSeries(); }
   void EndSession() override {
@@ -573,8 +573,8 @@ void ThreePointTutor::ShowCertCode(int firstTime) {
   EnableControls();
 }
 
-void ThreePointTutor::RegisterCertCode() {
-  ledger_->RegisterCertCode(student, kProductCode, kModuleCode);
+bool ThreePointTutor::RegisterCertCode() {
+  return ledger_->RegisterCertCode(student, kProductCode, kModuleCode);
 }
 void ThreePointTutor::EnablePrintCertificate() { printEnabled_ = true; }
 void ThreePointTutor::DisableCertificationSeries() { main_->cert.Enabled(false); }

@@ -150,7 +150,7 @@ class ThreePointTutor final : public QuestionHost, private shell::SetHooks {
   bool AskContinuePractice() override;
   void Congratulate() override;
   void ShowCertCode(int firstTime) override;
-  void RegisterCertCode() override;
+  bool RegisterCertCode() override;
   void EnablePrintCertificate() override;
   void DisableCertificationSeries() override;
   void CloseQuestionWindows() override;

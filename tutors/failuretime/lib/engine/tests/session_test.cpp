@@ -59,7 +59,10 @@ class RecordingHost final : public SessionHost {
   void ShowCertCode(int firstTime) override {
     calls.push_back("show " + std::to_string(firstTime));
   }
-  void RegisterCertCode() override { calls.push_back("register"); }
+  bool RegisterCertCode() override {
+    calls.push_back("register");
+    return registers;
+  }
   void PrintCertFromModule() override { calls.push_back("print"); }
   int CertificationSeries() override { return 3; }
   void Judged(const std::string&, platform::transcript::Verdict verdict,
@@ -68,6 +71,7 @@ class RecordingHost final : public SessionHost {
   }
 
   Session* session = nullptr;
+  bool registers = true;  // false: the class records stay busy
   std::deque<int> replies;
   std::vector<std::string> boxes, calls, verdicts;
   int wrongBoxes = 0, closed = 0;
@@ -125,6 +129,20 @@ TEST_F(SessionRules, FinishingAfterTheAssuredPassRegistersOnceAtTheEnd) {
   session.PrintCertificate();
   EXPECT_EQ(host.calls.back(), "register");
   EXPECT_EQ(host.calls[2], "show 0");
+}
+
+// A registration the class records refuse (they stay busy) leaves the pass to
+// register: Print Certificate hands it over again as a first showing.
+TEST_F(SessionRules, APassTheRecordsRefusedIsHandedOverAgain) {
+  host.registers = false;
+  session.Commands().StartCertification();
+  for (int i = 0; i < 15; ++i) right();
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"show 1", "register"}));
+  host.registers = true;
+  session.PrintCertificate();
+  ASSERT_GE(host.calls.size(), 4u);
+  EXPECT_EQ(host.calls[2], "show 1");
+  EXPECT_EQ(host.calls[3], "register");
 }
 
 TEST_F(SessionRules, TwoStrikesPassAndTheThirdFails) {

@@ -97,11 +97,12 @@ class FakeHost final : public FlowHost {
     (firstTime ? issuedFirst : issuedAgain) += 1;
     calls += firstTime ? "issue " : "reissue ";
   }
-  void RegisterCertCode() override {
+  bool RegisterCertCode() override {
     // Shown before registered, and never registered without being shown.
     if (issuedFirst == 0) calls += "unshown ";
     ++registered;
     calls += "register ";
+    return true;
   }
   int registered = 0;
   void EndSession() override { calls += "end "; }

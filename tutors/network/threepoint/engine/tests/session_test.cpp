@@ -21,7 +21,10 @@ class RecordingHost final : public QuestionHost {
   }
   void Congratulate() override { calls += "congratulate "; }
   void ShowCertCode(int) override { calls += "issue "; }
-  void RegisterCertCode() override { calls += "register "; }
+  bool RegisterCertCode() override {
+    calls += "register ";
+    return true;
+  }
   void EnablePrintCertificate() override { calls += "print "; }
   void DisableCertificationSeries() override { calls += "series "; }
   void CloseQuestionWindows() override { calls += "close "; }

@@ -76,9 +76,10 @@ class RecordingLibrary final : public CertificateLibrary {
     calls.push_back("show_cert_code " + std::string(s.name) + " " + std::to_string(pcode) +
                     " " + std::to_string(mcode) + " " + std::to_string(firstTime));
   }
-  void RegisterCertCode(StudentDetails& s, int pcode, int mcode) override {
+  bool RegisterCertCode(StudentDetails& s, int pcode, int mcode) override {
     calls.push_back("register_cert_code " + std::string(s.code) + " " +
                     std::to_string(pcode) + " " + std::to_string(mcode));
+    return true;
   }
   void PrintCertFromModule(StudentDetails& s, int pcode, int mcode) override {
     (void)s;

@@ -59,8 +59,9 @@ class NoLibrary final : public CertificateLibrary {
  public:
   std::vector<std::string> calls;
   void ShowCertCode(StudentDetails&, int, int, int) override { calls.push_back("show_cert_code"); }
-  void RegisterCertCode(StudentDetails&, int, int) override {
+  bool RegisterCertCode(StudentDetails&, int, int) override {
     calls.push_back("register_cert_code");
+    return true;
   }
   void PrintCertFromModule(StudentDetails&, int, int) override {
     calls.push_back("PrintCertFromModule");
