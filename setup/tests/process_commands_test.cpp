@@ -133,15 +133,23 @@ TEST(TerminateProgram, ClosesAWindowOfTheDesktopsList) {
   const QByteArray display = ":" + number.trimmed();
   const QByteArray before = qgetenv("DISPLAY");
   qputenv("DISPLAY", display);
+  // The windows are opened once openbox has finished starting: it runs its
+  // start-up command only then. A window mapped while openbox is still
+  // taking over the screen is left unmapped and never reaches its list.
+  QTemporaryDir dir;
+  const QString started = dir.filePath("openbox-started");
   QProcess manager, matching, other;
-  manager.start("openbox", {});
+  manager.start("openbox", {"--startup", "touch " + started});
   ASSERT_TRUE(manager.waitForStarted());
+  QElapsedTimer clock;
+  clock.start();
+  while (!QFile::exists(started) && clock.elapsed() < 10000) QThread::msleep(20);
+  ASSERT_TRUE(QFile::exists(started)) << "openbox did not finish starting";
   matching.start("xmessage", {"-title", "Setup Helper Notes", "-name", "helpernotes", "hello"});
   other.start("xmessage", {"-title", "Other Notes", "keep me"});
   ASSERT_TRUE(matching.waitForStarted() && other.waitForStarted());
   // Both windows in the window manager's list.
-  QElapsedTimer clock;
-  clock.start();
+  clock.restart();
   auto listed = [] {
     QProcess xprop;
     xprop.start("xprop", {"-root", "_NET_CLIENT_LIST"});
@@ -149,7 +157,7 @@ TEST(TerminateProgram, ClosesAWindowOfTheDesktopsList) {
     return xprop.readAllStandardOutput().count("0x");
   };
   while (listed() < 2 && clock.elapsed() < 10000) QThread::msleep(50);
-  QTemporaryDir dir;
+  ASSERT_GE(listed(), 2) << "the windows are not in the window manager's list";
   const QString log = dir.filePath("setup.log");
   setup::testkit::runScript(QStringLiteral("Terminate Program | Helper | Xmessage |"),
                             {"/s", "/l=" + setup::windowsForm(log)});
