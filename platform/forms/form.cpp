@@ -626,8 +626,7 @@ void Form::answerFromScript() {
   auto answer = gui::takeAnswer();
   Control* pressed = nullptr;
   // "Real input": the form stays up for the mouse and keys of the desktop check.
-  if (answer && answer->fields.empty() &&
-      platform::text::equalsIgnoreCase(platform::text::toCp1252(answer->button), "real input")) {
+  if (answer && gui::isRealInput(*answer)) {
     record.source = answer->origin;
     record.answer = answer->button;
     record.note = "left to real input";

@@ -170,8 +170,13 @@ void deskCheckAfter(int number, const ScriptStep& step) {
   checkJudged(number, step);
   const std::vector<QWidget*> boxes = inputHoldingBoxes();
   for (QWidget* box : boxes) {
-    const QWidget* frame = box->isWindow() ? box : box->window();
-    if (box->isMinimized() || frame->isMinimized()) {
+    // Minimized with the window it stands over (the student minimized the
+    // program) is allowed: it comes back with it. Alone, it is not.
+    const QWidget* over = box->isWindow()
+                              ? (box->parentWidget() ? box->parentWidget()->window() : nullptr)
+                              : box->window();
+    if (over != nullptr && over->isMinimized()) continue;
+    if (box->isMinimized()) {
       writeFinding(number, step, "minimized", describe(box));
       continue;
     }
@@ -261,8 +266,35 @@ void monkeyStep(unsigned seed, int index) {
         controls.push_back(w);
     }
   }
-  const int roll = std::uniform_int_distribution<int>(0, 99)(rng);
-  if (roll < 40 && !controls.empty()) {
+  // A box that holds the input is what a student answers first, most times.
+  std::vector<QWidget*> boxButtons, submits;
+  const std::vector<QWidget*> boxes = inputHoldingBoxes();
+  for (QWidget* w : controls) {
+    if (!boxes.empty() && within(boxes.back(), w) && qobject_cast<QAbstractButton*>(w) != nullptr)
+      boxButtons.push_back(w);
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w);
+        b != nullptr && b->text().remove(QLatin1Char('&')).startsWith(QLatin1String("Submit")))
+      submits.push_back(w);
+  }
+  std::uniform_int_distribution<int> percent(0, 99);
+  // Keys go to the window that is active: with none of the program's active
+  // (all minimized, or another program's window in front) the student first
+  // brings the program back, as its task-bar entry does.
+  if (QApplication::activeWindow() == nullptr) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() && !isPopup(top) && !top->testAttribute(Qt::WA_DontShowOnScreen) &&
+          top->parentWidget() == nullptr) {
+        realActivate(top);
+        return;
+      }
+  }
+  if (!boxButtons.empty() && percent(rng) < 60) {
+    singlePress = true;
+    realClick(pick(rng, boxButtons), 1);
+    return;
+  }
+  const int roll = percent(rng);
+  if (roll < 30 && !controls.empty()) {
     QWidget* w = pick(rng, controls);
     singlePress = true;
     if (qobject_cast<CanvasWidget*>(w) != nullptr)
@@ -270,31 +302,38 @@ void monkeyStep(unsigned seed, int index) {
                   std::uniform_int_distribution<int>(1, w->height() - 2)(rng), 1);
     else
       realClick(w, 1);
-  } else if (roll < 52 && !controls.empty()) {
+  } else if (roll < 40 && !controls.empty()) {
     singlePress = true;
     realClick(pick(rng, controls), 2);
-  } else if (roll < 70 && !edits.empty()) {
-    // A number as a student types it, sometimes sent with Return.
+  } else if (roll < 60 && !edits.empty()) {
+    // A number as a student types it, sent with Return or the Submit button.
     QWidget* edit = pick(rng, edits);
     realClick(edit, 1);
     std::uniform_int_distribution<int> digits(0, 9);
     QString number = QString::number(digits(rng));
     if (digits(rng) < 6) number += QLatin1Char('.') + QString::number(digits(rng) * 10 + digits(rng));
+    realKeys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
     realType(number);
-    if (digits(rng) < 5) realKeys({QStringLiteral("Return")});
-  } else if (roll < 80) {
+    if (digits(rng) < 4)
+      realKeys({QStringLiteral("Return")});
+    else if (!submits.empty())
+      realClick(pick(rng, submits), digits(rng) < 3 ? 2 : 1);
+  } else if (roll < 70 && !submits.empty()) {
+    singlePress = true;
+    realClick(pick(rng, submits), percent(rng) < 40 ? 2 : 1);
+  } else if (roll < 78) {
     singlePress = true;
     realKeys({pick(rng, std::vector<QString>{QStringLiteral("Return"), QStringLiteral("Escape"),
                                              QStringLiteral("Tab"), QStringLiteral("space")})});
-  } else if (roll < 85) {
+  } else if (roll < 82) {
     realHold(QStringLiteral("Return"), 6);
-  } else if (roll < 92 && !items.empty()) {
+  } else if (roll < 90 && !items.empty()) {
     const auto [where, rect] = pick(rng, items);
     singlePress = true;
     realClickAt(where, rect.center().x(), rect.center().y(), 1);
-  } else if (roll < 95 && !windows.empty()) {
+  } else if (roll < 93 && !windows.empty()) {
     realMinimize(pick(rng, windows));
-  } else if (roll < 97) {
+  } else if (roll < 96) {
     // The window manager's close of a window that another one owns (not of
     // the main window, whose close ends the walk).
     std::vector<QWidget*> owned;

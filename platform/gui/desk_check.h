@@ -7,7 +7,8 @@
 //
 //   live      a control takes input while a box that holds the program's
 //             input (a modal window, the wrong-answer box) is up over it
-//   minimized a box that holds the input is minimized
+//   minimized a box that holds the input is minimized while the window it
+//             stands over is not (minimized with the program, it comes back with it)
 //   unseen    a box that holds the input is shown but not on the screen
 //   judged    one click, double click or single key judged more than one answer
 //

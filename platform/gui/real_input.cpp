@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -89,13 +90,26 @@ QWidget* realTarget(const QString& target) {
         }
   }
   if (named != nullptr) return named;
-  QWidget* w = windowNamed(want);
-  return w != nullptr && w->isVisible() ? w : nullptr;
+  if (QWidget* w = windowNamed(want); w != nullptr && w->isVisible()) return w;
+  // A window by its title as shown: a top-level window, or an MDI child's frame.
+  for (QWidget* window : visibleWindowsTopFirst()) {
+    if (plain(window->windowTitle()).compare(want, Qt::CaseInsensitive) == 0) return window;
+    for (QMdiSubWindow* sub : window->findChildren<QMdiSubWindow*>())
+      if (sub->isVisible() && plain(sub->windowTitle()).compare(want, Qt::CaseInsensitive) == 0)
+        return sub;
+  }
+  return nullptr;
 }
 
 bool realClickAt(QWidget* widget, int x, int y, int count) {
   if (widget == nullptr || !widget->isVisible()) return false;
   const QPoint at = widget->mapToGlobal(QPoint(x, y));
+  // A point off the screen is one no pointer reaches.
+  if (const QScreen* screen = widget->screen();
+      screen != nullptr && !screen->geometry().contains(at)) {
+    warn(QStringLiteral("the point %1,%2 is off the screen; no click").arg(at.x()).arg(at.y()));
+    return false;
+  }
   QStringList args{QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
                    QString::number(at.y()), QStringLiteral("click")};
   if (count > 1)

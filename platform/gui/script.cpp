@@ -23,6 +23,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gui/answers.h"
 #include "platform/gui/desk_check.h"
 #include "platform/gui/layout_check.h"
 #include "platform/gui/real_input.h"
@@ -409,7 +410,12 @@ Script::Script() {
 void Script::addRealInputVerbs() {
   auto target = [](const ScriptStep& s) {
     QWidget* w = realTarget(QString::fromStdString(s.rest));
-    if (w == nullptr) warn("nothing shown named \"" + s.rest + "\"");
+    if (w == nullptr) {
+      std::string shown;
+      for (QWidget* window : visibleWindowsTopFirst())
+        shown += " \"" + window->windowTitle().toStdString() + "\"";
+      warn("nothing shown named \"" + s.rest + "\" (windows:" + shown + ")");
+    }
     return w;
   };
   verbs_["xclick"] = [target](const ScriptStep& s) { realClick(target(s), 1); };
@@ -426,6 +432,15 @@ void Script::addRealInputVerbs() {
   verbs_["xclose"] = [target](const ScriptStep& s) { realClose(frameOf(target(s))); };
   verbs_["xminimize"] = [target](const ScriptStep& s) { realMinimize(frameOf(target(s))); };
   verbs_["xactivate"] = [target](const ScriptStep& s) { realActivate(target(s)); };
+  // The boxes after this step take their answers (or defaults) again: the
+  // answers file's next "Real input" lines are used up, with the one answer
+  // after them.
+  verbs_["endrealinput"] = [](const ScriptStep&) {
+    for (int i = 0; i < 100000; ++i) {
+      const std::optional<Answer> answer = takeAnswer();
+      if (!answer || !isRealInput(*answer)) break;
+    }
+  };
   verbs_["monkeystep"] = [](const ScriptStep& s) {
     monkeyStep(static_cast<unsigned>(std::strtoul(s.word(0).c_str(), nullptr, 10)),
                std::atoi(s.word(1).c_str()));

@@ -134,7 +134,13 @@ int main(int argc, char** argv) {
     c = *it;
   } else {
     c.name = "monkey-" + o.seed;
-    c.steps = {"practice", "monkey " + o.seed + " " + std::to_string(o.steps), "quit"};
+    // The walk ends its session (End, then the question's Yes) and quits.
+    c.steps = {"practice", "monkey " + o.seed + " " + std::to_string(o.steps), "endrealinput",
+               "end", "quit"};
+    // Every box of the walk waits for the monkey's real input; "Cancel" is
+    // the line that ends them (endrealinput takes it), then the ending's answers.
+    c.answers.assign(static_cast<std::size_t>(o.steps) * 4, "Real input");
+    c.answers.insert(c.answers.end(), {"Cancel", "Yes", "OK"});
   }
   int width = 1024, height = 768;
   std::sscanf(o.screen.c_str(), "%dx%d", &width, &height);
