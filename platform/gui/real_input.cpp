@@ -137,12 +137,12 @@ bool realType(const QString& text) {
 }
 
 bool realHold(const QString& key, int presses) {
-  // A held key repeats its press (as the X server's auto-repeat does) and is let go once.
-  QStringList args;
-  for (int i = 0; i < std::max(1, presses); ++i)
-    args << QStringLiteral("keydown") << QStringLiteral("--delay") << QStringLiteral("30") << key;
-  args << QStringLiteral("keyup") << key;
-  return runTool(QStringLiteral("xdotool"), args);
+  // A held key as the X server repeats it: press and release again and
+  // again, 30 ms apart (the test server repeats no key of its own).
+  return runTool(QStringLiteral("xdotool"),
+                 {QStringLiteral("key"), QStringLiteral("--repeat"),
+                  QString::number(std::max(1, presses)), QStringLiteral("--delay"),
+                  QStringLiteral("30"), key});
 }
 
 bool realClose(QWidget* window) {
