@@ -145,32 +145,34 @@ bool realHold(const QString& key, int presses) {
                   QStringLiteral("30"), key});
 }
 
-bool realClose(QWidget* window) {
+namespace {
+
+// A title-bar button of the window: an MDI child's own (clicked where the
+// style draws it), else the window manager's, asked for by the X tool.
+bool titleBarAction(QWidget* window, QStyle::SubControl button, Qt::WindowType hint,
+                    const char* what, const QString& tool, const QStringList& arguments) {
   if (window == nullptr) return false;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) {
-    const QPoint p = titleButton(sub, QStyle::SC_TitleBarCloseButton);
-    if (p.x() < 0 || !(sub->windowFlags() & Qt::WindowCloseButtonHint)) {
-      warn(QStringLiteral("the window has no close button"));
-      return false;
-    }
-    return realClickAt(sub, p.x(), p.y(), 1);
+  auto* sub = qobject_cast<QMdiSubWindow*>(window);
+  if (sub == nullptr) return runTool(tool, arguments + QStringList{windowId(window->window())});
+  const QPoint p = titleButton(sub, button);
+  if (p.x() < 0 || !(sub->windowFlags() & hint)) {
+    warn(QStringLiteral("the window has no %1 button").arg(QLatin1String(what)));
+    return false;
   }
-  return runTool(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"),
-                                            windowId(window->window())});
+  return realClickAt(sub, p.x(), p.y(), 1);
+}
+
+}  // namespace
+
+bool realClose(QWidget* window) {
+  return titleBarAction(window, QStyle::SC_TitleBarCloseButton, Qt::WindowCloseButtonHint,
+                        "close", QStringLiteral("wmctrl"),
+                        {QStringLiteral("-i"), QStringLiteral("-c")});
 }
 
 bool realMinimize(QWidget* window) {
-  if (window == nullptr) return false;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(window)) {
-    const QPoint p = titleButton(sub, QStyle::SC_TitleBarMinButton);
-    if (p.x() < 0 || !(sub->windowFlags() & Qt::WindowMinimizeButtonHint)) {
-      warn(QStringLiteral("the window has no minimize button"));
-      return false;
-    }
-    return realClickAt(sub, p.x(), p.y(), 1);
-  }
-  return runTool(QStringLiteral("xdotool"),
-                 {QStringLiteral("windowminimize"), windowId(window->window())});
+  return titleBarAction(window, QStyle::SC_TitleBarMinButton, Qt::WindowMinimizeButtonHint,
+                        "minimize", QStringLiteral("xdotool"), {QStringLiteral("windowminimize")});
 }
 
 bool realActivate(QWidget* window) {

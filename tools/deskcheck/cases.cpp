@@ -3,16 +3,13 @@
 #include <QJsonObject>
 #include <fstream>
 
+#include "tools/layoutcheck/walk.h"
+
 namespace deskcheck {
 
 namespace {
 
-std::string trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  return s.substr(first, last - first + 1);
-}
+using layoutcheck::trimmed;
 
 // The first word of a line and the rest.
 std::pair<std::string, std::string> split(const std::string& line) {

@@ -36,6 +36,9 @@ struct Walk {
   std::vector<std::string> states;  // the names of its `layout` steps, in order
 };
 Walk readWalk(const fs::path& file, const std::string& program);
+// A line without its leading and trailing blanks (the walk files' and the
+// desktop check's cases').
+std::string trimmed(const std::string& s);
 // The script as MARLOWICK_SCRIPT takes it.
 std::string scriptOf(const Walk& walk);
 
