@@ -110,8 +110,10 @@ bool realClickAt(QWidget* widget, int x, int y, int count) {
     warn(QStringLiteral("the point %1,%2 is off the screen; no click").arg(at.x()).arg(at.y()));
     return false;
   }
-  QStringList args{QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(at.x()),
-                   QString::number(at.y()), QStringLiteral("click")};
+  // The server takes the motion and the clicks in order (no --sync: it waits
+  // for a motion that never comes when the pointer is there already).
+  QStringList args{QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                   QStringLiteral("click")};
   if (count > 1)
     args << QStringLiteral("--repeat") << QString::number(count) << QStringLiteral("--delay")
          << QStringLiteral("60");

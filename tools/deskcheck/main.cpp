@@ -6,13 +6,15 @@
 // run this tool checks the records and the processes.
 //
 //   deskcheck PROGRAM --walk FILE --out DIR [--screen WxH] [--display :N]
-//             (--monkey SEED STEPS | --case FILE NAME)
+//             [--known FILE] (--monkey SEED STEPS | --case FILE NAME)
 //
 // The walk (the program's layout walk) gives the module button that starts
 // the program. --monkey walks it with STEPS seeded random inputs; --case runs
 // the case NAME of FILE (see cases.txt). Fails (exit code 1) on any finding;
 // without Xvfb, openbox, xdotool or wmctrl it is skipped (exit code 77).
-// With --display the run uses that X display (one a person watches, with its
+// --known names the findings being mended (known.txt: one a line,
+// "PROGRAM | KIND | WHAT | who mends it", WHAT a wildcard pattern); they are
+// printed, not failed. With --display the run uses that X display (one a person watches, with its
 // own window manager) in place of a server of its own.
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -21,11 +23,14 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QThread>
+#include <fnmatch.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -47,6 +52,7 @@ struct Options {
   std::string caseName;
   std::string seed;
   int steps = 0;
+  fs::path knownFile;    // findings being mended (known.txt)
   std::string display;  // a display of the caller's (with its window manager) in place of the run's own
 };
 
@@ -87,6 +93,35 @@ void checkStrikes(const kit::Records& records, std::vector<std::string>& failure
   }
 }
 
+// The findings being mended: lines "PROGRAM | KIND | WHAT-PATTERN | who mends it",
+// the pattern in the shell's wildcards.
+std::vector<std::string> knownFindings(const fs::path& file) {
+  std::vector<std::string> out;
+  if (file.empty()) return out;
+  for (const std::string& raw : kit::readLines(file)) {
+    const std::string line = layoutcheck::trimmed(raw);
+    if (!line.empty() && line[0] != '#') out.push_back(line);
+  }
+  return out;
+}
+
+bool isKnown(const std::vector<std::string>& known, const std::string& finding) {
+  // program, step number, step, kind, what
+  std::vector<std::string> f;
+  std::string part;
+  std::istringstream in(finding);
+  while (std::getline(in, part, '\t')) f.push_back(part);
+  if (f.size() < 5) return false;
+  for (const std::string& k : known) {
+    std::vector<std::string> p;
+    std::istringstream kin(k);
+    while (std::getline(kin, part, '|')) p.push_back(layoutcheck::trimmed(part));
+    if (p.size() < 4 || p[3].empty()) continue;
+    if (p[0] == f[0] && p[1] == f[3] && ::fnmatch(p[2].c_str(), f[4].c_str(), 0) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +136,7 @@ int main(int argc, char** argv) {
     else if (a == "--out") o.out = next();
     else if (a == "--screen") o.screen = next();
     else if (a == "--display") o.display = next();
+    else if (a == "--known") o.knownFile = next();
     else if (a == "--monkey") {
       o.seed = next();
       o.steps = std::atoi(next().c_str());
@@ -245,8 +281,14 @@ int main(int argc, char** argv) {
     failures.push_back("process " + std::to_string(pid) + " still runs after the run ended");
     ::kill(pid, SIGKILL);
   }
-  for (const std::string& line : kit::readLines(findings))
-    if (!line.empty()) failures.push_back("finding: " + line);
+  const std::vector<std::string> known = knownFindings(o.knownFile);
+  for (const std::string& line : kit::readLines(findings)) {
+    if (line.empty()) continue;
+    if (isKnown(known, line))
+      std::printf("known: %s\n", line.c_str());
+    else
+      failures.push_back("finding: " + line);
+  }
   const kit::Records records = kit::readRecords(suite.transcript);
   checkStrikes(records, failures);
   int modulesRun = 0;
