@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
@@ -33,6 +36,8 @@ namespace {
 constexpr const char* kHoldsInput = "marlowickHoldsInput";
 // Findings of one kind written at one step at most (the rest say the same).
 constexpr int kFindingsPerStep = 4;
+// How long a minimized box may take to come back before it counts.
+constexpr qint64 kSettleMs = 1500;
 
 std::function<bool(const QWidget*)>& blockedProbe() {
   static std::function<bool(const QWidget*)> probe;
@@ -168,14 +173,25 @@ std::vector<QWidget*> inputHoldingBoxes() {
 void deskCheckAfter(int number, const ScriptStep& step) {
   if (!deskCheckOn()) return;
   checkJudged(number, step);
-  const std::vector<QWidget*> boxes = inputHoldingBoxes();
-  for (QWidget* box : boxes) {
+  // Settling below runs the event loop: a box may go meanwhile.
+  std::vector<QPointer<QWidget>> held;
+  for (QWidget* w : inputHoldingBoxes()) held.emplace_back(w);
+  for (const QPointer<QWidget>& guard : held) {
+    QWidget* box = guard.data();
+    if (box == nullptr) continue;
     // Minimized with the window it stands over (the student minimized the
     // program) is allowed: it comes back with it. Alone, it is not.
     const QWidget* over = box->isWindow()
                               ? (box->parentWidget() ? box->parentWidget()->window() : nullptr)
                               : box->window();
     if (over != nullptr && over->isMinimized()) continue;
+    // The window manager's minimize and the restore that answers it take a
+    // round trip each: a loaded machine gets a moment before it counts.
+    QElapsedTimer settle;
+    settle.start();
+    while (guard && guard->isMinimized() && settle.elapsed() < kSettleMs)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!guard) continue;
     if (box->isMinimized()) {
       writeFinding(number, step, "minimized", describe(box));
       continue;
@@ -188,8 +204,8 @@ void deskCheckAfter(int number, const ScriptStep& step) {
         if (found >= kFindingsPerStep || !isInputControl(w) || !underBox(box, w)) continue;
         // A box's own child boxes (two boxes up) are the later box's question.
         bool inOtherBox = false;
-        for (QWidget* other : boxes)
-          if (other != box && within(other, w)) inOtherBox = true;
+        for (const QPointer<QWidget>& other : held)
+          if (other && other != box && within(other, w)) inOtherBox = true;
         if (inOtherBox || !takesInput(w)) continue;
         writeFinding(number, step, "live", describe(w) + " under " + describe(box));
         ++found;
