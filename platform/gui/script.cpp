@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -439,6 +441,17 @@ void Script::addRealInputVerbs() {
     for (int i = 0; i < 100000; ++i) {
       const std::optional<Answer> answer = takeAnswer();
       if (!answer || !isRealInput(*answer)) break;
+    }
+    // A message box still waiting for real input takes its default button.
+    for (int i = 0; i < 10; ++i) {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) break;
+      QAbstractButton* button = box->defaultButton();
+      if (button == nullptr) button = box->escapeButton();
+      if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().front();
+      if (button == nullptr) break;
+      button->click();
+      QCoreApplication::processEvents();
     }
   };
   verbs_["monkeystep"] = [](const ScriptStep& s) {

@@ -170,9 +170,10 @@ int main(int argc, char** argv) {
     c = *it;
   } else {
     c.name = "monkey-" + o.seed;
-    // The walk ends its session (End, then the question's Yes) and quits.
+    // The walk ends its session (a wrong-answer box left, End, then the
+    // question's Yes) and quits.
     c.steps = {"practice", "monkey " + o.seed + " " + std::to_string(o.steps), "endrealinput",
-               "end", "quit"};
+               "tryagain", "end", "quit"};
     // Every box of the walk waits for the monkey's real input; "Cancel" is
     // the line that ends them (endrealinput takes it), then the ending's answers.
     c.answers.assign(static_cast<std::size_t>(o.steps) * 4, "Real input");
