@@ -7,8 +7,15 @@ BUILD   ?= build
 RELEASE ?= $(BUILD)/release
 JOBS    ?= $(shell nproc)
 # Tests spend much of their time waiting on the programs they start (timers,
-# child processes, syncs), so twice as many run at once as compile.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+# child processes, syncs): at twice as many as compile, two cores were only
+# two-thirds busy, so four times as many run at once. The walks on an X server
+# of their own count as two (tools/layoutcheck).
+# Capped, so that a machine of many cores does not run more sanitizer
+# programs at once than its memory holds.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 4 > 32 ? 32 : $(JOBS) * 4 )))
+# The Release whole-program tests mostly wait on the programs they start
+# (two cores were a quarter busy at four jobs a core): twice as many again.
+RELEASE_TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 8 > 48 ? 48 : $(JOBS) * 8 )))
 CMAKE_FLAGS   ?= -DCMAKE_BUILD_TYPE=Debug -DMARLOWICK_SANITIZE=ON
 RELEASE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
 
@@ -33,7 +40,7 @@ test-debug: build
 	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) $(CTEST_RETRY)
 
 test-release: release
-	cd $(RELEASE) && ctest --output-on-failure -j $(TEST_JOBS) $(CTEST_RETRY) -L program
+	cd $(RELEASE) && ctest --output-on-failure -j $(RELEASE_TEST_JOBS) $(CTEST_RETRY) -L program
 
 deps:
 	scripts/install-deps

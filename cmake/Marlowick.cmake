@@ -120,7 +120,7 @@ set(MARLOWICK_TEST_ENV
 )
 
 # marlowick_test(NAME SOURCES... LIBS libs... [ENV vars...] [LABELS labels...]
-#                [DEFINITIONS defs...] [GROUP program])
+#                [DEFINITIONS defs...] [GROUP program] [SHARDS n])
 # A GoogleTest program kept out of the program folder, registered with CTest.
 # LABELS program marks a whole-program test: one that starts the real
 # programs of the program folder and checks how they end; `make test` runs
@@ -145,6 +145,12 @@ set(MARLOWICK_TEST_ENV
 # same builds (all whole-program tests, or none). -DMARLOWICK_TEST_GROUPS=OFF
 # builds each test as a program of its own again (to compare the two, or to
 # find a test that passes only beside the others).
+#
+# SHARDS splits a long test into n CTest tests NAME.1 ... NAME.n, each running
+# every n-th of its GoogleTest tests (GoogleTest's own sharding), so that one
+# long test does not hold up the end of a parallel run alone; `ctest -R NAME`
+# still selects them all. Only for a test that starts no copy of its own
+# program (a child would inherit the shard and skip what it was started for).
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   set(_unit_tests_default OFF)
 else()
@@ -155,7 +161,10 @@ option(MARLOWICK_UNIT_TESTS "Build the test programs that are not whole-program 
 option(MARLOWICK_TEST_GROUPS "Build the tests of a GROUP as one test program" ON)
 
 function(marlowick_test name)
-  cmake_parse_arguments(T "" "GROUP" "SOURCES;LIBS;ENV;LABELS;DEFINITIONS" ${ARGN})
+  cmake_parse_arguments(T "" "GROUP;SHARDS" "SOURCES;LIBS;ENV;LABELS;DEFINITIONS" ${ARGN})
+  if(NOT T_SHARDS)
+    set(T_SHARDS 1)
+  endif()
   if(NOT MARLOWICK_TEST_GROUPS)
     set(T_GROUP "")
   endif()
@@ -169,9 +178,8 @@ function(marlowick_test name)
     target_compile_definitions(${T_GROUP} PRIVATE ${T_DEFINITIONS})
     if(built)
       _marlowick_group_filter(filter ${name} ${sources})
-      _marlowick_add_test(${name} "${T_ENV}" "${T_LABELS}" $<TARGET_FILE:${T_GROUP}> "--gtest_filter=${filter}")
-      # A filter that selects nothing would pass without testing anything.
-      set_tests_properties(${name} PROPERTIES FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
+      _marlowick_add_test(${name} "${T_ENV}" "${T_LABELS}" SHARDS ${T_SHARDS}
+        $<TARGET_FILE:${T_GROUP}> "--gtest_filter=${filter}")
     endif()
     return()
   endif()
@@ -187,7 +195,7 @@ function(marlowick_test name)
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
   _marlowick_test_program(${name})
   target_compile_definitions(${name} PRIVATE ${T_DEFINITIONS})
-  _marlowick_add_test(${name} "${T_ENV}" "${T_LABELS}" ${name})
+  _marlowick_add_test(${name} "${T_ENV}" "${T_LABELS}" SHARDS ${T_SHARDS} ${name})
 endfunction()
 
 # Where every test program is built and finds the suite's libraries.
@@ -197,12 +205,45 @@ function(_marlowick_test_program target)
     BUILD_RPATH "${CMAKE_BINARY_DIR}/suite")
 endfunction()
 
+# _marlowick_add_test(NAME ENV LABELS [SHARDS n] COMMAND...)
 function(_marlowick_add_test name env labels)
-  add_test(NAME ${name} COMMAND ${ARGN})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${MARLOWICK_TEST_ENV};${env}" TIMEOUT 300)
-  if(labels)
-    set_tests_properties(${name} PROPERTIES LABELS "${labels}")
+  set(command ${ARGN})
+  set(shards 1)
+  list(GET command 0 first)
+  if(first STREQUAL "SHARDS")
+    list(GET command 1 shards)
+    list(REMOVE_AT command 0 1)
   endif()
+  set(tests ${name})
+  if(shards GREATER 1)
+    set(tests)
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+      math(EXPR number "${shard} + 1")
+      list(APPEND tests ${name}.${number})
+      add_test(NAME ${name}.${number} COMMAND ${command})
+      set_tests_properties(${name}.${number} PROPERTIES
+        ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${command})
+  endif()
+  foreach(test IN LISTS tests)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT "${MARLOWICK_TEST_ENV};${env}")
+    # A filter or a shard that selects nothing would pass without testing anything.
+    set_tests_properties(${test} PROPERTIES TIMEOUT 300
+      FAIL_REGULAR_EXPRESSION "\\[==========\\] 0 tests from")
+    if(labels)
+      set_tests_properties(${test} PROPERTIES LABELS "${labels}")
+    endif()
+    # Whole-program runs are the long tests (as the layout walks are): a run
+    # without the timings of an earlier one (a clean clone in CI) starts them
+    # first, so that the short ones fill the cores at the end instead of a
+    # long one running alone.
+    if("program" IN_LIST labels OR shards GREATER 1)
+      set_tests_properties(${test} PROPERTIES COST 10)
+    endif()
+  endforeach()
 endfunction()
 
 # Adds the test NAME's sources and libraries to the shared program GROUP.
@@ -235,7 +276,8 @@ function(_marlowick_group_member name group built sources libs)
 endfunction()
 
 # The --gtest_filter of the tests that SOURCES declare: TEST and TEST_F by
-# their full names, TEST_P by its name under every instantiation.
+# their full names, TEST_P by its name under every instantiation, and every
+# test of a suite that the file instantiates (INSTANTIATE_TEST_SUITE_P).
 function(_marlowick_group_filter out name)
   set(patterns)
   foreach(source IN LISTS ARGN)
@@ -261,6 +303,13 @@ function(_marlowick_group_filter out name)
       else()
         list(APPEND patterns "${suite}.${test}")
       endif()
+    endforeach()
+    # Walks declared in a library (TEST_P there) that the file instantiates.
+    string(REGEX MATCHALL "\n[ \t]*INSTANTIATE_TEST_SUITE_P\\(${gap}${word}${gap},${gap}${word}" found "${text}")
+    foreach(match IN LISTS found)
+      string(REGEX REPLACE "[ \t\r\n]" "" match "${match}")
+      string(REGEX REPLACE "^INSTANTIATE_TEST_SUITE_P\\((${word}),(${word})$" "\\1/\\2.*" match "${match}")
+      list(APPEND patterns "${match}")
     endforeach()
   endforeach()
   if(NOT patterns)

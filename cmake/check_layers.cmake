@@ -64,6 +64,12 @@ set(part_orders
 #                  in a subfolder with a CMakeLists.txt of its own, or sources
 #                  added to a target that another folder makes; (a file) one
 #                  that lies in a family's folder itself
+#   relative       (a file) an include by a path relative to the including
+#                  file (a "./" or "../" step, or a bare name of a header
+#                  beside it), which would hide the arrow from this check
+#   linked         (a folder's CMakeLists.txt) a library of the tree that one
+#                  of its targets links, tried as an include of a header in
+#                  the folder that makes the library
 #   missing        (the list of tutors) a tutor's folder not in it, a line
 #                  that is no tutor's folder, a listed tutor's folder whose
 #                  build file makes no program of its name or none of whose
@@ -83,9 +89,11 @@ set(rules
   "tutor                                          family                                              not-own       a tutor includes no family library but its own"
   "family                                         family                                              not-own       a family library includes no family library but those of the families around it"
   "tutor subsystem                                tutor subsystem                                     part-up       a part includes none of the parts above it"
+  "folder                                         relative                                            relative      an include names its header by its path from the tree's root"
   "folder                                         source                                              elsewhere     a target compiles only its own folder's sources"
   "folder                                         target                                              elsewhere     a folder adds sources only to its own targets"
   "folder                                         loose                                               elsewhere     a family's folder holds only its library (lib/) and its tutors' folders"
+  "folder                                         linked                                              linked        a target links only the libraries its folder may include"
   "list                                           unlisted                                            missing       every tutor's folder is a line of the list of tutors"
   "list                                           unknown                                             missing       each line of the list of tutors is a tutor's folder"
   "list                                           unnamed                                             missing       a tutor's folder is named as its program, which its build file makes"
@@ -305,6 +313,7 @@ foreach(top IN LISTS tops)
 endforeach()
 
 reason_for(loose loose_reason)
+reason_for(relative relative_reason)
 set(faults 0)
 set(found_tutors)
 # A file's unit: a tutor's is remembered for the list of tutors, and a file
@@ -326,6 +335,13 @@ foreach(file IN LISTS sources)
   get_filename_component(from_dir "${file}" DIRECTORY)
   foreach(line IN LISTS lines)
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" target "${line}")
+    # A header named from the including file's own folder hides which
+    # folder it comes from: refused whatever it reaches.
+    if(target MATCHES "(^|/)\\.\\.?/" OR (NOT target MATCHES "/" AND EXISTS ${SOURCE_DIR}/${from_dir}/${target}))
+      message(SEND_ERROR "${file} includes \"${target}\": ${relative_reason}")
+      math(EXPR faults "${faults} + 1")
+      continue()
+    endif()
     # Only paths from the tree's root name a folder of the suite.
     if(NOT target MATCHES "/" OR NOT EXISTS ${SOURCE_DIR}/${target})
       continue()
@@ -403,6 +419,84 @@ foreach(list_file IN LISTS lists)
     list(FIND made ${name} here)
     if(here EQUAL -1)
       message(SEND_ERROR "${list_file} adds sources to ${name}: ${target_reason}")
+      math(EXPR faults "${faults} + 1")
+    endif()
+  endforeach()
+endforeach()
+
+# The libraries each folder's targets link, tried as includes: the folder of
+# a CMakeLists.txt links a library as a file of that folder would include a
+# header of the folder that makes it. Libraries from outside the tree (Qt,
+# GoogleTest, the system's) have no folder and are not tried.
+reason_for(linked linked_reason)
+foreach(list_file IN LISTS lists)
+  get_filename_component(dir "${list_file}" DIRECTORY)
+  file(READ ${SOURCE_DIR}/${list_file} text)
+  string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+  string(REGEX MATCHALL "add_library\\([ \t\r\n]*[A-Za-z0-9_.+-]+" found "${text}")
+  foreach(call IN LISTS found)
+    string(REGEX REPLACE ".*\\([ \t\r\n]*" "" name "${call}")
+    set(library_folder_${name} "${dir}")
+  endforeach()
+endforeach()
+set(call_keywords "PRIVATE|PUBLIC|INTERFACE|SOURCES|ENV|LABELS|GROUP|DEFINITIONS")
+foreach(list_file IN LISTS lists)
+  get_filename_component(dir "${list_file}" DIRECTORY)
+  file(READ ${SOURCE_DIR}/${list_file} text)
+  string(REGEX REPLACE "#[^\n]*" "" text "${text}")
+  # The words linked: the arguments of target_link_libraries after its
+  # target, and the LIBS of the suite's own target functions.
+  set(linked)
+  set(test_linked)
+  string(REGEX MATCHALL "target_link_libraries\\([^)]*\\)" calls "${text}")
+  foreach(call IN LISTS calls)
+    string(REGEX REPLACE "^target_link_libraries\\([ \t\r\n]*[^ \t\r\n)]+" "" words "${call}")
+    string(REGEX REPLACE "[ \t\r\n()]+" ";" words "${words}")
+    list(APPEND linked ${words})
+  endforeach()
+  # A test's links are its tests' arrows, tried from the folder's tests/.
+  string(REGEX MATCHALL "marlowick_[a-z_]+\\([^)]*\\)" calls "${text}")
+  foreach(call IN LISTS calls)
+    string(REGEX REPLACE "[ \t\r\n()]+" ";" words "${call}")
+    set(in_libs FALSE)
+    foreach(word IN LISTS words)
+      if(word STREQUAL "LIBS")
+        set(in_libs TRUE)
+      elseif(word MATCHES "^(${call_keywords})$")
+        set(in_libs FALSE)
+      elseif(in_libs AND call MATCHES "^marlowick_test")
+        list(APPEND test_linked ${word})
+      elseif(in_libs)
+        list(APPEND linked ${word})
+      endif()
+    endforeach()
+  endforeach()
+  set(test_dir "${dir}/tests")
+  if("/${dir}/" MATCHES "/tests/")
+    set(test_dir "${dir}")
+  endif()
+  set(links)
+  foreach(library IN LISTS linked)
+    list(APPEND links "${dir}|${library}")
+  endforeach()
+  foreach(library IN LISTS test_linked)
+    list(APPEND links "${test_dir}|${library}")
+  endforeach()
+  list(REMOVE_DUPLICATES links)
+  foreach(link IN LISTS links)
+    string(REPLACE "|" ";" link "${link}")
+    list(POP_FRONT link from_dir library)
+    if(NOT DEFINED library_folder_${library})
+      continue()
+    endif()
+    set(to_dir "${library_folder_${library}}")
+    set(key "${from_dir}+${to_dir}")
+    if(NOT DEFINED "verdict_${key}")
+      check_include("${from_dir}" "${to_dir}" reason)
+      set("verdict_${key}" "${reason}")
+    endif()
+    if(verdict_${key})
+      message(SEND_ERROR "${list_file} links ${library} (made in ${to_dir}): ${linked_reason} (${verdict_${key}})")
       math(EXPR faults "${faults} + 1")
     endif()
   endforeach()

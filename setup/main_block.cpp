@@ -23,7 +23,10 @@ namespace setup {
 namespace {
 
 // An error box with the wizard title, unless the run is silent.
-void showError(const SetupState& s, script::RunWindows* windows, const QString& text) {
+// The box of a failed start; its text goes to the log as well, which is all
+// a silent run leaves of it.
+void showError(SetupState& s, script::RunWindows* windows, const QString& text) {
+  s.log.append(QStringLiteral("      %1").arg(QString(text).replace(u'\r', u' ')));
   if (windows && !s.silent) windows->showError(s, text);
 }
 

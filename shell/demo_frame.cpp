@@ -176,8 +176,15 @@ std::string joinedLines(const PageSurface& page, std::string TextExtent::* field
     std::stable_sort(line.begin(), line.end(), [](const TextExtent* a, const TextExtent* b) {
       return a->rect.left() < b->rect.left();
     });
+    // Texts printed at text columns stay apart as on the screen: a gap
+    // wider than about a blank between two of them is a tab in the record.
     std::string text;
-    for (const TextExtent* e : line) text += e->*field;
+    double end = 0;
+    for (const TextExtent* e : line) {
+      if (!text.empty() && e->rect.left() - end > 0.3 * e->rect.height()) text += '\t';
+      text += e->*field;
+      end = std::max(end, e->rect.right());
+    }
     if (!out.empty()) out += "\n";
     out += text;
     line.clear();

@@ -14,6 +14,7 @@ using ShowCertCodeFn = std::int32_t (*)(void*, const char*, const char*, const c
                                         std::int32_t);
 using RegisterCertCodeFn = void (*)(void*, std::int32_t, std::int32_t, std::int32_t, const char*,
                                     const char*);
+using CertCodeRegisteredFn = std::int32_t (*)();
 using PrintCertFromModuleFn = std::int32_t (*)(void*, const char*, const char*, const char*,
                                                std::int32_t, std::int32_t, std::int32_t);
 using CertificationSeriesFn = std::int32_t (*)(void*);
@@ -67,7 +68,9 @@ bool LedgerCalls::RegisterCertCode(StudentDetails& s, int pcode, int mcode) {
   BufferCopy name(s.name);
   BufferCopy code(s.code);
   fn(window_, pcode, mcode, s.series, name.data(), code.data());
-  return true;
+  // Whether the registration stands (a library without the call: it does).
+  auto registered = library_->function<CertCodeRegisteredFn>("cert_code_registered");
+  return !registered || registered() != 0;
 }
 
 bool LedgerCalls::PrintCertFromModule(StudentDetails& s, int pcode, int mcode) {

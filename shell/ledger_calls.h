@@ -29,6 +29,8 @@ class LedgerCalls {
 
   // False (nothing called) when the library or the call is missing.
   bool ShowCertCode(StudentDetails& student, int pcode, int mcode, int firstTime);
+  // Also false when the registration could not be recorded (the records were
+  // busy, or could not be read or written): the pass is left to register later.
   bool RegisterCertCode(StudentDetails& student, int pcode, int mcode);
   bool PrintCertFromModule(StudentDetails& student, int pcode, int mcode);
   // -1 (nothing changed) also when the library or the call is missing.

@@ -86,6 +86,10 @@ void PageSurface::SmallFont(bool boldAt105) {
 void PageSurface::Color(const QColor& color) { canvas_->setForeColor(color); }
 QColor PageSurface::Color() const { return canvas_->foreColor(); }
 
+void PageSurface::NoteText(const QRectF& rect, std::string_view text, std::string_view shown) {
+  extents_.push_back({rect, std::string(text), std::string(shown)});
+}
+
 void PageSurface::Print(std::string_view text) {
   if (text.empty()) return;
   const double w = canvas_->textWidth(text);

@@ -144,6 +144,10 @@ class PageSurface {
   // The black divider of a two-column page, from (xTop, 0) to (xBottom, bottom).
   void Divider(double xTop, double xBottom);
 
+  // Records a text drawn at `rect` by other means than Print (a formula
+  // drawn on the canvas), as the student reads it (UTF-8), so that what the
+  // page shows is in its records.
+  void NoteText(const QRectF& rect, std::string_view text, std::string_view shown);
   // Where texts were printed since the surface was made or last cleared of records.
   const std::vector<TextExtent>& TextExtents() const { return extents_; }
   void ClearTextExtents() { extents_.clear(); }

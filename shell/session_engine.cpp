@@ -263,8 +263,7 @@ Advance SessionEngine::FinishCertification() {
 bool SessionEngine::HandOver(const CertificateCalls& calls) {
   if (!settings_.handOverRepeats) return HandOverPass(pass_, calls);
   if (calls.show) calls.show(pass_.codeShown ? 0 : 1);
-  if (calls.record) calls.record();
-  pass_.registered = calls.tryRecord ? calls.tryRecord() : true;
+  pass_.registered = RecordPass(calls);
   pass_.passedThisRun = true;
   pass_.codeShown = true;
   return true;
@@ -289,8 +288,7 @@ void SessionEngine::HandOverAtSetEnd(const CertificateCalls& calls) {
   if (settings_.setEndPassShownAgain && passEarnedAtSetEnd_) {
     passEarnedAtSetEnd_ = false;
     if (calls.show) calls.show(0);
-    if (calls.record) calls.record();
-    pass_.registered = calls.tryRecord ? calls.tryRecord() : true;
+    pass_.registered = RecordPass(calls);
     pass_.passedThisRun = true;
     pass_.codeShown = true;
     return;
@@ -300,8 +298,7 @@ void SessionEngine::HandOverAtSetEnd(const CertificateCalls& calls) {
     return;
   }
   if (calls.show) calls.show(0);
-  if (calls.record) calls.record();
-  if (calls.tryRecord) calls.tryRecord();
+  RecordPass(calls);
   pass_.passedThisRun = true;
 }
 
@@ -331,8 +328,7 @@ PassCode SessionEngine::PrintCertificate(const CertificateCalls& calls) {
   if (handOver && HandOver(calls)) return PassCode::HandedOver;
   if (calls.show) calls.show(0);
   if (settings_.printRegistersAgain) {
-    if (calls.record) calls.record();
-    if (calls.tryRecord) calls.tryRecord();
+    RecordPass(calls);
   }
   return PassCode::ShownAgain;
 }

@@ -6,9 +6,12 @@
 // is registered once, and a pass still pending when the program quits is
 // handed over first.
 
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace shell {
 
@@ -40,14 +43,46 @@ struct CertificatePass {
   bool earlierRegistered = false;
 };
 
+// The registration of a pass: a call that answers whether the registration
+// stands (false: it could not be made, or the records were busy), or one
+// that does not answer, taken as made.
+class RecordCall {
+ public:
+  RecordCall() = default;
+  template <class Call>
+  requires std::invocable<Call&> &&(!std::same_as<std::remove_cvref_t<Call>, RecordCall>)
+      RecordCall(Call call) {  // NOLINT: a lambda stands for the call
+    if constexpr (std::same_as<std::invoke_result_t<Call&>, bool>)
+      call_ = std::move(call);
+    else
+      call_ = [call = std::move(call)]() mutable {
+        call();
+        return true;
+      };
+  }
+  explicit operator bool() const { return static_cast<bool>(call_); }
+  bool operator()() const { return call_(); }
+
+ private:
+  std::function<bool()> call_;
+};
+
 // The enrolment library's two calls, in the order of the hand-over.
 struct CertificateCalls {
   std::function<void(int firstTime)> show;  // show_cert_code
-  std::function<void()> record;             // register_cert_code
-  // In place of record where the tutor heeds the call's answer: false (the
-  // call could not be made) leaves the pass to register later.
+  RecordCall record;                        // register_cert_code
+  // As record, for tutors that name it so.
   std::function<bool()> tryRecord;
 };
+
+// Registers the pass: true when the registration stands (a tutor's call
+// that does not answer counts as made), false leaves it to register later.
+inline bool RecordPass(const CertificateCalls& calls) {
+  bool made = true;
+  if (calls.record) made = calls.record();
+  if (calls.tryRecord) made = calls.tryRecord() && made;
+  return made;
+}
 
 // Hands the pass over unless it is registered already: shown for the first
 // time, then registered. True when it was handed over now (and registered
@@ -55,8 +90,7 @@ struct CertificateCalls {
 inline bool HandOverPass(CertificatePass& pass, const CertificateCalls& calls) {
   if (pass.registered) return false;
   if (calls.show) calls.show(1);
-  if (calls.record) calls.record();
-  pass.registered = calls.tryRecord ? calls.tryRecord() : true;
+  pass.registered = RecordPass(calls);
   pass.passedThisRun = true;
   pass.codeShown = true;
   return true;

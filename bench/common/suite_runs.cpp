@@ -99,8 +99,6 @@ SuiteRuns::SuiteRuns(const char* name, const QString& suite, const QString& scre
   root_ = scratch.path().toStdString();
   classFolder_ = root_ / "class";
   answers_ = root_ / "answers.txt";
-  fs::create_directories(root_ / "runtime");
-  fs::create_directories(root_ / "runtime-modules");
 
   env_ = QProcessEnvironment::systemEnvironment();
   if (!env_.contains(QStringLiteral("QT_QPA_PLATFORM")) &&
@@ -125,8 +123,6 @@ SuiteRuns::SuiteRuns(const char* name, const QString& suite, const QString& scre
   }
   const qint64 pid = QCoreApplication::applicationPid();
   env_.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-  env_.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
-              QString::fromStdString((root_ / "runtime").string()));
   env_.insert(QStringLiteral("MARLOWICK_STUDENT_SEGMENT"),
               QStringLiteral("bench-%1-%2").arg(QLatin1String(name)).arg(pid));
   env_.insert(QStringLiteral("MARLOWICK_SUITE"), suite);
@@ -135,19 +131,41 @@ SuiteRuns::SuiteRuns(const char* name, const QString& suite, const QString& scre
                            "MARLOWICK_CHART_SCRIPT", "MARLOWICK_PRESS", "MARLOWICK_STEP_TIMES"})
     env_.remove(QString::fromLatin1(hook));
   moduleEnv_ = env_;
-  moduleEnv_.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
-                    QString::fromStdString((root_ / "runtime-modules").string()));
   moduleEnv_.insert(QStringLiteral("MARLOWICK_STUDENT_SEGMENT"),
                     QStringLiteral("bench-%1-modules-%2").arg(QLatin1String(name)).arg(pid));
+  ready_ = runtimeOn(Runtime::Tmpfs);
+}
+
+bool SuiteRuns::runtimeOn(Runtime where) {
+  fs::path base = root_;
+  if (where == Runtime::Tmpfs) {
+    if (tmpfsRuntime_.empty()) {
+      std::string pattern = "/dev/shm/marlowick-bench-" + root_.filename().string() + "-XXXXXX";
+      if (::mkdtemp(pattern.data()) == nullptr) {
+        std::fprintf(stderr, "cannot make a runtime folder on /dev/shm\n");
+        return false;
+      }
+      tmpfsRuntime_ = pattern;
+    }
+    base = tmpfsRuntime_;
+  }
+  std::error_code ignored;
+  fs::create_directories(base / "runtime", ignored);
+  fs::create_directories(base / "runtime-modules", ignored);
+  env_.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
+              QString::fromStdString((base / "runtime").string()));
+  moduleEnv_.insert(QStringLiteral("MARLOWICK_RUNTIME_DIR"),
+                    QString::fromStdString((base / "runtime-modules").string()));
   signingIn_ = moduleEnv_;
   signingIn_.insert(QStringLiteral("MARLOWICK_ANSWERS"), QString::fromStdString(answers_.string()));
-  ready_ = true;
+  return true;
 }
 
 SuiteRuns::~SuiteRuns() {
   if (root_.empty()) return;
   std::error_code ignored;
   fs::remove_all(root_, ignored);
+  if (!tmpfsRuntime_.empty()) fs::remove_all(tmpfsRuntime_, ignored);
 }
 
 QString SuiteRuns::program(const QString& name) const { return QDir(suite_).filePath(name); }

@@ -66,6 +66,15 @@ class SuiteRuns {
   const QProcessEnvironment& environment() const { return env_; }
   const QProcessEnvironment& moduleEnvironment() const { return moduleEnv_; }
 
+  // Where the programs' runtime folder (window table, shared records) lies:
+  // on tmpfs (/dev/shm), as on a student's desktop, or on the disk beside
+  // the class folder. Tmpfs at first. False when the folder cannot be made.
+  enum class Runtime { Tmpfs, Disk };
+  bool runtimeOn(Runtime where);
+  static const char* runtimeName(Runtime where) {
+    return where == Runtime::Tmpfs ? "tmpfs" : "disk";
+  }
+
   // Every start begins in the same class folder, as the build made it.
   void freshClassFolder() const;
   // Starts the index program, which signs a new student of the demonstration
@@ -75,7 +84,7 @@ class SuiteRuns {
  private:
   bool ready_ = false;
   QString suite_;
-  fs::path root_, classFolder_, answers_, classroom_;
+  fs::path root_, classFolder_, answers_, classroom_, tmpfsRuntime_;
   QProcessEnvironment env_, moduleEnv_, signingIn_;
 };
 

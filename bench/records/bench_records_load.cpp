@@ -1,27 +1,44 @@
-// Many writers inserting into one gradebook at once, as a class does when a
-// section signs in and registers together: how long each insertion waits for
+// Many writers changing one class's records at once, as a class does when a
+// section signs in and registers together: how long each change waits for
 // its turn on the file, and whether any is refused after the 10-second wait.
 //
-// For each load (writers x insertions each; by default 8 x 200 and 16 x 100)
-// a gradebook of 200 records is made, the writers start together as processes
-// of their own and insert records of fresh codes at their places in the
-// order, with the library's real retry rule and syncs. For every insertion the
-// bench notes when it asked for the file, when it had it (its first write)
-// and when it was done, and prints:
+// Three kinds of load, each on a gradebook of 200 records (and a master file
+// of 200 for the lab's; --records sets another number), every writer a process of its own, started
+// together, with the library's real retry rule and syncs:
+//
+// - insertions (writers x insertions each; by default 8 x 200 and 16 x 100):
+//   records of fresh codes at their places in the order;
+// - registrations (--registrations N): N students at once look themselves up
+//   in the master file and record a certification in their gradebook record
+//   (one read, then one read-change-write of the gradebook), as
+//   register_cert_code does;
+// - enrolments (--enrolments N): N new students at once are inserted into
+//   the gradebook and then into the master file (taken back from the
+//   gradebook when the master file refuses), as a new student's sign-in does.
+//
+// For every change the bench notes when it asked for the file, when it had
+// it (its first write) and when it was done, and prints:
 //
 // - refusals (-999 after the 10-second wait) and other failures;
+// - the syncs per change (with --sync-delay each takes that many milliseconds
+//   longer, as on a network share or a USB stick: the load of a slow share
+//   on any disk; a folder's sync counts even where the local disk leaves it
+//   out);
 // - the distribution of the waits for the file (median, 90th, 99th
 //   percentile, longest) and of the whole calls;
-// - how many insertions that asked later got the file first ("overtaken
-//   by": 0 throughout when the file is granted in the order of asking);
-// - that the gradebook holds every record once, in order.
+// - how many changes that asked later got the file first ("overtaken by": 0
+//   throughout when the file is granted in the order of asking);
+// - that the files hold every record once, in order.
 //
-//   bench_records_load [scratch folder] [--load WxN]... [--no-sync] [--move-block MIB]
-//                      [--busy-disk]
+//   bench_records_load [scratch folder] [--load WxN]... [--registrations N]...
+//                      [--enrolments N]... [--records N] [--sync-delay MS] [--no-sync]
+//                      [--move-block MIB] [--busy-disk]
 // (default: a fresh folder under /tmp, which lies on the machine's disk;
 // --move-block sets the size of the blocks in which a tail moves;
 // --busy-disk keeps a process writing and syncing 8 MiB at a time beside
-// the gradebook meanwhile, as on a disk that other programs use hard)
+// the files meanwhile, as on a disk that other programs use hard; the lab's
+// figures: --registrations 24 --enrolments 24 --sync-delay 100, and
+// --load 16x100 --busy-disk)
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -35,6 +52,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "enrolment/src/ledger_constants.h"
@@ -50,11 +68,14 @@ using Steady = std::chrono::steady_clock;
 using Bytes = std::vector<unsigned char>;
 
 constexpr std::size_t kSize = ledger::kGradebookRecordSize;
-constexpr int kStartRecords = 200;
+int g_start_records = 200;  // --records
+
+enum class Kind { Insertions, Registrations, Enrolments };
 
 struct Load {
   int writers = 0;
-  int insertions = 0;
+  int insertions = 0;  // changes of each writer
+  Kind kind = Kind::Insertions;
 };
 
 // One insertion as a writer saw it, in nanoseconds of the steady clock
@@ -74,11 +95,18 @@ std::int64_t now_ns() {
 
 // The first write step of the insertion under way marks when the file was had;
 // the steps that put a file on the device are counted.
+// With a sync delay, each step that syncs takes that much longer, the
+// folder's syncs too (which a local disk may leave out, a share may not).
 std::int64_t g_granted = 0;
 std::int32_t g_syncs = 0;
+std::chrono::milliseconds g_sync_delay{0};
 void note_step(int step, ledger::RecordStep kind) {
   if (step == 0) g_granted = now_ns();
-  if (kind == ledger::RecordStep::JournalSync || kind == ledger::RecordStep::FileSync) ++g_syncs;
+  if (kind == ledger::RecordStep::JournalSync || kind == ledger::RecordStep::FileSync ||
+      kind == ledger::RecordStep::FolderSync) {
+    ++g_syncs;
+    if (g_sync_delay.count() > 0) std::this_thread::sleep_for(g_sync_delay);
+  }
 }
 
 Bytes gradebook_record(const std::string& code) {
@@ -91,15 +119,26 @@ Bytes gradebook_record(const std::string& code) {
   return r;
 }
 
-bool build_gradebook(const std::string& native) {
-  Bytes bytes(ledger::kCountSize + std::size_t(kStartRecords) * kSize);
-  ledger::store_u32(bytes.data(), kStartRecords);
-  for (int i = 0; i < kStartRecords; ++i) {
+Bytes master_record(const std::string& code) {
+  Bytes r(ledger::kMasterRecordSize, 0);
+  ledger::set_record_text(r, ledger::kNameOffset, ledger::kNameSize, "Student, Pat");
+  ledger::set_record_text(r, ledger::kCodeOffset, ledger::kCodeSize, code);
+  ledger::set_record_text(r, ledger::kSectionOffset, ledger::kSectionSize, "101");
+  ledger::set_record_text(r, ledger::kMasterProfessorOffset, ledger::kMasterProfessorSize,
+                          "Professor");
+  return r;
+}
+
+// A record file of the start records "M00000", "M00010", ...
+bool build_records(const std::string& native, std::size_t size) {
+  Bytes bytes(ledger::kCountSize + std::size_t(g_start_records) * size);
+  ledger::store_u32(bytes.data(), g_start_records);
+  for (int i = 0; i < g_start_records; ++i) {
     char code[16];
     std::snprintf(code, sizeof code, "M%05d", i * 10);
-    const Bytes r = gradebook_record(code);
+    const Bytes r = size == kSize ? gradebook_record(code) : master_record(code);
     ledger::encr_data(ledger::kRecordKeyPhrase, r.data(),
-                      bytes.data() + ledger::kCountSize + std::size_t(i) * kSize, kSize);
+                      bytes.data() + ledger::kCountSize + std::size_t(i) * size, size);
   }
   std::ofstream out(native, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(bytes.data()),
@@ -107,24 +146,75 @@ bool build_gradebook(const std::string& native) {
   return static_cast<bool>(out);
 }
 
-// A writer: its insertions, written to `out` as they were seen. Codes
-// interleave with the other writers' and with the records already there.
-[[noreturn]] void writer(int w, const Load& load, const std::string& file, int go,
-                         const std::string& out) {
+constexpr auto kGradebookSize = static_cast<std::int32_t>(kSize);
+constexpr auto kMasterSize = static_cast<std::int32_t>(ledger::kMasterRecordSize);
+
+// A student's registration of a certification: the look-up in the master
+// file, then the slot of the student's gradebook record set in one exclusive
+// open. The gradebook's result.
+std::int32_t register_one(const std::string& code, const std::string& book,
+                          const std::string& master) {
+  Bytes m = master_record(code);
+  const std::int32_t found =
+      ledger::get_rec(m.data(), master.c_str(), nullptr, nullptr, ledger::kKeyByCode, kMasterSize);
+  if (found != ledger::kRecFound) return found;
+  Bytes r = gradebook_record(code);
+  return ledger::update_rec(r.data(), book.c_str(), kGradebookSize, [](unsigned char* bytes) {
+    ledger::store_u32(bytes + ledger::cert_slot_offset(0, 17), 20261228);
+    return true;
+  });
+}
+
+// A new student's enrolment: the gradebook, then the master file; the
+// gradebook's record goes again when the master file refuses. The first
+// failure.
+std::int32_t enrol_one(const std::string& code, const std::string& book,
+                       const std::string& master) {
+  const Bytes g = gradebook_record(code);
+  const std::int32_t in_book =
+      ledger::insert_rec(g.data(), book.c_str(), nullptr, nullptr, kGradebookSize);
+  if (in_book != ledger::kRecFound) return in_book;
+  const Bytes m = master_record(code);
+  const std::int32_t in_master =
+      ledger::insert_rec(m.data(), master.c_str(), nullptr, nullptr, kMasterSize);
+  if (in_master != ledger::kRecFound)
+    ledger::del_rec(code.c_str(), book.c_str(), nullptr, nullptr, ledger::kKeyByCode,
+                    kGradebookSize);
+  return in_master;
+}
+
+// A writer: its changes, written to `out` as they were seen. Codes of new
+// records interleave with the other writers' and with the records already
+// there; a registration is of one of the students already there.
+[[noreturn]] void writer(int w, const Load& load, const std::string& book,
+                         const std::string& master, int go, const std::string& out) {
   ledger::set_record_write_probe(note_step);
   std::vector<Insertion> seen;
   char ready = 0;
   if (::read(go, &ready, 1) != 1) ::_exit(2);
   for (int i = 0; i < load.insertions; ++i) {
     char code[32];
-    std::snprintf(code, sizeof code, "M%05d%02d", (i * 37 + w * 11) % (kStartRecords * 10), w);
-    const Bytes r = gradebook_record(code + std::to_string(i));
+    std::snprintf(code, sizeof code, "M%05d%02d", (i * 37 + w * 11) % (g_start_records * 10), w);
     Insertion one;
     g_granted = 0;
     g_syncs = 0;
     one.asked = now_ns();
-    one.result = ledger::insert_rec(r.data(), file.c_str(), nullptr, nullptr,
-                                    static_cast<std::int32_t>(kSize));
+    switch (load.kind) {
+      case Kind::Insertions: {
+        const Bytes r = gradebook_record(code + std::to_string(i));
+        one.result = ledger::insert_rec(r.data(), book.c_str(), nullptr, nullptr, kGradebookSize);
+        break;
+      }
+      case Kind::Registrations: {
+        char known[16];
+        std::snprintf(known, sizeof known, "M%05d", ((w * 7 + i) % g_start_records) * 10);
+        one.result = register_one(known, book, master);
+        break;
+      }
+      case Kind::Enrolments:
+        one.result = enrol_one(code + std::to_string(i), book, master);
+        break;
+    }
     one.done = now_ns();
     one.granted = g_granted;
     one.syncs = g_syncs;
@@ -133,6 +223,7 @@ bool build_gradebook(const std::string& native) {
   std::ofstream file_out(out, std::ios::binary | std::ios::trunc);
   file_out.write(reinterpret_cast<const char*>(seen.data()),
                  static_cast<std::streamsize>(seen.size() * sizeof(Insertion)));
+  file_out.close();  // _exit flushes nothing
   ::_exit(file_out ? 0 : 3);
 }
 
@@ -162,31 +253,33 @@ std::int64_t percentile(std::vector<std::int64_t> values, double p) {
 
 // The codes of the gradebook in file order; false when its length is not
 // 4 + count x size.
-bool gradebook_codes(const std::string& native, std::vector<std::string>* codes) {
+bool record_codes(const std::string& native, std::size_t size, std::vector<std::string>* codes) {
   std::ifstream in(native, std::ios::binary | std::ios::ate);
   Bytes bytes(in ? static_cast<std::size_t>(in.tellg()) : 0);
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   if (bytes.size() < ledger::kCountSize) return false;
   const std::uint32_t count = ledger::load_u32(bytes.data());
-  if (bytes.size() != ledger::kCountSize + std::size_t(count) * kSize) return false;
-  Bytes plain(kSize);
+  if (bytes.size() != ledger::kCountSize + std::size_t(count) * size) return false;
+  Bytes plain(size);
   for (std::uint32_t i = 0; i < count; ++i) {
     ledger::decr_data(ledger::kRecordKeyPhrase,
-                      bytes.data() + ledger::kCountSize + std::size_t(i) * kSize, plain.data(),
-                      kSize);
+                      bytes.data() + ledger::kCountSize + std::size_t(i) * size, plain.data(),
+                      size);
     codes->emplace_back(ledger::record_text(plain, ledger::kCodeOffset, ledger::kCodeSize));
   }
   return true;
 }
 
 int run(const Load& load, const fs::path& scratch, bool busy) {
-  const fs::path folder =
-      scratch / ("load-" + std::to_string(load.writers) + "x" + std::to_string(load.insertions));
+  static int runs = 0;
+  const fs::path folder = scratch / ("load-" + std::to_string(++runs));
   fs::create_directories(folder);
   const std::string native = (folder / "gradeboo.517").string();
+  const std::string master_native = (folder / "mfile").string();
   const std::string file = platform::paths::windowsPath(native);
-  if (!build_gradebook(native)) {
+  const std::string master = platform::paths::windowsPath(master_native);
+  if (!build_records(native, kSize) || !build_records(master_native, ledger::kMasterRecordSize)) {
     std::fprintf(stderr, "could not write %s\n", native.c_str());
     return 1;
   }
@@ -198,7 +291,7 @@ int run(const Load& load, const fs::path& scratch, bool busy) {
     const pid_t child = ::fork();
     if (child == 0) {
       ::close(go[1]);
-      writer(w, load, file, go[0], (folder / ("writer" + std::to_string(w))).string());
+      writer(w, load, file, master, go[0], (folder / ("writer" + std::to_string(w))).string());
     }
     children.push_back(child);
   }
@@ -250,40 +343,51 @@ int run(const Load& load, const fs::path& scratch, bool busy) {
       if (granted[j].granted < granted[i].granted) ++later_first;
     overtaken.push_back(later_first);
   }
-  std::vector<std::string> codes;
-  const bool whole = gradebook_codes(native, &codes);
-  const bool ordered =
-      whole && std::adjacent_find(codes.begin(), codes.end(), [](const auto& a, const auto& b) {
-                 return a >= b;
-               }) == codes.end();
-  const std::size_t expected = static_cast<std::size_t>(kStartRecords) +
-                               static_cast<std::size_t>(load.writers * load.insertions) -
-                               static_cast<std::size_t>(refused + failed);
+  // Every record once, in order; the new ones are those that were done.
+  const std::size_t added =
+      load.kind == Kind::Registrations
+          ? 0
+          : static_cast<std::size_t>(load.writers * load.insertions - refused - failed);
+  auto check = [&](const std::string& path, std::size_t size, std::size_t added_here,
+                   std::size_t* held) {
+    std::vector<std::string> codes;
+    const bool whole = record_codes(path, size, &codes);
+    *held = codes.size();
+    return whole && codes.size() == static_cast<std::size_t>(g_start_records) + added_here &&
+           std::adjacent_find(codes.begin(), codes.end(),
+                              [](const auto& a, const auto& b) { return a >= b; }) == codes.end();
+  };
+  std::size_t in_book = 0, in_master = 0;
+  const bool book_sound = check(native, kSize, added, &in_book);
+  const bool master_sound = check(master_native, ledger::kMasterRecordSize,
+                                  load.kind == Kind::Enrolments ? added : 0, &in_master);
+  const bool ordered = book_sound && master_sound;
 
-  std::printf("\n%d writers x %d insertions into a gradebook of %d records (%zu bytes each)%s\n",
-              load.writers, load.insertions, kStartRecords, kSize,
-              busy ? ", the disk kept busy" : "");
-  std::printf("  done in %.1f s: %.0f insertions a second\n", ms(elapsed) / 1000,
+  const char* what = load.kind == Kind::Insertions      ? "insertions into a gradebook"
+                     : load.kind == Kind::Registrations ? "registrations in a gradebook"
+                                                        : "enrolments into a gradebook";
+  std::printf("\n%d writers x %d %s of %d records (%zu bytes each)%s\n", load.writers,
+              load.insertions, what, g_start_records, kSize, busy ? ", the disk kept busy" : "");
+  std::printf("  done in %.1f s: %.1f changes a second\n", ms(elapsed) / 1000,
               static_cast<double>(all.size()) / (ms(elapsed) / 1000));
   std::printf("  refused (-999 after the 10-second wait): %d   other failures: %d\n", refused,
               failed);
-  std::printf("  device syncs (journal and file) per insertion: %.2f\n",
+  std::printf("  device syncs (journal, file and folder) per change: %.2f\n",
               all.empty() ? 0.0 : static_cast<double>(syncs) / static_cast<double>(all.size()));
   std::printf("  %-28s %9s %9s %9s %9s\n", "milliseconds", "median", "90th", "99th", "longest");
   std::printf("  %-28s %9.1f %9.1f %9.1f %9.1f\n", "wait for the file", ms(percentile(waits, .5)),
               ms(percentile(waits, .9)), ms(percentile(waits, .99)), ms(percentile(waits, 1)));
-  std::printf("  %-28s %9.1f %9.1f %9.1f %9.1f\n", "whole insertion", ms(percentile(calls, .5)),
+  std::printf("  %-28s %9.1f %9.1f %9.1f %9.1f\n", "whole change", ms(percentile(calls, .5)),
               ms(percentile(calls, .9)), ms(percentile(calls, .99)), ms(percentile(calls, 1)));
-  std::printf("  %-28s %9lld %9lld %9lld %9lld\n", "overtaken by (insertions)",
+  std::printf("  %-28s %9lld %9lld %9lld %9lld\n", "overtaken by (changes)",
               static_cast<long long>(percentile(overtaken, .5)),
               static_cast<long long>(percentile(overtaken, .9)),
               static_cast<long long>(percentile(overtaken, .99)),
               static_cast<long long>(percentile(overtaken, 1)));
-  std::printf("  gradebook: %zu records%s%s\n", codes.size(),
-              whole && codes.size() == expected ? ", every one once" : ", RECORDS LOST OR DOUBLED",
-              ordered ? ", in order" : ", OUT OF ORDER");
+  std::printf("  gradebook: %zu records, master file: %zu records%s\n", in_book, in_master,
+              ordered ? ", every one once, in order" : ", RECORDS LOST, DOUBLED OR OUT OF ORDER");
   std::fflush(stdout);
-  return status_all != 0 || refused != 0 || failed != 0 || !ordered || codes.size() != expected;
+  return status_all != 0 || refused != 0 || failed != 0 || !ordered;
 }
 
 }  // namespace
@@ -299,6 +403,20 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(argv[i], "--no-sync") == 0) {
       ledger::set_record_sync(false);
       std::printf("Changes are not synced to the device.\n");
+    } else if ((std::strcmp(argv[i], "--registrations") == 0 ||
+                std::strcmp(argv[i], "--enrolments") == 0) &&
+               i + 1 < argc && std::atoi(argv[i + 1]) > 0) {
+      load.kind = argv[i][2] == 'r' ? Kind::Registrations : Kind::Enrolments;
+      load.writers = std::atoi(argv[++i]);
+      load.insertions = 1;
+      loads.push_back(load);
+    } else if (std::strcmp(argv[i], "--records") == 0 && i + 1 < argc &&
+               std::atoi(argv[i + 1]) > 0) {
+      g_start_records = std::atoi(argv[++i]);
+    } else if (std::strcmp(argv[i], "--sync-delay") == 0 && i + 1 < argc &&
+               std::atoi(argv[i + 1]) > 0) {
+      g_sync_delay = std::chrono::milliseconds(std::atoi(argv[++i]));
+      std::printf("Every sync of a file or a folder takes %s ms longer.\n", argv[i]);
     } else if (std::strcmp(argv[i], "--move-block") == 0 && i + 1 < argc &&
                std::atol(argv[i + 1]) > 0) {
       ledger::set_record_move_block(std::int64_t(std::atol(argv[++i])) << 20);
@@ -310,7 +428,9 @@ int main(int argc, char** argv) {
       ++i;
     } else if (argv[i][0] == '-') {
       std::fprintf(stderr,
-                   "usage: %s [scratch folder] [--load WxN]... [--no-sync] [--move-block MIB] "
+                   "usage: %s [scratch folder] [--load WxN]... [--registrations N]... "
+                   "[--enrolments N]... [--records N] [--sync-delay MS] [--no-sync] "
+                   "[--move-block MIB] "
                    "[--busy-disk]\n",
                    argv[0]);
       return 2;

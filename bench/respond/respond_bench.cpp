@@ -7,10 +7,12 @@
 // Each tutor runs RUNS times (default 10) with the same seeded script, beside
 // the index program that signed its student in; a run repeats its page and
 // demonstration steps, so most kinds of step have more samples than runs.
-// Prints, per tutor and kind of step, the number of samples and the median
-// and worst wall time and processor time, against the goals (median within
-// 50 ms, worst within 100 ms). --verbose also prints what the programs said
-// on standard error (a step the script could not do is reported there).
+// Each tutor runs with the programs' runtime folder on tmpfs (as on a
+// student's desktop), then on the disk. Prints, per tutor and kind of step,
+// the number of samples and the median and worst wall time and processor
+// time on tmpfs, the median and worst wall time on the disk beside them,
+// against the goals (median within 50 ms, worst within 100 ms, both). --verbose also prints what
+// the programs said on standard error (a step the script could not do is reported there).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -54,6 +56,7 @@ std::vector<std::string> split(const std::string& script) {
 struct Tutor {
   const char* name;
   std::string script;
+  bool lesson = false;
 };
 
 // Practice, a wrong answer and its box, the end of practice, the Tutor
@@ -65,7 +68,9 @@ const std::vector<Tutor>& tutorTable() {
                            times(8, "click Next Step; wait 80; ") + "click End Demo; wait 200; ";
   const std::string demoVerbs =
       "demo; wait 300; " + times(8, "demonext; wait 80; ") + "demoend; wait 200; ";
-  const std::string pages = times(10, "nextpage; wait 60; ") + times(10, "prevpage; wait 60; ");
+  // Forth and back, so that every page step turns a page, however few the
+  // lecture has.
+  const std::string pages = times(10, "nextpage; wait 60; prevpage; wait 60; ");
   const std::string chart =
       "practice; wait 300; " + times(5, "clear; type 0; submit; wait 150; tryagain; wait 100; ") +
       "end; wait 300; " + demo + "certification; wait 300; end; wait 300; quit";
@@ -124,17 +129,43 @@ const std::vector<Tutor>& tutorTable() {
                           "closetutor; wait 100; end; wait 300; demo; wait 300; " +
                           times(8, "click Next Step; wait 80; ") +
                           "click End Demo; wait 200; certification; wait 300; end; wait 300; quit"},
+      // The lessons: their menus and the dialogs of a problem, a wrong entry
+      // with its box among them.
+      {"invent", "practice; wait 500; certification; wait 500; quit", true},
+      {"optimize1",
+       "practice; wait 400; sense max; wait 150; pick #0; wait 150; varfinished; "
+       "wait 150; wrong; wait 200; right; wait 200; quitproblem; wait 200; "
+       "certification; wait 400; quit",
+       true},
+      {"optimize2",
+       "practice; wait 400; sense max; wait 150; pick #0; wait 150; varfinished; "
+       "wait 150; wrong; wait 200; right; wait 200; quitproblem; wait 200; "
+       "certification; wait 400; quit",
+       true},
+      {"branchdraw",
+       "practice; wait 400; problemok; wait 200; " + times(3, "wrong; wait 200; ") +
+           "right; wait 200; certification; wait 400; quit",
+       true},
+      {"branchsolve",
+       "practice; wait 400; problemok; wait 200; " + times(3, "answer 0; wait 200; ") +
+           "right; wait 200; certification; wait 400; quit",
+       true},
   };
   return table;
 }
 
 // The kind of response a step asks for.
-std::string kindOf(const std::string& step) {
+// In a lesson, an answer entered in a dialog is a Submit.
+std::string kindOf(const std::string& step, bool lesson) {
   const std::string verb = step.substr(0, step.find(' '));
   if (verb == "practice" || verb == "certification" || verb == "level") return "new problem";
   if (verb == "menu" || verb == "demo" || verb == "end" || verb == "tutor" || verb == "closetutor")
     return "menu";
-  if (verb == "submit") return "submit";
+  if (verb == "submit" || (lesson && (verb == "wrong" || verb == "right" || verb == "answer")))
+    return "submit";
+  if (verb == "sense" || verb == "pick" || verb == "varok" || verb == "varfinished" ||
+      verb == "problemok" || verb == "quitproblem")
+    return "dialog";
   if (verb == "tryagain") return "wrong box";
   if (step == "click Next Step" || step == "click Prior Step" || verb == "demonext" ||
       verb == "demoprior")
@@ -170,16 +201,19 @@ int main(int argc, char** argv) {
       wanted << arg;
     }
   }
-  const SuiteRuns suiteRuns("respond", suite, screen);
+  SuiteRuns suiteRuns("respond", suite, screen);
   if (!suiteRuns.ready()) return 2;
   const QString stepTimes = QString::fromStdString((suiteRuns.root() / "steps.txt").string());
   // No answers: every box the steps bring up takes its default button at once.
   const QString answers = QString::fromStdString((suiteRuns.root() / "no-answers.txt").string());
 
-  std::printf("Step to painted response, %d runs a tutor (screen %s, %s build)\n", runs,
-              qPrintable(screen), BENCH_BUILD);
-  std::printf("%-14s %-12s %5s %9s %9s %9s %9s  %s\n", "program", "step", "n", "median", "worst",
-              "cpu med", "cpu worst", "goal: median <= 50 ms, worst <= 100 ms");
+  std::printf(
+      "Step to painted response, %d runs a program (screen %s, %s build); the runtime "
+      "folder on tmpfs, then on the disk\n",
+      runs, qPrintable(screen), BENCH_BUILD);
+  std::printf("%-14s %-12s %5s %9s %9s %9s %9s %9s %9s  %s\n", "program", "step", "n", "median",
+              "worst", "cpu med", "cpu worst", "disk med", "disk wrst",
+              "goal: median <= 50 ms, worst <= 100 ms");
   bool allMet = true;
   for (const Tutor& tutor : tutorTable()) {
     const QString name = QString::fromLatin1(tutor.name);
@@ -188,63 +222,84 @@ int main(int argc, char** argv) {
       if (!wanted.isEmpty()) std::printf("%-14s not built\n", tutor.name);
       continue;
     }
-    QProcess index;
-    if (!suiteRuns.signIn(index)) {
-      std::printf("%-14s the index program did not sign the student in\n", tutor.name);
+    std::map<std::string, Times> byKind[2];
+    int unfinished = 0;
+    bool signedIn = true;
+    for (const SuiteRuns::Runtime runtime : {SuiteRuns::Runtime::Tmpfs, SuiteRuns::Runtime::Disk}) {
+      if (!suiteRuns.runtimeOn(runtime)) return 2;
+      QProcess index;
+      if (!suiteRuns.signIn(index)) {
+        std::printf("%-14s the index program did not sign the student in (%s)\n", tutor.name,
+                    SuiteRuns::runtimeName(runtime));
+        end(index);
+        signedIn = false;
+        break;
+      }
+      QProcessEnvironment env = suiteRuns.moduleEnvironment();
+      env.insert(QStringLiteral("MARLOWICK_SCRIPT"), QString::fromStdString(tutor.script));
+      env.insert(QStringLiteral("MARLOWICK_STEP_TIMES"), stepTimes);
+      env.insert(QStringLiteral("MARLOWICK_SEED"), QStringLiteral("7"));
+      env.remove(QStringLiteral("MARLOWICK_FIRST_WINDOW"));
+      QFile::remove(stepTimes);
+      env.insert(QStringLiteral("MARLOWICK_ANSWERS"), answers);
+      const QString transcript =
+          QString::fromStdString((suiteRuns.root() / "transcript.jsonl").string());
+      if (verbose) env.insert(QStringLiteral("MARLOWICK_TRANSCRIPT"), transcript);
+      // A run that does not end by itself (its quit refused) ends once its
+      // script has had all its time.
+      int scriptMs = 15000;
+      for (const std::string& step : split(tutor.script))
+        scriptMs += 60 + (step.rfind("wait ", 0) == 0 ? std::atoi(step.c_str() + 5) : 0);
+      for (int run = 0; run < runs; ++run) {
+        QFile(answers).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        QFile::remove(answers + QStringLiteral(".pos"));
+        QProcess module;
+        module.setProcessEnvironment(env);
+        module.setWorkingDirectory(suiteRuns.classPath());
+        module.setProcessChannelMode(QProcess::MergedChannels);
+        module.start(suiteRuns.program(name), {QStringLiteral("DADOR")});
+        if (!module.waitForFinished(scriptMs)) {
+          ++unfinished;
+          end(module);
+        }
+        if (verbose && run == 0 && runtime == SuiteRuns::Runtime::Tmpfs) {
+          std::printf("%s said:\n%s\n", tutor.name, module.readAll().constData());
+          QFile shown(transcript);
+          if (shown.open(QIODevice::ReadOnly))
+            std::printf("%s showed and judged:\n%s\n", tutor.name, shown.readAll().constData());
+        }
+        if (verbose) QFile::remove(transcript);
+      }
       end(index);
+      auto& kinds = byKind[runtime == SuiteRuns::Runtime::Tmpfs ? 0 : 1];
+      std::ifstream in(stepTimes.toStdString());
+      for (std::string line; std::getline(in, line);) {
+        const std::size_t tab1 = line.find('\t');
+        const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+        if (tab2 == std::string::npos) continue;
+        const std::string kind = kindOf(line.substr(tab2 + 1), tutor.lesson);
+        if (kind.empty()) continue;
+        kinds[kind].wall.push_back(std::atof(line.c_str()));
+        kinds[kind].cpu.push_back(std::atof(line.c_str() + tab1 + 1));
+      }
+    }
+    if (!signedIn) {
       allMet = false;
       continue;
     }
-    QProcessEnvironment env = suiteRuns.moduleEnvironment();
-    env.insert(QStringLiteral("MARLOWICK_SCRIPT"), QString::fromStdString(tutor.script));
-    env.insert(QStringLiteral("MARLOWICK_STEP_TIMES"), stepTimes);
-    env.insert(QStringLiteral("MARLOWICK_SEED"), QStringLiteral("7"));
-    env.remove(QStringLiteral("MARLOWICK_FIRST_WINDOW"));
-    QFile::remove(stepTimes);
-    env.insert(QStringLiteral("MARLOWICK_ANSWERS"), answers);
-    int unfinished = 0;
-    // A run that does not end by itself (its quit refused) ends once its
-    // script has had all its time.
-    int scriptMs = 15000;
-    for (const std::string& step : split(tutor.script))
-      scriptMs += 60 + (step.rfind("wait ", 0) == 0 ? std::atoi(step.c_str() + 5) : 0);
-    for (int run = 0; run < runs; ++run) {
-      QFile(answers).open(QIODevice::WriteOnly | QIODevice::Truncate);
-      QFile::remove(answers + QStringLiteral(".pos"));
-      QProcess module;
-      module.setProcessEnvironment(env);
-      module.setWorkingDirectory(suiteRuns.classPath());
-      module.setProcessChannelMode(QProcess::MergedChannels);
-      module.start(suiteRuns.program(name), {QStringLiteral("DADOR")});
-      if (!module.waitForFinished(scriptMs)) {
-        ++unfinished;
-        end(module);
-      }
-      if (verbose && run == 0)
-        std::printf("%s said:\n%s\n", tutor.name, module.readAll().constData());
-    }
-    end(index);
-    std::map<std::string, Times> byKind;
-    std::ifstream in(stepTimes.toStdString());
-    for (std::string line; std::getline(in, line);) {
-      const std::size_t tab1 = line.find('\t');
-      const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
-      if (tab2 == std::string::npos) continue;
-      const std::string kind = kindOf(line.substr(tab2 + 1));
-      if (kind.empty()) continue;
-      byKind[kind].wall.push_back(std::atof(line.c_str()));
-      byKind[kind].cpu.push_back(std::atof(line.c_str() + tab1 + 1));
-    }
-    if (byKind.empty()) {
+    if (byKind[0].empty()) {
       std::printf("%-14s no step was timed\n", tutor.name);
       allMet = false;
     }
-    for (const auto& [kind, t] : byKind) {
+    for (const auto& [kind, t] : byKind[0]) {
+      const Times& disk = byKind[1][kind];
       const double med = median(t.wall), most = worst(t.wall);
-      const bool met = med <= 50 && most <= 100;
+      const double diskMed = median(disk.wall), diskMost = worst(disk.wall);
+      const bool met = med <= 50 && most <= 100 && diskMed <= 50 && diskMost <= 100;
       allMet = allMet && met;
-      std::printf("%-14s %-12s %5zu %9.1f %9.1f %9.1f %9.1f  %s\n", tutor.name, kind.c_str(),
-                  t.wall.size(), med, most, median(t.cpu), worst(t.cpu), met ? "met" : "NOT MET");
+      std::printf("%-14s %-12s %5zu %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f  %s\n", tutor.name,
+                  kind.c_str(), t.wall.size(), med, most, median(t.cpu), worst(t.cpu), diskMed,
+                  diskMost, met ? "met" : "NOT MET");
     }
     if (unfinished > 0)
       std::printf("%-14s %d runs did not end by themselves\n", tutor.name, unfinished);

@@ -58,6 +58,9 @@
 
 namespace {
 
+// The goals in force, as ratios to the plain program showing the same texts.
+constexpr double kWallGoal = 1.2, kMemoryGoal = 1.3;
+
 using namespace bench;
 
 // The programs measured, started as a student starts them: the index program
@@ -185,11 +188,16 @@ int main(int argc, char** argv) {
   }
   const QString benchDir = QCoreApplication::applicationDirPath();
   const QString plain = QDir(benchDir).filePath(QStringLiteral("bench_plain_form"));
-  const SuiteRuns suiteRuns("startup", suite, screen);
+  SuiteRuns suiteRuns("startup", suite, screen);
   if (!suiteRuns.ready()) return 2;
   const fs::path root = suiteRuns.root();
-  const QProcessEnvironment& env = suiteRuns.environment();
-  const QProcessEnvironment& moduleEnv = suiteRuns.moduleEnvironment();
+  const QProcessEnvironment env = suiteRuns.environment();
+  const QProcessEnvironment moduleEnv = suiteRuns.moduleEnvironment();
+  // The same starts with the runtime folder on the disk, for the figure beside.
+  if (!suiteRuns.runtimeOn(SuiteRuns::Runtime::Disk)) return 2;
+  const QProcessEnvironment diskEnv = suiteRuns.environment();
+  const QProcessEnvironment diskModuleEnv = suiteRuns.moduleEnvironment();
+  suiteRuns.runtimeOn(SuiteRuns::Runtime::Tmpfs);
   const QString classPath = suiteRuns.classPath();
   const auto freshClassFolder = [&] { suiteRuns.freshClassFolder(); };
 
@@ -205,6 +213,10 @@ int main(int argc, char** argv) {
                 screen.isEmpty() ? "" : ", screen ", qPrintable(screen), BENCH_BUILD);
     std::printf("%-18s %-9s %9s %9s %9s   %s\n", "program", "window", "wall ms", "cpu ms",
                 "peak MB", "ratio to plain Qt (median of pairs): wall / cpu / peak memory");
+    std::printf(
+        "Goals in force: first window within %.1fx, peak memory within %.1fx of plain Qt "
+        "showing the same texts (the runtime folder on tmpfs; on the disk beside it)\n",
+        kWallGoal, kMemoryGoal);
   }
   bool allShown = true;
   for (const Program& program : programTable()) {
@@ -289,6 +301,29 @@ int main(int argc, char** argv) {
       allShown = false;
       continue;
     }
+    // The program again with its runtime folder on the disk, beside the plain
+    // program with its texts (the goal's comparison), after a sign-in of
+    // the index program in that folder.
+    Series oursDisk, ourTextsDisk;
+    QProcess diskIndex;
+    if (!program.module || suiteRuns.runtimeOn(SuiteRuns::Runtime::Disk)) {
+      if (!program.module || suiteRuns.signIn(diskIndex)) {
+        Run onDisk = measured;
+        onDisk.environment = program.module ? diskModuleEnv : diskEnv;
+        startOnce(onDisk);
+        for (int i = 0; i < runs; ++i) {
+          std::vector<std::pair<const Run*, Series*>> round = {{&onDisk, &oursDisk},
+                                                               {&withOurTexts, &ourTextsDisk}};
+          if (i % 2) std::reverse(round.begin(), round.end());
+          for (const auto& [run, series] : round)
+            if (const std::optional<Sample> sample = startOnce(*run)) series->add(*sample);
+        }
+      }
+      end(diskIndex);
+      suiteRuns.runtimeOn(SuiteRuns::Runtime::Tmpfs);
+    }
+    const double wallToTexts = median(ratios(ours.wall, ourTexts.wall));
+    const double peakToTexts = median(ratios(ours.peak, ourTexts.peak));
     std::printf("%-18s %-9s %9.1f %9.1f %9.1f   %.2fx / %.2fx / %.2fx\n", program.name,
                 qPrintable(first->size), median(ours.wall), median(ours.cpu), median(ours.peak),
                 median(ratios(ours.wall, theirs.wall)), median(ratios(ours.cpu, theirs.cpu)),
@@ -301,9 +336,18 @@ int main(int argc, char** argv) {
                 median(ratios(ours.cpu, texts.cpu)), median(ratios(ours.peak, texts.peak)));
     std::printf("%-18s %-9s %9.1f %9.1f %9.1f   ours to it: %.2fx / %.2fx / %.2fx\n",
                 "  + our texts", qPrintable(first->size), median(ourTexts.wall),
-                median(ourTexts.cpu), median(ourTexts.peak),
-                median(ratios(ours.wall, ourTexts.wall)), median(ratios(ours.cpu, ourTexts.cpu)),
-                median(ratios(ours.peak, ourTexts.peak)));
+                median(ourTexts.cpu), median(ourTexts.peak), wallToTexts,
+                median(ratios(ours.cpu, ourTexts.cpu)), peakToTexts);
+    if (!oursDisk.wall.empty() && oursDisk.wall.size() == ourTextsDisk.wall.size())
+      std::printf("%-18s %-9s %9.1f %9.1f %9.1f   to + our texts: %.2fx / %.2fx / %.2fx\n",
+                  "  runtime on disk", qPrintable(first->size), median(oursDisk.wall),
+                  median(oursDisk.cpu), median(oursDisk.peak),
+                  median(ratios(oursDisk.wall, ourTextsDisk.wall)),
+                  median(ratios(oursDisk.cpu, ourTextsDisk.cpu)),
+                  median(ratios(oursDisk.peak, ourTextsDisk.peak)));
+    std::printf("%-18s goal %s: wall %.2fx (goal %.1fx), memory %.2fx (goal %.1fx), on tmpfs\n", "",
+                wallToTexts <= kWallGoal && peakToTexts <= kMemoryGoal ? "met" : "NOT MET",
+                wallToTexts, kWallGoal, peakToTexts, kMemoryGoal);
     // Where processor time goes that instruction counts do not show: the
     // kernel's share (mapping libraries and files, first touches of pages).
     std::printf("%-18s kernel ms %.1f (plain + our texts %.1f), minor page faults %.0f (%.0f)\n",
@@ -313,7 +357,7 @@ int main(int argc, char** argv) {
   }
   std::printf(
       "Goals: first window within 1.2x of plain Qt showing the same texts, peak memory within "
-      "1.5x.\n"
+      "1.3x.\n"
       "(wall time includes loading the libraries; processor time is the program's own and\n"
       " hardly depends on other load on the machine)\n");
   return allShown ? 0 : 1;

@@ -38,12 +38,20 @@ set(breaks
   "unlisted | CMakeLists.txt | set(MARLOWICK_TUTORS) | every tutor's folder is a line of the list of tutors | tutors/learnrate/main.cpp"
   "unknown | CMakeLists.txt | set(MARLOWICK_TUTORS tutors/network/lib) | each line of the list of tutors is a tutor's folder | tutors/network/lib/b.h"
   "unnamed | tutors/reliable/CMakeLists.txt | marlowick_program(reliability main.cpp)\nmarlowick_test(reliable_program_test SOURCES tests/a_test.cpp LABELS program) | a tutor's folder is named as its program, which its build file makes | tutors/reliable/main.cpp tutors/reliable/tests/a_test.cpp"
-  "untested | tutors/reliable/CMakeLists.txt | marlowick_program(reliable main.cpp) | a tutor's folder holds its whole-program test | tutors/reliable/main.cpp")
+  "untested | tutors/reliable/CMakeLists.txt | marlowick_program(reliable main.cpp) | a tutor's folder holds its whole-program test | tutors/reliable/main.cpp"
+  "relative-include | tutors/network/pathanalysis/engine/a.cpp | #include \"../ui/tutor_app.h\" | an include names its header by its path from the tree's root | tutors/network/pathanalysis/ui/tutor_app.h"
+  "bare-include | shell/a.cpp | #include \"b.h\" | an include names its header by its path from the tree's root | shell/b.h"
+  "tutor-links-tutor | tutors/network/pathanalysis/CMakeLists.txt | add_library(pathanalysis_engine STATIC engine/a.cpp)\ntarget_link_libraries(pathanalysis_engine PRIVATE netdiagram_engine) | a target links only the libraries its folder may include | tutors/network/pathanalysis/engine/a.cpp tutors/network/lib/c.h"
+  "test-links-tutor | tutors/reliable/CMakeLists.txt | marlowick_test(reliable_test SOURCES tests/a_test.cpp LIBS learnrate_engine GROUP g) | a target links only the libraries its folder may include | tutors/reliable/tests/a_test.cpp"
+  "shell-links-family | shell/CMakeLists.txt | add_library(shell_core STATIC a.cpp)\ntarget_link_libraries(shell_core PUBLIC chart_engine) | a target links only the libraries its folder may include | shell/a.cpp")
 
 # case | a further file of the case's tree | its text.
 set(more_files
   "unnamed | CMakeLists.txt | set(MARLOWICK_TUTORS tutors/reliable)"
-  "untested | CMakeLists.txt | set(MARLOWICK_TUTORS tutors/reliable)")
+  "untested | CMakeLists.txt | set(MARLOWICK_TUTORS tutors/reliable)"
+  "tutor-links-tutor | tutors/network/netdiagram/CMakeLists.txt | add_library(netdiagram_engine STATIC engine/a.cpp)"
+  "test-links-tutor | tutors/learnrate/CMakeLists.txt | add_library(learnrate_engine STATIC engine/a.cpp)"
+  "shell-links-family | tutors/controlchart/lib/CMakeLists.txt | add_library(chart_engine STATIC engine/a.cpp)")
 
 # file | its text, all in one tree the check must pass.
 set(allowed
@@ -64,6 +72,9 @@ set(allowed
   "enrolment/tests/a_test.cpp | #include \"tools/classroom/b.h\""
   "shell/a.cpp | #include \"platform/forms/b.h\""
   "platform/gui/a.cpp | #include \"platform/base/b.h\""
+  "tutors/network/lib/CMakeLists.txt | add_library(network_core STATIC a.cpp)"
+  "tools/programkit/CMakeLists.txt | add_library(program_testkit STATIC a.cpp)"
+  "tutors/network/threepoint/CMakeLists.txt | add_library(threepoint_engine STATIC engine/a.cpp)\ntarget_link_libraries(threepoint_engine PUBLIC network_core)\nmarlowick_test(threepoint_program_test SOURCES tests/a_test.cpp LIBS program_testkit threepoint_engine LABELS program)"
   "tutors/network/pathanalysis/CMakeLists.txt | add_library(p STATIC engine/a.cpp \${CMAKE_CURRENT_SOURCE_DIR}/ui/b.cpp \${CMAKE_CURRENT_BINARY_DIR}/made.cpp)\ntarget_sources(p PRIVATE main.cpp)")
 
 if(NOT CHECK OR NOT WORK)

@@ -22,6 +22,7 @@ LEDGER_EXPORT void register_cert_code(LedgerHandle owner, std::int32_t pcode, st
                                       std::int32_t series, const char* name, const char* code) {
   ledger::register_cert_code(ledger::as_window(owner), pcode, mcode, series, name, code);
 }
+LEDGER_EXPORT std::int32_t cert_code_registered() { return ledger::cert_code_registered(); }
 LEDGER_EXPORT std::int32_t PrintCertFromModule(LedgerHandle owner, const char* name,
                                                const char* code, const char* data_path,
                                                std::int32_t pcode, std::int32_t mcode,

@@ -24,6 +24,20 @@ namespace {
 constexpr const char* kMasterMessage = "Cannot access master record!";
 constexpr const char* kGradebookMessage = "Cannot access gradebook record!";
 
+// Whether the last registration of this process stands (made now, or
+// before, or barred: nothing is left to register).
+bool& registration_stands() {
+  static bool stands = false;
+  return stands;
+}
+
+// The box of a record that could not be had: the records are busy (and the
+// student may try again), or the access message.
+void show_record_error(win32::HWND owner, std::int32_t result, const char* message) {
+  const std::string text = result == kRecBusy ? records_busy_text(message) : std::string(message);
+  ledger_message(owner, text.c_str(), nullptr, win32::MB_OK);
+}
+
 struct ResultTexts {
   const char* name;
   const char* module;
@@ -41,9 +55,10 @@ bool find_gradebook(win32::HWND owner, const char* student_code, char* gradebook
   get_mfile_path(master_path);
   unsigned char master[kMasterRecordSize] = {};
   set_record_text(master, kCodeOffset, kCodeSize, student_code ? student_code : "");
-  if (get_rec(master, master_path, nullptr, nullptr, kKeyByCode,
-              static_cast<std::int32_t>(kMasterRecordSize)) != kRecFound) {
-    ledger_message(owner, kMasterMessage, nullptr, win32::MB_OK);
+  if (const std::int32_t found = get_rec(master, master_path, nullptr, nullptr, kKeyByCode,
+                                         static_cast<std::int32_t>(kMasterRecordSize));
+      found != kRecFound) {
+    show_record_error(owner, found, kMasterMessage);
     return false;
   }
   const std::string professor(record_text(master, kMasterProfessorOffset, kMasterProfessorSize));
@@ -73,9 +88,10 @@ bool read_cert_slot(win32::HWND owner, const char* student_code, std::int32_t se
   if (!find_gradebook(owner, student_code, path)) return false;
   std::vector<unsigned char> record(kGradebookRecordSize, 0);
   set_record_text(record, kCodeOffset, kCodeSize, student_code ? student_code : "");
-  if (get_rec(record.data(), path, nullptr, nullptr, kKeyByCode,
-              static_cast<std::int32_t>(kGradebookRecordSize)) != kRecFound) {
-    ledger_message(owner, kGradebookMessage, nullptr, win32::MB_OK);
+  if (const std::int32_t found = get_rec(record.data(), path, nullptr, nullptr, kKeyByCode,
+                                         static_cast<std::int32_t>(kGradebookRecordSize));
+      found != kRecFound) {
+    show_record_error(owner, found, kGradebookMessage);
     return false;
   }
   if (gradebook_path != nullptr) platform::text::copyBounded(gradebook_path, kPathOutSize, path);
@@ -130,8 +146,8 @@ const char* register_in_slot(win32::HWND owner, std::int32_t pcode, std::int32_t
                      win32::MB_OK | win32::MB_ICONEXCLAMATION);
       return "class folder not writable";
     }
-    ledger_message(owner, kGradebookMessage, nullptr, win32::MB_OK);
-    return "record not read";
+    show_record_error(owner, result, kGradebookMessage);
+    return result == kRecBusy ? "records busy" : "record not read";
   }
 
   ResultTexts texts{name ? name : "", module_name};
@@ -164,9 +180,14 @@ const char* register_in_slot(win32::HWND owner, std::int32_t pcode, std::int32_t
 void register_cert_code(win32::HWND owner, std::int32_t pcode, std::int32_t mcode,
                         std::int32_t series, const char* name, const char* student_code) {
   const char* outcome = register_in_slot(owner, pcode, mcode, series, name, student_code);
+  const std::string_view made(outcome);
+  registration_stands() = made == "registered" || made == "registered before" || made == "barred" ||
+                          made == "not enrolled";
   platform::transcript::write(
       platform::transcript::Certificate{"register_cert_code", pcode, mcode, series, outcome});
 }
+
+std::int32_t cert_code_registered() { return registration_stands() ? 1 : 0; }
 
 std::int32_t SetEnroll_SWfile(const char* gradebook_path, const char*) {
   if (gradebook_path == nullptr) return 0;

@@ -29,6 +29,12 @@ bool read_cert_slot(win32::HWND owner, const char* student_code, std::int32_t se
 // gradebook) and shows the result.
 void register_cert_code(win32::HWND owner, std::int32_t pcode, std::int32_t mcode,
                         std::int32_t series, const char* name, const char* student_code);
+// cert_code_registered: 1 when the last register_cert_code of this process
+// left the certification registered (now, before, or barred, or without
+// enrolment nothing to register), 0 when it could not be recorded (the
+// records were busy, could not be read or written): the caller may offer it
+// again later.
+std::int32_t cert_code_registered();
 // SetEnroll_SWfile: writes the change marker beside a gradebook; 1 written.
 std::int32_t SetEnroll_SWfile(const char* gradebook_path, const char* unused);
 

@@ -22,7 +22,8 @@ std::string saved_cert_bytes(std::string_view code);
 // too short.
 std::optional<std::string> read_saved_cert_bytes(std::string_view bytes);
 
-// Whether a saved code belongs to the number (Part of PrintOldCertificate):
+// Whether a saved code belongs to the number, as printing an old
+// certificate checks it:
 // a checked code with that number, or plain digits reading as it.
 bool saved_code_matches(std::string_view code, std::int32_t number);
 

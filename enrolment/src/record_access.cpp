@@ -1,5 +1,6 @@
 #include "enrolment/src/record_access.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "enrolment/src/ledger_constants.h"
@@ -77,9 +78,19 @@ RecordAccess::RecordAccess(const char* path, platform::ShareAccess access, std::
   *status = result;
 }
 
+RecordAccess::~RecordAccess() {
+  file_.close();
+  if (!finish_record_operation() && debug_on())
+    dbug("(record journal) |%s|: the removal of its journal could not be synced: %s\n",
+         path_.c_str(), std::strerror(errno));
+}
+
 std::int32_t RecordAccess::open(platform::ShareAccess access) {
   auto opened = open_shared(native_, access);
   file_ = std::move(opened.file);
+  // A file system mounted read-only: no change can be made in the folder.
+  if (opened.status == platform::OpenStatus::Failed && opened.error == EROFS)
+    note_folder_not_writable();
   return open_result(opened, path_);
 }
 
@@ -93,9 +104,18 @@ std::int32_t RecordAccess::recover(platform::ShareAccess access) {
   };
   if (access == platform::ShareAccess::Write)
     return applied(recover_journal(native_, file_, size_));
+  // A journal that is never applied does not keep a reader that may not
+  // write the file from reading it as it is.
+  const bool ignorable = journal_ignorable(native_, file_.fd());
   file_.close();
   auto writer = open_shared(native_, platform::ShareAccess::Write);
   const std::int32_t opened = open_result(writer, path_);
+  if (opened != kRecFound && ignorable && writer.status == platform::OpenStatus::Failed) {
+    if (debug_on())
+      dbug("(record journal) |%s|: read as it is; its journal is not one of its writers'\n",
+           path_.c_str());
+    return open(access);
+  }
   if (opened != kRecFound) {
     if (debug_on())
       dbug(
@@ -140,8 +160,8 @@ bool RecordAccess::read_raw(std::int64_t offset, unsigned char* into, std::size_
 }
 
 bool RecordAccess::write_raw(std::int64_t offset, const unsigned char* from, std::size_t n) {
-  write_step(RecordStep::FileWrite);
-  return file_.writeAt(offset, from, n) == static_cast<std::ptrdiff_t>(n);
+  return write_step(RecordStep::FileWrite) &&
+         file_.writeAt(offset, from, n) == static_cast<std::ptrdiff_t>(n);
 }
 
 bool RecordAccess::read_scan_block(std::uint32_t first, std::uint32_t n, unsigned char* block) {

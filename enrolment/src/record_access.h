@@ -35,6 +35,11 @@ class RecordAccess {
   // permission, a count that disagrees with the length, too large).
   RecordAccess(const char* path, platform::ShareAccess access, std::size_t record_size,
                std::int32_t* status);
+  // Lets go of the file; then a journal the operation removed is put on the
+  // device (record_journal.h), outside the time the file is held.
+  ~RecordAccess();
+  RecordAccess(const RecordAccess&) = delete;
+  RecordAccess& operator=(const RecordAccess&) = delete;
 
   std::uint32_t count() const { return count_; }
   // The file's length when opened (0 or 4 + count x size).

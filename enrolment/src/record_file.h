@@ -73,11 +73,18 @@ enum class RecordStep {
   JournalCreate,
   JournalWrite,
   JournalSync,
-  FolderSync,  // the journal's folder, after the journal was created
+  FolderSync,  // the journal's folder, after the journal was created or removed
   JournalRemove,
+  Reserve,  // the room a change will write (its journal, a file's growth) is taken
 };
 using RecordWriteProbe = void (*)(int step, RecordStep kind);
 RecordWriteProbe set_record_write_probe(RecordWriteProbe probe);
+
+// Test hook: called as the probe above, with the errno that the step fails
+// with (0: the step is made), as a full disk or a failing device would make
+// it fail. Returns the previous hook.
+using RecordWriteFault = int (*)(int step, RecordStep kind);
+RecordWriteFault set_record_write_fault(RecordWriteFault fault);
 
 // Test hook: the size of the blocks in which an insertion or a deletion moves
 // the records after its place (0: the default, larger when changes are
@@ -127,6 +134,10 @@ std::string record_folder_not_writable();
 // The message for such a folder: "The class folder ... cannot be written;
 // ask your instructor."
 std::string folder_not_writable_text(std::string_view folder);
+// The box of an operation refused because the file stayed busy (kRecBusy):
+// `text` (what failed), then that the class records are busy and to try
+// again, which is all there is to it.
+std::string records_busy_text(std::string_view text);
 
 // Field access on an unscrambled record: the text of a field (up to its NUL,
 // at most the field's width) and a bounded store (cut to width - 1 bytes,

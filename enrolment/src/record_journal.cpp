@@ -15,6 +15,7 @@
 #include "enrolment/src/record_journal_io.h"
 #include "enrolment/src/record_move_journal.h"
 #include "enrolment/src/trace.h"
+#include "platform/base/paths.h"
 #include "platform/base/sharedfile.h"
 
 namespace ledger {
@@ -25,9 +26,11 @@ namespace {
 struct WriteSettings {
   std::string path;          // the record file of the operation under way
   std::string not_writable;  // its folder, when the journal could not be made there
+  std::string removed_from;  // the folder of a journal removed by the operation under way
   bool sync = true;
   bool device = true;  // syncs reach the device (a test may leave them to the kernel)
   RecordWriteProbe probe = nullptr;
+  RecordWriteFault fault = nullptr;
   int step = 0;
 };
 
@@ -91,8 +94,8 @@ class JournalWriter {
   bool flush() {
     if (used_ == 0) return true;
     checksum_.add(buffer_.data(), used_);
-    write_step(RecordStep::JournalWrite);
-    if (!write_all(fd_, written_, buffer_.data(), used_)) return false;
+    if (!write_step(RecordStep::JournalWrite) || !write_all(fd_, written_, buffer_.data(), used_))
+      return false;
     written_ += static_cast<std::int64_t>(used_);
     used_ = 0;
     return true;
@@ -103,8 +106,7 @@ class JournalWriter {
     unsigned char trailer[kTrailerSize];
     put_u64(trailer, checksum_.value());
     std::memcpy(trailer + 8, kJournalEnd, 8);
-    write_step(RecordStep::JournalWrite);
-    return write_all(fd_, written_, trailer, kTrailerSize);
+    return write_step(RecordStep::JournalWrite) && write_all(fd_, written_, trailer, kTrailerSize);
   }
 
  private:
@@ -189,19 +191,16 @@ bool apply_journal(int fd, const ParsedJournal& journal, platform::SharedFile& f
       const auto take =
           static_cast<std::size_t>(std::min<std::int64_t>(saved.range.length - done, kCopyBlock));
       if (!read_all(fd, saved.at + done, block.data(), take)) return false;
-      write_step(RecordStep::FileWrite);
-      if (file.writeAt(saved.range.offset + done, block.data(), take) !=
-          static_cast<std::ptrdiff_t>(take))
+      if (!write_step(RecordStep::FileWrite) ||
+          file.writeAt(saved.range.offset + done, block.data(), take) !=
+              static_cast<std::ptrdiff_t>(take))
         return false;
       done += static_cast<std::int64_t>(take);
     }
   }
-  write_step(RecordStep::FileResize);
-  if (!file.resize(journal.length)) return false;
-  if (record_sync_on()) {
-    write_step(RecordStep::FileSync);
-    if (!device_sync(file.fd())) return false;
-  }
+  if (!write_step(RecordStep::FileResize) || !file.resize(journal.length)) return false;
+  if (record_sync_on() && (!write_step(RecordStep::FileSync) || !device_sync(file.fd())))
+    return false;
   return true;
 }
 
@@ -222,37 +221,76 @@ RecordWriteProbe set_record_write_probe(RecordWriteProbe probe) {
   return std::exchange(settings().probe, probe);
 }
 
+RecordWriteFault set_record_write_fault(RecordWriteFault fault) {
+  return std::exchange(settings().fault, fault);
+}
+
 void begin_write_steps() { settings().step = 0; }
 
 void begin_record_operation(const std::string& path) {
   settings().path = path;
   settings().not_writable.clear();
+  settings().removed_from.clear();
 }
 
 void note_folder_not_writable() {
-  const std::string& path = settings().path;
-  const auto slash = path.rfind('\\');
-  settings().not_writable =
-      slash == std::string::npos ? std::string(".\\") : path.substr(0, slash + 1);
+  // The whole folder, as the suite writes it, whatever form the path had
+  // (one relative to the current folder names nothing the instructor can find).
+  std::string folder = platform::paths::nativePath(settings().path);
+  const auto slash = folder.rfind('/');
+  folder = slash == std::string::npos ? std::string("./") : folder.substr(0, slash + 1);
+  settings().not_writable = platform::paths::windowsPath(folder);
 }
 
 std::string record_folder_not_writable() { return settings().not_writable; }
+
+std::string records_busy_text(std::string_view text) {
+  return std::string(text) +
+         "\n\nThe class records are busy just now. Please try again in a moment.";
+}
 
 std::string folder_not_writable_text(std::string_view folder) {
   return "The class folder " + std::string(folder) + " cannot be written; ask your instructor.";
 }
 
-void write_step(RecordStep kind) {
+bool write_step(RecordStep kind) {
   WriteSettings& s = settings();
-  if (s.probe != nullptr) s.probe(s.step, kind);
-  ++s.step;
+  const int step = s.step++;
+  if (s.probe != nullptr) s.probe(step, kind);
+  if (s.fault == nullptr) return true;
+  const int error = s.fault(step, kind);
+  if (error != 0) errno = error;
+  return error == 0;
+}
+
+void note_journal_removed(const std::string& folder) { settings().removed_from = folder; }
+
+bool finish_record_operation() {
+  std::string folder = std::exchange(settings().removed_from, {});
+  if (folder.empty() || !record_sync_on()) return true;
+  // The journal's removal reaches the device before the change is reported,
+  // or a power cut could bring the journal back and the next opener would
+  // take back a change that was reported done.
+  if (!write_step(RecordStep::FolderSync)) return false;
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool ok = fd >= 0 && device_sync_folder(fd);
+  if (fd >= 0) ::close(fd);
+  return ok;
 }
 
 std::string journal_path(const std::string& native_path) { return native_path + "-journal"; }
 
 bool journal_present(const std::string& native_path) {
   struct stat info {};
-  return ::lstat(journal_path(native_path).c_str(), &info) == 0;
+  return ::lstat(journal_path(native_path).c_str(), &info) == 0 && !journal_io::journal_void(info);
+}
+
+bool journal_ignorable(const std::string& native_path, int record_fd) {
+  const std::string path = journal_path(native_path);
+  struct stat named {
+  }, record{};
+  return ::lstat(path.c_str(), &named) == 0 && ::fstat(record_fd, &record) == 0 &&
+         !journal_io::journal_owner_trusted(named, record, path, false);
 }
 
 bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& file,
@@ -264,11 +302,12 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
   const int fd = journal_io::create_journal(path_, file.fd());
   if (fd < 0) return false;
   open_ = true;
-  bool ok = true;
-  {
-    std::size_t total = kHeaderSize + kTrailerSize;
-    for (const JournalRange& range : ranges)
-      total += kRangeHeadSize + static_cast<std::size_t>(range.length);
+  std::size_t total = kHeaderSize + kTrailerSize;
+  for (const JournalRange& range : ranges)
+    total += kRangeHeadSize + static_cast<std::size_t>(range.length);
+  // The whole journal's room is taken before a byte of it is written.
+  bool ok = journal_io::reserve(fd, 0, static_cast<std::int64_t>(total));
+  if (ok) {
     JournalWriter writer(fd, total);
     unsigned char header[kHeaderSize];
     std::memcpy(header, kJournalMagic, 8);
@@ -285,15 +324,13 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
     ok = ok && writer.finish();
   }
   if (ok && record_sync_on()) {
-    write_step(RecordStep::JournalSync);
-    ok = device_sync(fd);
-    write_step(RecordStep::FolderSync);
-    ok = ok && journal_io::sync_folder(path_, fd);
+    ok = write_step(RecordStep::JournalSync) && device_sync(fd);
+    ok = ok && write_step(RecordStep::FolderSync) && journal_io::sync_folder(path_, fd);
   }
   ::close(fd);
   if (!ok) {
     // The record file is untouched: the journal only goes.
-    ::unlink(path_.c_str());
+    journal_io::drop_journal(path_);
     open_ = false;
   }
   return ok;
@@ -302,13 +339,17 @@ bool RecordJournal::begin(const std::string& native_path, platform::SharedFile& 
 bool RecordJournal::commit(platform::SharedFile& file) {
   if (!open_) return false;
   if (record_sync_on()) {
-    write_step(RecordStep::FileSync);
-    if (!device_sync(file.fd())) {
+    if (!write_step(RecordStep::FileSync) || !device_sync(file.fd())) {
       roll_back(file);
       return false;
     }
   }
-  if (!remove_journal(path_)) return false;
+  // A journal that cannot be removed would take the change back at the next
+  // opener: it is taken back now, so that the writer is told what the file says.
+  if (!remove_journal(path_)) {
+    roll_back(file);
+    return false;
+  }
   open_ = false;
   return true;
 }
@@ -332,6 +373,10 @@ const char* recovery_text(Recovery result) {
       return "an incomplete journal was removed";
     case Recovery::Refused:
       return "not applied, left in place";
+    case Recovery::SetAside:
+      return "not applied, set aside";
+    case Recovery::Ignored:
+      return "not applied, and it cannot be moved (no change until it is removed)";
     case Recovery::None:
     case Recovery::Failed:
       break;
@@ -339,12 +384,11 @@ const char* recovery_text(Recovery result) {
   return "the journal could not be applied";
 }
 
-// Whose journal may be applied: one that the record file's owner wrote, or one
-// of this user's own, who holds the file for writing. Anybody else's (another
-// user with the right to create files in the class folder) could say anything
-// about another student's record.
-bool trusted_owner(const struct stat& journal, const struct stat& record) {
-  return journal.st_uid == record.st_uid || journal.st_uid == ::geteuid();
+// Where a journal that cannot belong to a write of its file is put out of
+// the way: beside it, named for its owner and its file number, never read.
+std::string set_aside_path(const std::string& path, const struct stat& journal) {
+  return path + "." + std::to_string(journal.st_uid) + "-" + std::to_string(journal.st_ino) +
+         ".set-aside";
 }
 
 std::string owner_text(uid_t uid) { return "user " + std::to_string(uid); }
@@ -361,12 +405,21 @@ Recovery recover_journal(const std::string& native_path, platform::SharedFile& f
   if (::lstat(path.c_str(), &named) != 0) {
     if (errno == ENOENT) return Recovery::None;
     why = std::strerror(errno);
+  } else if (journal_io::journal_void(named)) {
+    return Recovery::None;
   } else if (::fstat(file.fd(), &record) != 0) {
     why = std::strerror(errno);
-  } else if (!trusted_owner(named, record)) {
-    result = Recovery::Refused;
-    why = "it belongs to " + owner_text(named.st_uid) + ", not to the file's owner (" +
-          owner_text(record.st_uid) + ") nor to this user (" + owner_text(::geteuid()) + ")";
+  } else if (!journal_io::journal_owner_trusted(named, record, path, true)) {
+    // Its owner could not have written the file, so it records no write of
+    // it: it is never applied, and it goes out of the way.
+    const std::string aside = set_aside_path(path, named);
+    result = ::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0
+                 ? Recovery::SetAside
+                 : Recovery::Ignored;
+    char mode[8];
+    std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(record.st_mode & 07777));
+    why = "it belongs to " + owner_text(named.st_uid) + ", who may not write the file (" +
+          owner_text(record.st_uid) + "'s, mode " + mode + ")";
   } else if (S_ISLNK(named.st_mode)) {
     // A link in the journal's place is never followed: it only goes.
     result = remove_journal(path) ? Recovery::Discarded : Recovery::Failed;
@@ -417,7 +470,7 @@ Recovery recover_journal(const std::string& native_path, platform::SharedFile& f
 }
 
 void discard_journal(const std::string& native_path) {
-  ::unlink(journal_path(native_path).c_str());
+  journal_io::drop_journal(journal_path(native_path));
 }
 
 }  // namespace ledger

@@ -64,24 +64,33 @@ class RecordJournal {
 
 // The journal's path beside a record file's native path.
 std::string journal_path(const std::string& native_path);
-// Whether a journal lies beside the file.
+// Whether a journal that is not void lies beside the file.
 bool journal_present(const std::string& native_path);
+// Whether the journal beside the file (open on `record_fd`) is one that is
+// never applied, its owner could not have written the file: an opener that
+// may only read the file reads it as it is.
+bool journal_ignorable(const std::string& native_path, int record_fd);
 
 enum class Recovery {
   None,           // no journal
   Discarded,      // an incomplete journal was removed; the file had not been changed
   RolledBack,     // the file was put back as it was before the interrupted change
   RolledForward,  // the interrupted change was completed
-  Refused,        // the journal is not trusted and stays; the file is untouched
+  Refused,        // the journal does not fit the file and stays; the file is untouched
+  SetAside,       // its owner could not have written the file: it was renamed, not applied
+  Ignored,        // as SetAside, but it could not be moved: it stays, and blocks changes
   Failed,         // the journal could not be applied or removed
 };
 // Applies a journal found beside the file, which the caller holds for
 // writing (so no writer that made the journal is still alive), a file of
-// records of `record_size` bytes. Only a journal that the file's owner wrote,
-// or one of this user's own, is read at all; one that is whole must record a
-// change that fits the file (its lengths and offsets within the file and the
-// one record the change adds or removes), else it is Refused. The reason for
-// anything but a clean recovery goes to the trace.
+// records of `record_size` bytes. A journal is decided by what its owner
+// could have done: only one whose owner may write the file (its owner, an
+// account its mode lets write it, or this user, who holds it) can belong to a
+// write of it and is read at all; any other is set aside (renamed beside it,
+// never applied). One that is read and whole must record a change that fits
+// the file (its lengths and offsets within the file and the one record the
+// change adds or removes), else it is Refused. The reason for anything but a
+// clean recovery goes to the trace.
 Recovery recover_journal(const std::string& native_path, platform::SharedFile& file,
                          std::size_t record_size);
 
@@ -102,9 +111,16 @@ bool record_sync_on();
 bool device_sync(int fd);
 bool device_sync_folder(int fd);
 // Marks the start of a change (the write steps are counted from here) and
-// each write step that follows (see set_record_write_probe).
+// each write step that follows (see set_record_write_probe): false, with
+// errno set, when a test makes the step fail (set_record_write_fault).
 void begin_write_steps();
-void write_step(RecordStep kind);
+bool write_step(RecordStep kind);
+// A journal was removed from `folder` (native); finish_record_operation, once
+// the record file is let go, puts the removal on the device (with syncing on),
+// so that no reported change can come back undone after a power cut. False
+// when that sync fails.
+void note_journal_removed(const std::string& folder);
+bool finish_record_operation();
 // The record file of the operation under way (the suite's form), set as the
 // operation opens it; a journal that cannot be created for want of the right
 // to write its folder notes the folder (record_folder_not_writable).

@@ -41,7 +41,9 @@ constexpr std::int64_t kMostPatchBytes = std::int64_t(1) << 20;
 constexpr std::int64_t kLargestBlock = std::int64_t(64) << 20;
 using journal_io::kLongestFile;
 
-constexpr std::int64_t kSyncedBlock = std::int64_t(4) << 20;
+// Synced, every block costs a sync of the journal while the file is held, so
+// the tail of a class's gradebook moves in one block.
+constexpr std::int64_t kSyncedBlock = std::int64_t(32) << 20;
 constexpr std::int64_t kUnsyncedBlock = std::int64_t(256) << 10;
 
 std::int64_t& move_block_setting() {
@@ -72,6 +74,13 @@ struct MovePlan {
       *start = from + k * block;
       *stop = std::min(end, *start + block);
     }
+  }
+  // The journal's length once every slot it uses is written.
+  std::int64_t journal_size() const {
+    const auto slot = static_cast<std::int64_t>(kSlotHead);
+    if (blocks() == 0) return head_size;
+    if (blocks() == 1) return head_size + slot + (end - from);
+    return head_size + 2 * (slot + block);
   }
   std::int64_t slot_offset(std::int64_t k) const {
     return head_size + (k % 2) * (static_cast<std::int64_t>(kSlotHead) + block);
@@ -236,20 +245,16 @@ class MoveRun {
       if (!move_block(k)) return false;
     if (!journal_durable()) return false;
     for (const auto& [offset, bytes] : plan_.patches) {
-      write_step(RecordStep::FileWrite);
+      if (!write_step(RecordStep::FileWrite)) return false;
       touched_ = true;
       if (file_.writeAt(offset, bytes.data(), bytes.size()) !=
           static_cast<std::ptrdiff_t>(bytes.size()))
         return false;
     }
     if (file_.size() != plan_.final_length) {
-      write_step(RecordStep::FileResize);
-      if (!file_.resize(plan_.final_length)) return false;
+      if (!write_step(RecordStep::FileResize) || !file_.resize(plan_.final_length)) return false;
     }
-    if (sync_) {
-      write_step(RecordStep::FileSync);
-      if (!device_sync(file_.fd())) return false;
-    }
+    if (sync_ && (!write_step(RecordStep::FileSync) || !device_sync(file_.fd()))) return false;
     return true;
   }
 
@@ -263,16 +268,16 @@ class MoveRun {
     // The slot about to be used again holds block k - 2, which must be on
     // the device first.
     if (sync_ && k >= 2 && durable_through_ < k - 2) {
-      write_step(RecordStep::FileSync);
-      if (!device_sync(file_.fd())) return false;
+      if (!write_step(RecordStep::FileSync) || !device_sync(file_.fd())) return false;
       durable_through_ = k - 1;
     }
     put_u64(slot_->data(), static_cast<std::uint64_t>(k));
     put_u64(slot_->data() + 8, static_cast<std::uint64_t>(start));
     put_u64(slot_->data() + 16, n);
     put_u64(slot_->data() + 24, slot_checksum(data, n));
-    write_step(RecordStep::JournalWrite);
-    if (!write_all(journal_, plan_.slot_offset(k), slot_->data(), kSlotHead + n)) return false;
+    if (!write_step(RecordStep::JournalWrite) ||
+        !write_all(journal_, plan_.slot_offset(k), slot_->data(), kSlotHead + n))
+      return false;
     journal_dirty_ = true;
     return place(start, n);
   }
@@ -282,7 +287,7 @@ class MoveRun {
   bool place(std::int64_t start, std::size_t n) {
     if (!journal_durable()) return false;
     const unsigned char* data = slot_->data() + kSlotHead;
-    write_step(RecordStep::FileWrite);
+    if (!write_step(RecordStep::FileWrite)) return false;
     touched_ = true;
     const std::int64_t to = start + plan_.shift;
     return file_.writeAt(to, data, n) == static_cast<std::ptrdiff_t>(n) &&
@@ -292,11 +297,10 @@ class MoveRun {
 
   bool journal_durable() {
     if (!sync_ || !journal_dirty_) return true;
-    write_step(RecordStep::JournalSync);
-    if (!device_sync(journal_)) return false;
+    if (!write_step(RecordStep::JournalSync) || !device_sync(journal_)) return false;
     if (!folder_synced_) {
-      write_step(RecordStep::FolderSync);
-      if (!journal_io::sync_folder(path_, journal_)) return false;
+      if (!write_step(RecordStep::FolderSync) || !journal_io::sync_folder(path_, journal_))
+        return false;
       folder_synced_ = true;
     }
     journal_dirty_ = false;
@@ -374,8 +378,11 @@ std::int32_t move_with_journal(const std::string& native_path, platform::SharedF
   const int fd = journal_io::create_journal(path, file.fd());
   if (fd < 0) return kRecIoError;
   writer.set_journal(fd);
-  write_step(RecordStep::JournalWrite);
-  bool ok = write_all(fd, 0, head.data(), head.size());
+  // The room of the whole journal (its description and the slots its blocks
+  // will use) is taken before anything is written, so that a full disk fails
+  // the change before the file changes.
+  bool ok = journal_io::reserve(fd, 0, plan.journal_size()) &&
+            write_step(RecordStep::JournalWrite) && write_all(fd, 0, head.data(), head.size());
   writer.journal_written();
   ok = ok && writer.run_from(0);
   if (!ok && writer.file_touched()) {
@@ -389,10 +396,14 @@ std::int32_t move_with_journal(const std::string& native_path, platform::SharedF
   }
   ::close(fd);
   if (!ok) {
-    if (!writer.file_touched()) ::unlink(path.c_str());  // the file is as it was
+    if (!writer.file_touched()) journal_io::drop_journal(path);  // the file is as it was
     return kRecIoError;
   }
-  return journal_io::remove_journal(path) ? kRecFound : kRecIoError;
+  // The change is whole and on the device: a journal that cannot be removed
+  // is completed again by the next opener, which changes nothing more.
+  if (!journal_io::remove_journal(path) && debug_on())
+    dbug("(record journal) |%s|: done, but the journal stays for the next opener\n", path.c_str());
+  return kRecFound;
 }
 
 Recovery finish_move(const std::string& path, int journal_fd, std::int64_t size,

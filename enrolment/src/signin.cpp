@@ -60,7 +60,7 @@ void show_access_error(win32::HWND owner, std::int32_t result, const char* what)
   } else if (result == kRecMissing) {
     text = std::string("Error finding ") + what + "!";
   } else if (result == kRecBusy) {
-    text = std::string("Error opening ") + what + "!";
+    text = records_busy_text(std::string("Error opening ") + what + "!");
   } else if (result == kRecNoMemory) {
     text = "Memory allocation error.";
     caption = "Out of memory!";
@@ -207,10 +207,11 @@ std::int32_t GetNameNum(win32::HWND owner, char* name, char* code, char* data_pa
   const std::int32_t in_master = get_rec(master.data(), master_path, nullptr, nullptr, kKeyByCode,
                                          static_cast<std::int32_t>(kMasterRecordSize));
   if (in_master != kRecFound && in_master != kRecNotFound) {
-    const char* text = in_master == kRecMissing ? "Error finding master file!"
-                       : in_master == kRecBusy  ? "Error opening master file!"
-                                                : "Error accessing master file!";
-    ledger_message(owner, text, kAccessError, win32::MB_OK);
+    if (in_master == kRecMissing || in_master == kRecBusy) {
+      show_access_error(owner, in_master, "master file");
+    } else {
+      ledger_message(owner, "Error accessing master file!", kAccessError, win32::MB_OK);
+    }
     return -1;
   }
   const bool master_holds = in_master == kRecFound;

@@ -2,8 +2,11 @@
 // before anything is written, a writer killed at any moment leaves the file
 // as it was or as it is after, and waiting writers keep their turn.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -321,10 +324,9 @@ std::string file_text(const std::string& native) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-// A class folder that other users of the machine may write into (as a shared
-// class folder is), with a gradebook of this user's, and the library's trace
-// on, so that what the library refuses can be read.
-class ForeignJournal : public RecordSafety {
+// Tests that act as other accounts of the machine (the tests' own), who
+// may pass through the private root to the class folder.
+class OtherAccounts : public RecordSafety {
  protected:
   void SetUp() override {
     RecordSafety::SetUp();
@@ -332,6 +334,17 @@ class ForeignJournal : public RecordSafety {
       GTEST_SKIP() << why;
     fs::permissions(root_.path().toStdString(),
                     fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  }
+};
+
+// A class folder that other users of the machine may write into (as a shared
+// class folder is), with a gradebook of this user's, and the library's trace
+// on, so that what the library refuses can be read.
+class ForeignJournal : public OtherAccounts {
+ protected:
+  void SetUp() override {
+    OtherAccounts::SetUp();
+    if (IsSkipped()) return;
     fs::permissions(native("C:\\CLASS\\"), fs::perms::all);
     before_ = file_bytes({"B200", "C300", "D400"}, kGradebookRecordSize);
     spit(native(book_), before_);
@@ -357,7 +370,11 @@ class ForeignJournal : public RecordSafety {
   Bytes before_;
 };
 
-TEST_F(ForeignJournal, AJournalThatAnotherUserPlantedIsNeverApplied) {
+// A journal whose owner could not have written the gradebook (another user
+// with the right to create files in the class folder) could say anything
+// about another student's record: it is set aside, never applied, and the
+// gradebook is read and written as it is.
+TEST_F(ForeignJournal, AJournalThatAnotherUserPlantedIsSetAside) {
   const std::int64_t second = record_offset(1, kGradebookRecordSize);
   const std::int64_t terabyte = std::int64_t(1) << 40;
   struct Case {
@@ -373,26 +390,24 @@ TEST_F(ForeignJournal, AJournalThatAnotherUserPlantedIsNeverApplied) {
        rollback_journal(terabyte - 4096, {{terabyte - 8192, Bytes(16, 'x')}})},
       {"an incomplete journal", Bytes(1000, 0x5a)},
   };
+  const std::string who = "belongs to user " + std::to_string(test_support::kOtherUser);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(plant(c.journal));
     auto r = plain_record("C300", kGradebookRecordSize);
     EXPECT_EQ(get_rec(r.data(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook),
-              kRecIoError);
-    auto added = plain_record("A100", kGradebookRecordSize);
-    EXPECT_EQ(save_rec(added.data(), book_.c_str(), nullptr, nullptr, kGradebook), kRecIoError);
-    ASSERT_EQ(fs::file_size(native(book_)), before_.size());
+              kRecFound);
+    EXPECT_EQ(record_name(r.data()), "Name of C300");
     EXPECT_EQ(slurp(native(book_)), before_);
-    EXPECT_TRUE(journal_present(native(book_))) << "left in place";
-    EXPECT_NE(trace().find("belongs to user 65534"), std::string::npos) << trace();
-    fs::remove(journal_path(native(book_)));
+    EXPECT_FALSE(journal_present(native(book_))) << "set aside";
+    EXPECT_NE(trace().find(who + ", who may not write the file"), std::string::npos) << trace();
+    EXPECT_NE(trace().find("set aside"), std::string::npos) << trace();
   }
-  auto r = plain_record("C300", kGradebookRecordSize);
-  EXPECT_EQ(get_rec(r.data(), book_.c_str(), nullptr, nullptr, kKeyByCode, kGradebook), kRecFound);
 }
 
-// The student that plants a journal may not write the gradebook: the journal is
-// the student's own, but only a writer of the file may apply one.
+// The student that plants a journal may not write the gradebook: the journal
+// is the student's own, but it cannot belong to a write of the file, so the
+// student reads the gradebook as it is.
 TEST_F(ForeignJournal, AnOpenerThatMayNotWriteTheFileAppliesNoJournal) {
   const Bytes journal = rollback_journal(
       static_cast<std::int64_t>(before_.size()),
@@ -403,10 +418,10 @@ TEST_F(ForeignJournal, AnOpenerThatMayNotWriteTheFileAppliesNoJournal) {
   EXPECT_TRUE(test_support::asOtherUser([&] {
     spit(at, journal);
     auto r = plain_record("C300", kGradebookRecordSize);
-    return get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecIoError;
+    return get_rec(r.data(), path.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecFound &&
+           record_name(r.data()) == "Name of C300";
   }));
   EXPECT_EQ(slurp(native(book_)), before_);
-  EXPECT_TRUE(journal_present(native(book_)));
 }
 
 // A change of the gradebook's owner was interrupted; another user who may
@@ -433,6 +448,147 @@ TEST_F(ForeignJournal, TheOwnersJournalIsAppliedByAnotherWriter) {
   }));
   EXPECT_EQ(slurp(native(book_)), before_);
   EXPECT_FALSE(journal_present(native(book_)));
+}
+
+// A journal is decided by what its owner could have done, with accounts of
+// the test's own: an instructor who owns the gradebook and two students. A
+// journal whose owner may write the gradebook (its owner, or an account the
+// gradebook's mode lets write it) is the gradebook's journal: any account
+// that may write the gradebook takes the interrupted change back, or
+// completes it, also where a folder with the sticky bit lets nobody but its
+// owner remove it (it is voided in place). Any other is set aside, never
+// applied, never in the way of a look-up.
+class JournalOwners : public OtherAccounts {
+ protected:
+  void SetUp() override {
+    OtherAccounts::SetUp();
+    if (IsSkipped()) return;
+    fs::create_directories(native("C:\\TRACE\\"));
+    fs::permissions(native("C:\\TRACE\\"), fs::perms::all);
+  }
+  void TearDown() override {
+    SetDebug(0, nullptr);
+    RecordSafety::TearDown();
+  }
+
+  const test_support::TestAccount instructor_ = test_support::testAccount(0);
+  const test_support::TestAccount student_ = test_support::testAccount(1);
+  const test_support::TestAccount other_ = test_support::testAccount(2);
+};
+
+TEST_F(JournalOwners, AJournalIsDecidedByWhatItsOwnerCouldHaveDone) {
+  using test_support::TestAccount;
+  enum class Journal { KilledRegistration, KilledEnrolment, Planted };
+  enum class Outcome { RolledBack, Completed, SetAside, StaysUnapplied };
+  const TestAccount in_group{student_.uid, instructor_.gid};  // a student of the book's group
+  struct Row {
+    const char* what;
+    mode_t folder_mode;
+    bool instructors_folder;  // else root's
+    mode_t book_mode;
+    TestAccount writer;  // whose journal it is
+    Journal journal;
+    TestAccount opener;
+    Outcome outcome;
+    const char* traced;
+  };
+  const Row rows[] = {
+      {"a lab folder: a student's registration killed, another student opens", 01777, false, 0666,
+       student_, Journal::KilledRegistration, other_, Outcome::RolledBack, "rolled back"},
+      {"a lab folder: a student's enrolment killed, another student opens", 01777, false, 0666,
+       student_, Journal::KilledEnrolment, other_, Outcome::Completed, "completed"},
+      {"the instructor's folder: a student's registration killed, the instructor opens", 01777,
+       true, 0666, student_, Journal::KilledRegistration, instructor_, Outcome::RolledBack,
+       "rolled back"},
+      {"a student of the gradebook's group killed while registering, the instructor opens", 01777,
+       false, 0664, in_group, Journal::KilledRegistration, instructor_, Outcome::RolledBack,
+       "rolled back"},
+      {"a journal planted by a student who may not write the gradebook", 0777, false, 0644,
+       student_, Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
+      {"the same in the instructor's folder with the sticky bit", 01777, true, 0644, student_,
+       Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
+      {"a planted journal of a student outside the gradebook's group", 0777, false, 0664, student_,
+       Journal::Planted, instructor_, Outcome::SetAside, "set aside"},
+      {"the same in root's folder with the sticky bit, where it cannot be moved", 01777, false,
+       0644, student_, Journal::Planted, instructor_, Outcome::StaysUnapplied, "cannot be moved"},
+  };
+  const std::string book = "C:\\CLASS\\gradeboo.517";
+  const std::string folder = native("C:\\CLASS\\");
+  const std::string journal = journal_path(native(book));
+  const Bytes before = file_bytes({"B200", "C300", "D400", "E500"}, kGradebookRecordSize);
+  auto registration = [book] {
+    auto r = plain_record("C300", kGradebookRecordSize);
+    return update_rec(r.data(), book.c_str(), kGradebook, [](unsigned char* bytes) {
+      store_u32(bytes + cert_slot_offset(1, 5), 20261228);
+      return true;
+    });
+  };
+  auto enrolment = [book] {
+    auto r = plain_record("B250", kGradebookRecordSize);
+    return insert_rec(r.data(), book.c_str(), nullptr, nullptr, kGradebook);
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    spit(native(book), before);
+    ASSERT_EQ(::chown(native(book).c_str(), instructor_.uid, instructor_.gid), 0);
+    ASSERT_EQ(::chmod(native(book).c_str(), row.book_mode), 0);
+    const uid_t folder_owner = row.instructors_folder ? instructor_.uid : 0;
+    ASSERT_EQ(::chown(folder.c_str(), folder_owner, row.instructors_folder ? instructor_.gid : 0),
+              0);
+    ASSERT_EQ(::chmod(folder.c_str(), row.folder_mode), 0);
+    const std::string trace_file = "C:\\TRACE\\" + std::to_string(&row - rows) + ".txt";
+    SetDebug(1, trace_file.c_str());
+    // The writer's change as it would be without the kill.
+    Bytes after = before;
+    if (row.journal == Journal::Planted) {
+      const Bytes planted = rollback_journal(
+          static_cast<std::int64_t>(before.size()),
+          {{record_offset(1, kGradebookRecordSize),
+            scrambled(plain_record("C300", kGradebookRecordSize, "Changed, By Another"))}});
+      ASSERT_TRUE(test_support::asAccount(row.writer, [&] {
+        spit(journal, planted);
+        return true;
+      }));
+    } else {
+      const auto change = row.journal == Journal::KilledEnrolment ? std::function(enrolment)
+                                                                  : std::function(registration);
+      ASSERT_TRUE(test_support::asAccount(row.writer, [&] { return change() == kRecFound; }));
+      after = slurp(native(book));
+      // Killed at the first step that leaves the file changed and the journal there.
+      bool interrupted = false;
+      for (int step = 0; step < 40 && !interrupted; ++step) {
+        spit(native(book), before);
+        fs::remove(journal);
+        test_support::asAccount(row.writer, [&] { return run_killed_at(step, [&] { change(); }); });
+        interrupted = journal_present(native(book)) && slurp(native(book)) != before;
+      }
+      ASSERT_TRUE(interrupted);
+    }
+    // The opener looks a student up: never refused, and the gradebook is as
+    // it was before the writer's change, or after it.
+    EXPECT_TRUE(test_support::asAccount(row.opener, [&] {
+      auto r = plain_record("D400", kGradebookRecordSize);
+      return get_rec(r.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) == kRecFound;
+    }));
+    EXPECT_EQ(slurp(native(book)), row.outcome == Outcome::Completed ? after : before);
+    const bool set_aside = std::any_of(
+        fs::directory_iterator(folder), fs::directory_iterator(), [](const fs::directory_entry& e) {
+          return e.path().filename().string().ends_with(".set-aside");
+        });
+    EXPECT_EQ(set_aside, row.outcome == Outcome::SetAside);
+    EXPECT_EQ(journal_present(native(book)), row.outcome == Outcome::StaysUnapplied);
+    // Then the opener registers: done, but where the planted journal could
+    // not be moved (no change can be made beside it).
+    const bool registered =
+        test_support::asAccount(row.opener, [&] { return registration() == kRecFound; });
+    EXPECT_EQ(registered, row.outcome != Outcome::StaysUnapplied);
+    const std::string traced = file_text(native(trace_file));
+    EXPECT_NE(traced.find(row.traced), std::string::npos)
+        << "trace: " << traced << fs::exists(native(trace_file));
+    SetDebug(0, nullptr);
+  }
 }
 
 // A journal of this user's that does not fit the file beside it (it records
@@ -466,9 +622,9 @@ TEST_F(RecordSafety, AJournalThatDoesNotFitTheFileIsRefusedAndStays) {
        [&] {
          spit(native(other), file_bytes(many, kGradebookRecordSize));
          auto r = plain_record("S00005", kGradebookRecordSize);
-         // Killed with its journal whole, before the file changed.
+         // Killed with its journal's description whole, before the file changed.
          ASSERT_TRUE(run_killed_at(
-             3, [&] { save_rec(r.data(), other.c_str(), nullptr, nullptr, kGradebook); }));
+             4, [&] { save_rec(r.data(), other.c_str(), nullptr, nullptr, kGradebook); }));
          fs::rename(journal_path(native(other)), journal_path(native(book)));
        }},
   };
@@ -502,7 +658,11 @@ TEST_F(RecordSafety, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
     auto changed = plain_record("C300", kGradebookRecordSize);
     const std::int32_t results[] = {
         insert_rec(added.data(), book.c_str(), nullptr, nullptr, kGradebook),
-        update_rec(changed.data(), book.c_str(), kGradebook, [](unsigned char*) { return true; }),
+        update_rec(changed.data(), book.c_str(), kGradebook,
+                   [](unsigned char* r) {
+                     set_record_text({r, kGradebookRecordSize}, kNameOffset, kNameSize, "New");
+                     return true;
+                   }),
         del_rec("B200", book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook)};
     for (const std::int32_t result : results) all = all && result == kRecIoError;
     all = all && record_folder_not_writable() == "C:\\CLASS\\";
@@ -561,7 +721,7 @@ TEST_F(RecordSafety, EmptyingAFileDropsAnOldJournal) {
   // A writer dies once its journal is complete, before the file changes.
   auto r = plain_record("A100", kMasterRecordSize);
   ASSERT_TRUE(
-      run_killed_at(3, [&] { save_rec(r.data(), path.c_str(), nullptr, nullptr, kMaster); }));
+      run_killed_at(4, [&] { save_rec(r.data(), path.c_str(), nullptr, nullptr, kMaster); }));
   ASSERT_TRUE(journal_present(native(path)));
   ASSERT_EQ(create_record_file(path.c_str()), kRecFound);
   EXPECT_FALSE(journal_present(native(path)));
@@ -735,11 +895,11 @@ class MoveJournal : public RecordSafety {
     if (s.journal_there) spit(journal(), s.journal);
   }
   // The next opener recovers; the file must then be the original or `after`
-  // exactly, and no journal is left.
+  // exactly, and no journal is left (but a void one, which counts as none).
   void expect_recovered(const Bytes& after) const {
     auto r = plain_record(codes_[5], kMasterRecordSize);
     EXPECT_EQ(get_rec(r.data(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster), kRecFound);
-    EXPECT_FALSE(fs::exists(journal()));
+    EXPECT_FALSE(journal_present(native(path_)));
     const Bytes now = slurp(native(path_));
     EXPECT_TRUE(now == original_ || now == after)
         << (now.size() == original_.size() ? "same length as before" : "another length");
@@ -1018,6 +1178,240 @@ TEST_F(RecordSafety, SixteenWritersOfAHundredInsertionsAreNeverRefused) {
   EXPECT_TRUE(std::adjacent_find(codes.begin(), codes.end(), [](const auto& a, const auto& b) {
                 return a >= b;
               }) == codes.end());
+}
+
+// ---- A commit that a power cut cannot take back ----
+
+// The journal's removal is on the device before a change returns: after the
+// file's sync and the journal's removal comes a sync of its folder, or a power
+// cut could bring the journal back and the next opener would take back a
+// change that was reported done.
+TEST_F(RecordSafety, AChangeReturnsOnlyOnceTheRemovalOfItsJournalIsSynced) {
+  set_record_sync(true);
+  const std::string path = "C:\\CLASS\\mfile";
+  auto added = plain_record("B250", kMasterRecordSize);
+  auto changed = plain_record("C300", kMasterRecordSize, "Changed, Name");
+  struct Operation {
+    const char* what;
+    std::function<std::int32_t()> run;
+  };
+  const Operation operations[] = {
+      {"update", [&] { return save_rec(changed.data(), path.c_str(), nullptr, nullptr, kMaster); }},
+      {"insertion",
+       [&] { return save_rec(added.data(), path.c_str(), nullptr, nullptr, kMaster); }},
+      {"deletion",
+       [&] { return del_rec("D400", path.c_str(), nullptr, nullptr, kKeyByCode, kMaster); }},
+  };
+  for (const Operation& op : operations) {
+    SCOPED_TRACE(op.what);
+    spit(native(path), file_bytes({"B200", "C300", "D400"}, kMasterRecordSize));
+    g_steps.clear();
+    set_record_write_probe(record_step);
+    EXPECT_EQ(op.run(), kRecFound);
+    set_record_write_probe(nullptr);
+    ASSERT_GE(g_steps.size(), 3u);
+    const std::vector<RecordStep> last(g_steps.end() - 3, g_steps.end());
+    EXPECT_EQ(last, (std::vector<RecordStep>{RecordStep::FileSync, RecordStep::JournalRemove,
+                                             RecordStep::FolderSync}));
+  }
+}
+
+// ---- A full disk, a read-only file system ----
+
+// Runs `body` in a child process with a mount namespace of its own, in which
+// the class folder is a small file system (tmpfs of `bytes` bytes) that the
+// child makes; what the body finds wrong comes back as text. Empty: all
+// well; "skip: ..." where no such file system can be made here.
+std::string in_small_file_system(const std::string& folder, std::size_t bytes,
+                                 const std::function<std::string()>& body) {
+  int out[2];
+  if (::pipe(out) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(out[0]);
+    std::string report;
+    const std::string size = "size=" + std::to_string(bytes);
+    if (::unshare(CLONE_NEWNS) != 0 ||
+        ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", folder.c_str(), "tmpfs", 0, size.c_str()) != 0)
+      report = std::string("skip: no file system of the test's own: ") + std::strerror(errno);
+    else
+      report = body();
+    const bool sent =
+        ::write(out[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
+    ::_exit(sent ? 0 : 1);
+  }
+  ::close(out[1]);
+  std::string report;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(out[0], chunk, sizeof chunk)) > 0;) report.append(chunk, n);
+  ::close(out[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) report += " (the child failed)";
+  return report;
+}
+
+// A full class disk during a change: every byte the change will write (its
+// journal and the file's growth) is taken before the first byte of the file
+// changes, so a change that meets a full disk fails before anything changes,
+// is taken back whole, and leaves the section usable; once there is room
+// again, the next opener finds the file as the writer was told it is.
+TEST_F(RecordSafety, AFullDiskFailsAChangeBeforeTheFileChanges) {
+  if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+    GTEST_SKIP() << "mounting a small file system needs root: " << why;
+  const std::string folder = native("C:\\CLASS\\");
+  const std::string book = "C:\\CLASS\\gradeboo.517";
+  std::vector<std::string> codes;
+  for (int i = 0; i < 60; ++i) codes.push_back(code_for(i));
+  const Bytes before = file_bytes(codes, kGradebookRecordSize);
+  auto early = plain_record("S00005", kGradebookRecordSize);  // the whole tail moves
+  auto changed = plain_record(codes[7], kGradebookRecordSize, "Changed, Name");
+  struct Operation {
+    const char* what;
+    std::function<std::int32_t()> run;
+  };
+  const Operation operations[] = {
+      {"insertion",
+       [&] { return insert_rec(early.data(), book.c_str(), nullptr, nullptr, kGradebook); }},
+      {"deletion",
+       [&] {
+         return del_rec(codes[1].c_str(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook);
+       }},
+      {"update",
+       [&] { return save_rec(changed.data(), book.c_str(), nullptr, nullptr, kGradebook); }},
+      {"purge",
+       [&] {
+         const std::int32_t fields[] = {3};
+         return purge_fields(book.c_str(), fields, 1);
+       }},
+  };
+  const std::string report = in_small_file_system(folder, std::size_t(2) << 20, [&] {
+    set_record_sync(true);
+    // Blocks of a sixth of the tail: the journal grows block by block.
+    set_record_move_block(64 << 10);
+    const std::string filler = folder + "filler";
+    std::string found;
+    for (const Operation& op : operations) {
+      spit(native(book), before);
+      if (op.run() != kRecFound) return std::string(op.what) + ": fails with room to spare";
+      const Bytes after = slurp(native(book));
+      // From no room at all to enough, a page at a time.
+      for (std::size_t room = 0; room <= (160u << 10); room += 4096) {
+        const std::string at =
+            std::string(op.what) + " with " + std::to_string(room) + " bytes free: ";
+        std::error_code ignored;
+        fs::remove(filler, ignored);
+        fs::remove(journal_path(native(book)), ignored);
+        spit(native(book), before);
+        struct statvfs space {};
+        if (::statvfs(folder.c_str(), &space) != 0) return at + "no statvfs";
+        const std::size_t free_now = space.f_bavail * space.f_frsize;
+        if (free_now < room) continue;
+        spit(filler, Bytes(free_now - room, 'f'));
+        const std::int32_t result = op.run();
+        const Bytes now = slurp(native(book));
+        if (result == kRecFound ? now != after : now != before)
+          found += at + "the file is not as the writer was told (" + std::to_string(result) + "); ";
+        if (result != kRecFound && journal_present(native(book)))
+          found += at + "a journal is left; ";
+        auto probe = plain_record(codes[20], kGradebookRecordSize);
+        if (get_rec(probe.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) !=
+            kRecFound)
+          found += at + "the section cannot be read while the disk is full; ";
+        fs::remove(filler, ignored);
+        if (get_rec(probe.data(), book.c_str(), nullptr, nullptr, kKeyByCode, kGradebook) !=
+                kRecFound ||
+            slurp(native(book)) != now)
+          found += at + "the next opener changed the file once there was room; ";
+      }
+    }
+    return found;
+  });
+  if (report.starts_with("skip: ")) GTEST_SKIP() << report;
+  EXPECT_EQ(report, "");
+}
+
+// A write step that fails (an error of the device) fails the change whole:
+// what the writer is told is what the file says, no journal is left, and the
+// section stays usable.
+int g_failing_step = -1;
+int fail_at_step(int step, RecordStep) { return step == g_failing_step ? EIO : 0; }
+
+TEST_F(MoveJournal, AFailedWriteStepIsTakenBackWholeOrTheChangeIsWhole) {
+  set_record_sync(true);
+  auto early = plain_record("S00005", kMasterRecordSize);
+  auto changed = plain_record(codes_[3], kMasterRecordSize, "Changed, Name");
+  struct Operation {
+    const char* what;
+    std::function<std::int32_t()> run;
+  };
+  const Operation operations[] = {
+      {"insertion",
+       [&] { return save_rec(early.data(), path_.c_str(), nullptr, nullptr, kMaster); }},
+      {"deletion",
+       [&] {
+         return del_rec(codes_[1].c_str(), path_.c_str(), nullptr, nullptr, kKeyByCode, kMaster);
+       }},
+      {"update",
+       [&] { return save_rec(changed.data(), path_.c_str(), nullptr, nullptr, kMaster); }},
+  };
+  for (const Operation& op : operations) {
+    SCOPED_TRACE(op.what);
+    put({original_, {}, false});
+    g_steps.clear();
+    set_record_write_probe(record_step);
+    ASSERT_EQ(op.run(), kRecFound);
+    set_record_write_probe(nullptr);
+    const Bytes after = slurp(native(path_));
+    const std::size_t steps = g_steps.size();
+    set_record_write_fault(fail_at_step);
+    for (std::size_t step = 0; step < steps; ++step) {
+      SCOPED_TRACE("failing step " + std::to_string(step));
+      put({original_, {}, false});
+      g_failing_step = static_cast<int>(step);
+      const std::int32_t result = op.run();
+      g_failing_step = -1;
+      EXPECT_EQ(slurp(native(path_)), result == kRecFound ? after : original_) << result;
+      EXPECT_FALSE(journal_present(native(path_)) && result != kRecFound);
+      expect_recovered(after);
+      EXPECT_EQ(slurp(native(path_)), result == kRecFound ? after : original_);
+    }
+    set_record_write_fault(nullptr);
+  }
+}
+
+// A class folder on a file system mounted read-only is named in words the
+// student can pass on, as a folder without the right to write it is, and by
+// its full name also when the path is relative to the current folder.
+TEST_F(RecordSafety, AReadOnlyFileSystemNamesTheFullClassFolder) {
+  if (const std::string why = test_support::otherUserUnavailable(); !why.empty())
+    GTEST_SKIP() << "mounting a file system needs root: " << why;
+  const std::string folder = native("C:\\CLASS\\");
+  const Bytes before = file_bytes({"B200", "C300"}, kMasterRecordSize);
+  const std::string report = in_small_file_system(folder, std::size_t(1) << 20, [&] {
+    spit(native("C:\\CLASS\\mfile"), before);
+    if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+      return std::string("skip: cannot mount read-only: ") + std::strerror(errno);
+    if (::chdir(native("C:\\").c_str()) != 0) return std::string("no chdir");
+    std::string found;
+    auto added = plain_record("A100", kMasterRecordSize);
+    for (const char* path : {"C:\\CLASS\\mfile", "CLASS\\mfile"}) {
+      const std::string at = std::string(path) + ": ";
+      if (insert_rec(added.data(), path, nullptr, nullptr, kMaster) != kRecIoError)
+        found += at + "a change was not refused; ";
+      if (record_folder_not_writable() != "C:\\CLASS\\")
+        found += at + "named \"" + record_folder_not_writable() + "\"; ";
+      auto r = plain_record("C300", kMasterRecordSize);
+      if (get_rec(r.data(), path, nullptr, nullptr, kKeyByCode, kMaster) != kRecFound)
+        found += at + "a look-up failed; ";
+    }
+    return found;
+  });
+  if (report.starts_with("skip: ")) GTEST_SKIP() << report;
+  EXPECT_EQ(report, "");
+  EXPECT_EQ(folder_not_writable_text("C:\\CLASS\\"),
+            "The class folder C:\\CLASS\\ cannot be written; ask your instructor.");
 }
 
 }  // namespace record_safety_test

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "exprview/reading.h"
 #include "exprview/tests/test_support.h"
 
 namespace exprview::testing {
@@ -186,6 +187,18 @@ TEST_F(LayoutTest, MeasuringOnlyFillsTheResultsAndDrawsNothing) {
   EXPECT_EQ(a.width, b.width);
   EXPECT_EQ(a.height, b.height);
   EXPECT_EQ(a.top, b.top);
+}
+
+TEST(Reading, AFormulaReadsAsOneLineWithItsRootsAndExponents) {
+  const struct {
+    const char* markup;
+    const char* reading;
+  } cases[] = {
+      {"^[^[^SVariance^Q^]^]", "\u221A(Variance)"},
+      {"^[^[^S2.25^Q^]^]", "\u221A(2.25)"},
+      {"x^E2^X + ^C4y^P1^p", "x^(2) + y_(1)"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Reading(c.markup), c.reading) << c.markup;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "platform/base/text.h"
@@ -141,7 +142,30 @@ bool endsWithExe(std::string_view name) {
   return name.size() > 4 && text::equalsIgnoreCase(name.substr(name.size() - 4), ".exe");
 }
 
+// Whether the Windows path, after its drive, names the machine's application
+// data folder ("\ProgramData" and below); rest receives what follows it.
+bool inMachineData(std::string_view afterDrive, std::string_view& rest) {
+  std::string_view p = afterDrive;
+  while (!p.empty() && isSeparator(p.front())) p.remove_prefix(1);
+  constexpr std::string_view kFolder = "ProgramData";
+  if (p.size() < kFolder.size() || !text::equalsIgnoreCase(p.substr(0, kFolder.size()), kFolder))
+    return false;
+  p.remove_prefix(kFolder.size());
+  if (!p.empty() && !isSeparator(p.front())) return false;
+  rest = p;
+  return true;
+}
+
 }  // namespace
+
+std::optional<std::string> machineDataFolder() {
+  if (const char* set = std::getenv("MARLOWICK_MACHINE_DATA"); set && *set == '/')
+    return withSlash(set);
+  // A drive C mapped as a whole keeps its ProgramData; so does one user's own drive.
+  if (const char* drive = std::getenv("MARLOWICK_DRIVE_C"); drive && *drive) return std::nullopt;
+  if (::geteuid() != 0) return std::nullopt;
+  return std::string("/var/lib/marlowick/");
+}
 
 std::string driveFolder(char letter) {
   if (!std::isalpha(static_cast<unsigned char>(letter))) return {};
@@ -178,7 +202,15 @@ std::string nativePath(std::string_view windowsPath) {
   const bool folder = !windowsPath.empty() && isSeparator(windowsPath.back());
   std::string base;
   std::string_view rest = windowsPath;
-  if (hasDrive(windowsPath)) {
+  std::string_view machineRest;
+  const std::optional<std::string> machine =
+      hasDrive(windowsPath) && std::toupper(static_cast<unsigned char>(windowsPath[0])) == 'C'
+          ? machineDataFolder()
+          : std::nullopt;
+  if (machine && inMachineData(windowsPath.substr(2), machineRest)) {
+    base = *machine;
+    rest = machineRest;
+  } else if (hasDrive(windowsPath)) {
     base = driveFolder(windowsPath[0]);
     rest = windowsPath.substr(2);
   } else if (!windowsPath.empty() && isSeparator(windowsPath.front())) {
@@ -196,6 +228,17 @@ std::string windowsPath(std::string_view native) {
   if (path.empty()) return {};
   if (path.front() != '/') path = withSlash(currentDirectoryNative()) + path;
   const bool folder = path.back() == '/';
+  if (const std::optional<std::string> machine = machineDataFolder();
+      machine && withSlash(path).compare(0, machine->size(), *machine) == 0) {
+    std::string converted = text::utf8ToCp1252(
+        machine->size() <= path.size() ? path.substr(machine->size()) : std::string());
+    std::replace(converted.begin(), converted.end(), '/', '\\');
+    while (!converted.empty() && converted.back() == '\\') converted.pop_back();
+    std::string result = "C:\\ProgramData";
+    if (!converted.empty()) result += '\\' + converted;
+    if (folder || converted.empty()) result.push_back('\\');
+    return result;
+  }
   // The drive whose folder holds the path, the longest folder first.
   std::string bestFolder;
   char bestLetter = 0;

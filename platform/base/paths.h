@@ -6,6 +6,9 @@
 //   - a drive letter X: maps to $MARLOWICK_DRIVE_X, or, when that is unset, to
 //     <user data folder>/marlowick/drives/x (created on first use);
 //   - "X:" without a separator after it is the root of that drive too;
+//   - the machine's application data, "C:\ProgramData", is a machine-wide
+//     place where an administrator runs (see machineDataFolder), and stays in
+//     drive C for one user;
 //   - a path rooted without a drive ("\a\b") is rooted in the native file system;
 //   - a relative path is taken against the current directory;
 //   - every existing component is found without regard to letter case; a component
@@ -13,6 +16,7 @@
 //   - a trailing "\" (a folder) is kept as a trailing "/".
 // Native paths are UTF-8.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +24,13 @@ namespace platform::paths {
 
 // The native path of a Windows path (resolved case-insensitively against the file system).
 std::string nativePath(std::string_view windowsPath);
+
+// Where "C:\ProgramData" lies natively, ending in "/": $MARLOWICK_MACHINE_DATA
+// when set (tests redirect it so), else /var/lib/marlowick/ for the
+// administrator (root), whose installations every account finds; empty for
+// one user or a drive C mapped as a whole by MARLOWICK_DRIVE_C, where it
+// stays in the drive.
+std::optional<std::string> machineDataFolder();
 
 // The native folder of a drive letter, ending in exactly one "/". Letters outside A..Z give "".
 std::string driveFolder(char letter);

@@ -13,9 +13,12 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QThread>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <mutex>
 
 #include "platform/base/processinfo.h"
 
@@ -42,7 +45,22 @@ std::map<int, Watched>& watched() {
   return *table;
 }
 
-int waitsInProgress = 0;
+// The table is shared by every thread that starts or waits for programs: a
+// worker thread waits for its child while the application thread's watches
+// report other ends. Entries are never erased, so a reference stays valid.
+std::recursive_mutex& tableLock() {
+  static auto* lock = new std::recursive_mutex;
+  return *lock;
+}
+
+std::atomic_int waitsInProgress = 0;
+
+// The event loop waits only on the application's own thread: a notifier or
+// loop on any other thread would never be woken.
+bool onApplicationThread() {
+  QCoreApplication* app = QCoreApplication::instance();
+  return app != nullptr && QThread::currentThread() == app->thread();
+}
 
 int openPidfd(int pid) {
 #ifdef SYS_pidfd_open
@@ -95,6 +113,7 @@ bool collect(int pid, Watched& entry, bool block) {
 }
 
 void finish(int pid) {
+  const std::lock_guard<std::recursive_mutex> guard(tableLock());
   auto found = watched().find(pid);
   if (found == watched().end()) return;
   Watched& entry = found->second;
@@ -118,10 +137,11 @@ void finish(int pid) {
 // notifier's end closes the descriptor, and the entry then no longer names it.
 void watch(int pid, Watched& entry) {
   QCoreApplication* app = QCoreApplication::instance();
-  if (entry.notifier || entry.pidfd < 0 || app == nullptr) return;
+  if (entry.notifier || entry.pidfd < 0 || !onApplicationThread()) return;
   const int fd = entry.pidfd;
   auto* notifier = new QSocketNotifier(static_cast<qintptr>(fd), QSocketNotifier::Read, app);
   QObject::connect(notifier, &QObject::destroyed, [pid, fd] {
+    const std::lock_guard<std::recursive_mutex> guard(tableLock());
     ::close(fd);
     auto found = watched().find(pid);
     if (found != watched().end() && found->second.pidfd == fd) found->second.pidfd = -1;
@@ -201,6 +221,7 @@ StartResult start(const std::string& nativeProgram, const std::vector<std::strin
     result.error = rc;
     return result;
   }
+  const std::lock_guard<std::recursive_mutex> guard(tableLock());
   Watched& entry = watched()[pid];
   if (entry.notifier) {  // an earlier process of the same id
     entry.notifier->setEnabled(false);
@@ -218,45 +239,80 @@ StartResult start(const std::string& nativeProgram, const std::vector<std::strin
 
 bool isAlive(int pid) {
   if (pid <= 0) return false;
+  const std::lock_guard<std::recursive_mutex> guard(tableLock());
   auto found = watched().find(pid);
   if (found != watched().end()) return !collect(pid, found->second, false);
   return !zombieOrGone(pid);
 }
 
 std::optional<int> exitCode(int pid) {
+  const std::lock_guard<std::recursive_mutex> guard(tableLock());
   auto found = watched().find(pid);
   if (found == watched().end() || !found->second.child) return std::nullopt;
   if (!collect(pid, found->second, false) || found->second.exitCode < 0) return std::nullopt;
   return found->second.exitCode;
 }
 
+namespace {
+
+// Blocks until the process has ended, without collecting its status (another
+// thread may be collecting it meanwhile), and without holding the table.
+void blockUntilEnded(int pid, int pidfd, bool child) {
+  if (pidfd >= 0) {
+    pollfd p{pidfd, POLLIN, 0};
+    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+    }
+    return;
+  }
+  if (child) {
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 &&
+           errno == EINTR) {
+    }
+    return;
+  }
+  while (!zombieOrGone(pid)) ::usleep(100 * 1000);  // no descriptor: test ten times a second
+}
+
+}  // namespace
+
 int waitForExit(int pid) {
   if (pid <= 0) return -1;
+  std::unique_lock<std::recursive_mutex> guard(tableLock());
   Watched& entry = entryFor(pid);
   if (!entry.child && !entry.ended && entry.pidfd < 0 && zombieOrGone(pid)) entry.ended = true;
   if (collect(pid, entry, false)) {
     finish(pid);
-    return watched()[pid].exitCode;
+    return entry.exitCode;
   }
   // A watch that ended with an earlier application object gave its descriptor up.
   if (entry.pidfd < 0) entry.pidfd = openPidfd(pid);
   ++waitsInProgress;
-  if (QCoreApplication::instance() != nullptr && entry.pidfd >= 0) {
+  if (onApplicationThread() && entry.pidfd >= 0) {
     watch(pid, entry);
     QEventLoop loop;
     entry.waiters.push_back(&loop);
     // The process may have ended between the test above and now.
     finish(pid);
-    if (!watched()[pid].ended) loop.exec();
-  } else if (entry.pidfd >= 0 || entry.child) {
-    collect(pid, entry, true);
-    finish(pid);
+    const bool ended = entry.ended;
+    guard.unlock();
+    if (!ended) loop.exec();
+    guard.lock();
   } else {
-    while (!zombieOrGone(pid)) ::usleep(100 * 1000);  // no descriptor: test ten times a second
-    entry.ended = true;
+    // Another thread, or no application: the wait blocks this thread. The
+    // descriptor stays open while it is waited on, since only this thread's
+    // finish() below closes it.
+    const int pidfd = entry.notifier ? -1 : entry.pidfd;
+    const bool child = entry.child;
+    guard.unlock();
+    blockUntilEnded(pid, pidfd, child);
+    guard.lock();
+    if (!entry.child) entry.ended = true;
+    collect(pid, entry, false);
+    finish(pid);
   }
   --waitsInProgress;
-  return watched()[pid].exitCode;
+  return entry.exitCode;
 }
 
 int activeWaits() { return waitsInProgress; }

@@ -1,10 +1,11 @@
 #pragma once
 // Starting programs and waiting for them. A program is started with an argument
 // list (never through a shell). The child runs on its own: it is not killed when the
-// caller lets go of it. Waiting keeps the caller's windows alive: the wait runs a
-// nested event loop that wakes when the child's exit is reported through a process
-// file descriptor (no spinning). Waits may nest; an inner wait ends before the outer
-// one returns, as nested event loops do.
+// caller lets go of it. Waiting on the application's thread keeps the caller's
+// windows alive: the wait runs a nested event loop that wakes when the child's exit
+// is reported through a process file descriptor (no spinning). Waits may nest; an
+// inner wait ends before the outer one returns, as nested event loops do. Any other
+// thread (a worker) blocks on the descriptor itself, with no event loop.
 
 #include <optional>
 #include <string>
@@ -38,8 +39,8 @@ bool isAlive(int pid);
 std::optional<int> exitCode(int pid);
 
 // Waits until the process ends and returns its exit code (-1 when unknown, e.g. for a process
-// this one did not start). With a Qt application object present, the wait runs a nested event
-// loop so that windows, timers and sockets keep working; without one it blocks.
+// this one did not start). On the thread of a Qt application object, the wait runs a nested
+// event loop so that windows, timers and sockets keep working; elsewhere it blocks.
 int waitForExit(int pid);
 
 // Number of waits in progress in this process (nested waits count each).

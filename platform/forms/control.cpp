@@ -10,6 +10,7 @@
 #include "platform/forms/form.h"
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/layout_check.h"
 #include "platform/gui/palette.h"
 
 namespace forms {
@@ -511,7 +512,9 @@ void Control::applyColors() {
 }
 
 void Control::applyFont() {
-  if (widget_) widget_->setFont(platform::gui::makeFont(c_.font));
+  if (!widget_) return;
+  widget_->setFont(platform::gui::makeFont(c_.font));
+  platform::gui::noteFace(widget_, c_.font.name);
 }
 
 void Control::applyGeometry() {

@@ -121,6 +121,22 @@ void designSizeProbe(std::vector<platform::gui::LayoutFinding>& findings) {
   }
 }
 
+// An image shown without its picture (the picture it names never loaded): a
+// blank place where the student is to see one.
+void missingPictureProbe(std::vector<platform::gui::LayoutFinding>& findings) {
+  for (Form* f : loadedForms()) {
+    QWidget* frame = f->frame();
+    if (frame == nullptr || !frame->isVisible() || f->isParked()) continue;
+    for (Control* c : f->Controls()) {
+      if (c->kind() != ControlKind::Image) continue;
+      QWidget* w = c->widget();
+      if (w == nullptr || !w->isVisible() || w->width() <= 2 || w->height() <= 2) continue;
+      if (static_cast<Image*>(c)->picture().isNull())
+        findings.push_back({"picture", platform::gui::widgetPath(w), "an image shows no picture"});
+    }
+  }
+}
+
 }  // namespace
 
 void watchDesignSizes() {
@@ -128,6 +144,7 @@ void watchDesignSizes() {
   if (watching || !platform::gui::layoutRecording()) return;
   watching = true;
   platform::gui::addLayoutProbe(designSizeProbe);
+  platform::gui::addLayoutProbe(missingPictureProbe);
 }
 
 void Form::mustNotCover(bool v) {
@@ -1091,13 +1108,16 @@ void Form::applyMenuFont() {
   if (!window_) return;
   QMenuBar* bar = formWindow(window_)->menuBar();
   if (bar == nullptr) return;
-  if (menuFontSize_ <= 0) {
-    bar->setFont(QFont());
-    return;
+  QFont type;
+  if (menuFontSize_ > 0) {
+    Font f = font_;
+    f.size = menuFontSize_;
+    type = platform::gui::makeFont(f);
   }
-  Font f = font_;
-  f.size = menuFontSize_;
-  bar->setFont(platform::gui::makeFont(f));
+  bar->setFont(type);
+  // The drop-down menus are windows of their own, which take no font from
+  // the bar: they are given the bar's type, so their items read as its titles.
+  for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(type);
 }
 std::string Form::FontName() const { return font().name; }
 void Form::FontName(const std::string& v) {

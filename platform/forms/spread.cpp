@@ -183,6 +183,10 @@ class SpreadView : public QTableView {
   // An editor is open (in permanent edit mode the view opens one on the
   // current cell itself, as the current cell changes).
   bool isEditing() const { return state() == QAbstractItemView::EditingState; }
+  // Writes the open editor's text into its cell; the editor stays open.
+  void commitEditor() {
+    if (editor && isEditing()) commitData(editor);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -622,7 +626,16 @@ void Spread::applyFont() {
   applyCorner();
 }
 
-void Spread::applyColors() { Control::applyColors(); }
+void Spread::applyColors() {
+  Control::applyColors();
+  // A disabled grid takes no input but shows its cells as they are: its
+  // text keeps its colour, not the grey of a disabled control.
+  if (!widget()) return;
+  QPalette pal = widget()->palette();
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    pal.setColor(QPalette::Disabled, role, pal.color(QPalette::Active, role));
+  widget()->setPalette(pal);
+}
 
 int Spread::MaxCols() const {
   touch();
@@ -1452,6 +1465,11 @@ std::string Spread::EditText() const {
   auto* view = dynamic_cast<SpreadView*>(widget());
   if (!view || !view->editor || !view->editor->isVisible()) return {};
   return detail::typed(view->editor->text());
+}
+
+void Spread::CommitEdit() {
+  touch();
+  if (auto* view = dynamic_cast<SpreadView*>(widget())) view->commitEditor();
 }
 
 void Spread::editorCreated(QWidget* editor) { watch(editor); }

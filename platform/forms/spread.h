@@ -210,6 +210,9 @@ class Spread : public Control {
   int EditCaret() const;
   // The text in the cell editor as typed so far ("" when none is open).
   std::string EditText() const;
+  // Writes what the open cell editor holds into its cell, as leaving the
+  // cell does; the editor stays open. Nothing when no cell is being edited.
+  void CommitEdit();
 
   // Loads a grid file named by a Windows path; false (the grid unchanged)
   // when the file is missing or not a grid file.

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,7 @@
 
 #include "platform/base/lock_file.h"
 #include "platform/base/transcript.h"
+#include "platform/gui/in_place_file.h"
 
 namespace platform::gui {
 namespace {
@@ -110,16 +110,15 @@ std::optional<Answer> takeFromFile(const QString& path) {
 
   const QString posPath = path + QStringLiteral(".pos");
   qsizetype offset = 0;
+  // Read and written over in place under the lock: a box answered does not
+  // wait for a disk (in_place_file.h).
+  InPlaceFile pos(posPath, true);
   {
-    QFile pos(posPath);
-    if (pos.open(QIODevice::ReadOnly)) {
-      const QList<QByteArray> parts = pos.readAll().trimmed().split(' ');
-      bool ok = false;
-      const qsizetype stored = parts.value(0).toLongLong(&ok);
-      if (ok && stored >= 0 && stored <= data.size() &&
-          parts.value(1) == prefixDigest(data, stored))
-        offset = stored;
-    }
+    const QList<QByteArray> parts = pos.read().trimmed().split(' ');
+    bool ok = false;
+    const qsizetype stored = parts.value(0).toLongLong(&ok);
+    if (ok && stored >= 0 && stored <= data.size() && parts.value(1) == prefixDigest(data, stored))
+      offset = stored;
   }
   // Split what is left into lines, keeping each line's end offset.
   QStringList lines;
@@ -135,13 +134,8 @@ std::optional<Answer> takeFromFile(const QString& path) {
   qsizetype index = 0;
   std::optional<Answer> answer = consumeAnswer(lines, index);
   const qsizetype newOffset = index == 0 ? offset : ends[std::size_t(index - 1)];
-  if (newOffset != offset) {
-    QSaveFile pos(posPath);
-    if (pos.open(QIODevice::WriteOnly)) {
-      pos.write(QByteArray::number(newOffset) + ' ' + prefixDigest(data, newOffset) + '\n');
-      pos.commit();
-    }
-  }
+  if (newOffset != offset)
+    pos.write(QByteArray::number(newOffset) + ' ' + prefixDigest(data, newOffset) + '\n');
   if (answer) answer->origin = QStringLiteral("file");
   return answer;
 }

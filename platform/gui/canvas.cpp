@@ -380,6 +380,9 @@ void Canvas::line(double x1, double y1, double x2, double y2, std::optional<QCol
     applyPen(p, color.value_or(foreColor_));
     p.drawLine(a, b);
   }
+  if (drawStyle_ != DrawStyle::Invisible)
+    noteDrawnLine(this, a, b, drawWidth_,
+                  drawMode_ == DrawMode::XorPen || drawMode_ == DrawMode::Invert);
   currentX_ = x2;
   currentY_ = y2;
   markChanged(QRect(a, b).normalized().adjusted(-drawWidth_, -drawWidth_, drawWidth_, drawWidth_));
@@ -402,6 +405,15 @@ void Canvas::box(double x1, double y1, double x2, double y2, std::optional<QColo
     applyPen(p, color.value_or(foreColor_));
     applyFillBrush(p);
     p.drawRect(outline);
+  }
+  if (layoutRecording() && brushFor(fillStyle_) == Qt::SolidPattern)
+    eraseDrawnTexts(this, QRegion(outline.adjusted(1, 1, 0, 0)));
+  if (layoutRecording() && drawStyle_ != DrawStyle::Invisible) {
+    const bool toggles = drawMode_ == DrawMode::XorPen || drawMode_ == DrawMode::Invert;
+    noteDrawnLine(this, outline.topLeft(), outline.topRight(), drawWidth_, toggles);
+    noteDrawnLine(this, outline.topRight(), outline.bottomRight(), drawWidth_, toggles);
+    noteDrawnLine(this, outline.bottomRight(), outline.bottomLeft(), drawWidth_, toggles);
+    noteDrawnLine(this, outline.bottomLeft(), outline.topLeft(), drawWidth_, toggles);
   }
   currentX_ = x2;
   currentY_ = y2;
@@ -454,6 +466,10 @@ void Canvas::circle(double cx, double cy, double radius, std::optional<QColor> c
     applyFillBrush(p);
     p.drawEllipse(bounds);
   }
+  // A solid fill hides what it is drawn over (a node over the ends of its lines).
+  if (brushFor(fillStyle_) == Qt::SolidPattern)
+    eraseDrawnTexts(this, QRegion(bounds, QRegion::Ellipse));
+  if (drawStyle_ != DrawStyle::Invisible) noteDrawnEllipse(this, bounds, drawWidth_);
   currentX_ = cx;
   currentY_ = cy;
   markChanged(bounds.adjusted(-drawWidth_, -drawWidth_, drawWidth_ + 1, drawWidth_ + 1));
@@ -545,6 +561,9 @@ void Canvas::stretchImage(const QRect& target, const QImage& source, const QRect
     if (op == RasterOp::SourceCopy || op == RasterOp::Blackness || op == RasterOp::Whiteness ||
         op == RasterOp::NotSourceCopy)
       eraseDrawnTexts(this, dest);
+    const bool picture =
+        op != RasterOp::Blackness && op != RasterOp::Whiteness && op != RasterOp::DestinationInvert;
+    if (picture && !scrolling_) noteDrawnPicture(this, dest);
   }
   markChanged(dest);
 }
@@ -559,8 +578,12 @@ void Canvas::copyWithin(const QRect& target, const QRect& source, RasterOp op) {
   std::vector<DrawnText> carried;
   if (layoutRecording() && op == RasterOp::SourceCopy && target.size() == source.size())
     carried = drawnTextsInside(this, source);
+  scrolling_ = true;
   stretchImage(target, part, part.rect(), op);
+  scrolling_ = false;
   const QPoint by = target.topLeft() - source.topLeft();
+  if (layoutRecording() && op == RasterOp::SourceCopy && target.size() == source.size())
+    carryDrawnMarks(this, source, by);
   for (const DrawnText& t : carried)
     if (t.area.translated(by).intersects(QRect(QPoint(), size_)))
       noteDrawnText(this, t.translated(by));

@@ -217,6 +217,7 @@ class Canvas {
   QSize size_;
   mutable QImage image_;
   mutable bool blank_ = true;
+  bool scrolling_ = false;  // a copy within the surface: no new picture on it
   QImage picture_;
   double dpi_;
   double currentX_ = 0;

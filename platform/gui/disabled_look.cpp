@@ -18,6 +18,15 @@ namespace {
 
 constexpr char kWindowKind[] = "marlowickWindowKind";
 
+// Whether a widget that is disabled only with the form or container that
+// holds it is drawn with the enabled look. The menu bar of a disabled form
+// is not: none of its items can be chosen then, and a bar in black would
+// say they could.
+bool drawnEnabled(const QWidget* widget) {
+  return widget != nullptr && !widget->isEnabled() && !looksDisabled(widget) &&
+         qobject_cast<const QMenuBar*>(widget) == nullptr;
+}
+
 // While it lives, a disabled widget's style option that is to be drawn with
 // the enabled look says so: enabled, in the enabled colours. The option is
 // the caller's own object, lent for the one drawing call and given back as
@@ -26,14 +35,8 @@ constexpr char kWindowKind[] = "marlowickWindowKind";
 class EnabledLook {
  public:
   EnabledLook(const QStyleOption* option, const QWidget* widget) {
-    if (option == nullptr || widget == nullptr || (option->state & QStyle::State_Enabled) ||
-        widget->isEnabled() || looksDisabled(widget))
+    if (option == nullptr || (option->state & QStyle::State_Enabled) || !drawnEnabled(widget))
       return;
-    // A menu bar item of its own disabled stays grey.
-    if (const auto* bar = qobject_cast<const QMenuBar*>(widget)) {
-      const QAction* action = bar->actionAt(option->rect.center());
-      if (action == nullptr || !action->isEnabled()) return;
-    }
     option_ = const_cast<QStyleOption*>(option);
     state_ = option_->state;
     group_ = option_->palette.currentColorGroup();
@@ -179,7 +182,7 @@ class ClassicStyle final : public QProxyStyle {
                     bool enabled, const QString& text,
                     QPalette::ColorRole textRole = QPalette::NoRole) const override {
     const QWidget* widget = paintedWidget(painter);
-    if (!enabled && widget != nullptr && !widget->isEnabled() && !looksDisabled(widget)) {
+    if (!enabled && drawnEnabled(widget)) {
       QPalette shown = palette;
       shown.setCurrentColorGroup(widget->isActiveWindow() ? QPalette::Active : QPalette::Inactive);
       QProxyStyle::drawItemText(painter, rect, flags, shown, true, text, textRole);

@@ -1,28 +1,42 @@
 #include "platform/gui/layout_check.h"
 
+#include <fnmatch.h>
+
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
+#include <QTableView>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <sstream>
 
 #include "platform/gui/application.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
 
 namespace platform::gui {
@@ -34,6 +48,18 @@ constexpr char kWin32Handle[] = "win32hwnd";           // the Win32 subset's win
 constexpr char kMustNotCover[] = "marlowickMustNotCover";
 constexpr char kFigure[] = "marlowickFigure";
 constexpr char kControlName[] = "marlowickControlName";
+constexpr char kFace[] = "marlowickFace";
+constexpr char kMustRead[] = "marlowickMustRead";  // the key column + 1 (0: none)
+
+// What the walk's script says the states ask the student to read.
+struct ReadSpec {
+  std::string pattern;
+  int key = -1;
+};
+std::vector<ReadSpec>& readSpecs() {
+  static std::vector<ReadSpec> all;
+  return all;
+}
 
 int recordingState = -1;  // -1 not decided yet
 
@@ -43,10 +69,29 @@ std::string& lastState() {
   return state;
 }
 
+// A line, outline or curve as the pieces of its stroke (each a few pixels
+// long), or a picture as its area.
+struct DrawnMark {
+  std::vector<QRect> pieces;
+  bool picture = false;
+  long order = 0;  // when it was drawn, against the texts' order
+  QRect area() const {
+    QRect all;
+    for (const QRect& p : pieces) all |= p;
+    return all;
+  }
+};
+
 struct SurfaceTexts {
   std::vector<DrawnText> texts;
+  std::vector<DrawnMark> marks;
   QPointer<QWidget> shownBy;
 };
+
+long nextOrder() {
+  static long order = 0;
+  return ++order;
+}
 
 std::map<const void*, SurfaceTexts>& surfaces() {
   static std::map<const void*, SurfaceTexts> all;
@@ -325,10 +370,171 @@ bool inkOverlaps(const DrawnText& a, const DrawnText& b, const QRect& room) {
   return false;
 }
 
+// On a real display under a window manager: whether the manager offers to
+// minimize the window (what it lists in the window's allowed actions, as
+// xprop reads them; no answer, no offer).
+bool managerOffersMinimize(const QWidget* window) {
+  if (isOffscreen() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+    return false;
+  // A window keeps what it was offered: each is asked once.
+  static std::map<WId, bool> asked;
+  if (const auto it = asked.find(window->winId()); it != asked.end()) return it->second;
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
+                                        QStringLiteral("_NET_WM_ALLOWED_ACTIONS")});
+  if (!xprop.waitForFinished(3000)) {
+    xprop.kill();
+    xprop.waitForFinished(1000);
+    return false;
+  }
+  const bool offers = xprop.readAllStandardOutput().contains("_NET_WM_ACTION_MINIMIZE");
+  asked[window->winId()] = offers;
+  return offers;
+}
+
+// A widget the state asks the student to read, and of a grid the column its
+// rows are found by.
+struct Read {
+  QWidget* widget;
+  int key;
+};
+
+std::vector<Read> readsOf(const std::vector<QWidget*>& windows) {
+  std::vector<Read> out;
+  for (QWidget* window : windows) {
+    std::vector<QWidget*> all{window};
+    for (QWidget* w : window->findChildren<QWidget*>())
+      if (seen(w) && outerWindow(w) == window) all.push_back(w);
+    for (QWidget* w : all) {
+      if (const QVariant mark = w->property(kMustRead); mark.isValid()) {
+        out.push_back({w, mark.toInt() - 1});
+        continue;
+      }
+      if (readSpecs().empty()) continue;
+      const std::string path = widgetPath(w);
+      for (const ReadSpec& spec : readSpecs())
+        if (::fnmatch(spec.pattern.c_str(), path.c_str(), 0) == 0) {
+          out.push_back({w, spec.key});
+          break;
+        }
+    }
+  }
+  return out;
+}
+
+// The part of a widget a student can see, in global coordinates: what its
+// parents up to its window leave of it.
+QRect visibleGlobal(const QWidget* w) {
+  QRect r(w->mapToGlobal(QPoint(0, 0)), w->size());
+  for (const QWidget* p = w->parentWidget(); p != nullptr; p = p->parentWidget()) {
+    r &= QRect(p->mapToGlobal(QPoint(0, 0)), p->size());
+    if (p->isWindow()) break;
+  }
+  return r;
+}
+
+// A window's frame in global coordinates (an MDI child's, or a top-level's).
+QRect frameGlobal(const QWidget* window) {
+  if (window->isWindow()) return window->frameGeometry();
+  return QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+}
+
+// Whether a top-level window stands over another: a modal one, one kept on
+// top, one owned by the other (a dialog over its owner), or the active one.
+bool topStandsOver(const QWidget* upper, const QWidget* lower) {
+  if (upper == lower) return false;
+  if (upper->windowModality() != Qt::NonModal ||
+      (upper->windowFlags() & Qt::WindowStaysOnTopHint) != 0)
+    return true;
+  for (const QWidget* p = upper->parentWidget(); p != nullptr; p = p->parentWidget())
+    if (p->window() == lower) return true;
+  for (const QWidget* p = lower->parentWidget(); p != nullptr; p = p->parentWidget())
+    if (p->window() == upper) return false;  // the lower is owned by the upper
+  return QApplication::activeWindow() == upper;
+}
+
+// Whether one window (a top-level or an MDI child) stands over another.
+bool windowStandsOver(const QWidget* upper, const QWidget* lower) {
+  if (upper == lower || upper->isAncestorOf(lower) || lower->isAncestorOf(upper)) return false;
+  if (upper->parentWidget() != nullptr && upper->parentWidget() == lower->parentWidget() &&
+      !upper->isWindow()) {
+    const QObjectList& order = upper->parentWidget()->children();
+    return order.indexOf(upper) > order.indexOf(lower);
+  }
+  const QWidget* upperTop = upper->window();
+  const QWidget* lowerTop = lower->window();
+  if (upperTop == lowerTop) return false;
+  return topStandsOver(upperTop, lowerTop);
+}
+
 struct Walk {
   LayoutReport report;
   void add(const char* kind, const QWidget* where, const QString& what) {
     report.findings.push_back({kind, widgetPath(where), text8(what)});
+  }
+
+  // Type in points on the screen class's dpi (fonts are sized in pixels).
+  static double pointsOf(int pixels) { return pixels * 72.0 / screenMetrics().dpiY(); }
+  static int pixelsOf(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  }
+  void checkType(const QWidget* where, const QString& text, int pixels) {
+    if (pixels <= 0 || pointsOf(pixels) >= kLeastReadablePoints - 0.01) return;
+    add("small", where,
+        QStringLiteral("%1 in %2 px type (%3 pt; the least is %4 px at 96 dpi)")
+            .arg(quoted(text))
+            .arg(pixels)
+            .arg(pointsOf(pixels), 0, 'f', 1)
+            .arg(9));
+  }
+
+  void checkSmall(const QWidget* w) {
+    ControlText t;
+    if (controlText(w, t)) {
+      checkType(w, t.text, pixelsOf(w->font()));
+      return;
+    }
+    if (const auto* c = qobject_cast<const QComboBox*>(w); c != nullptr && c->count() > 0)
+      checkType(w, c->currentText().isEmpty() ? c->itemText(0) : c->currentText(),
+                pixelsOf(c->font()));
+    else if (const auto* v = qobject_cast<const QAbstractItemView*>(w);
+             v != nullptr && v->model() != nullptr && v->model()->rowCount() > 0)
+      checkType(w, v->model()->index(0, 0).data().toString(), pixelsOf(v->font()));
+  }
+
+  // A window's menu bar and the menus dropped from it.
+  void checkMenus(QWidget* window) {
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+      if (!bar->isVisible() || outerWindow(bar) != window) continue;
+      for (QAction* a : bar->actions()) {
+        if (!a->isVisible() || a->text().isEmpty()) continue;
+        checkType(bar, withoutMnemonic(a->text()), pixelsOf(bar->font()));
+        if (QMenu* m = a->menu(); m != nullptr)
+          for (QAction* item : m->actions())
+            if (item->isVisible() && !item->isSeparator() && !item->text().isEmpty()) {
+              checkType(bar, withoutMnemonic(item->text()), pixelsOf(m->font()));
+              break;  // one item a menu: its type is the menu's
+            }
+      }
+    }
+  }
+
+  // An edit field in a face whose bytes map through a table draws only the
+  // characters of that table as the face's; any other it shows is not the
+  // one the program reads back (a sign typed as a byte but shown as a letter).
+  void checkGlyphs(const QWidget* w) {
+    const auto* e = qobject_cast<const QLineEdit*>(w);
+    if (e == nullptr || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return;
+    const QVariant face = w->property(kFace);
+    if (!face.isValid()) return;
+    const std::string name = face.toString().toStdString();
+    if (!faceHasGlyphTable(name)) return;
+    const QString shown = e->text();
+    const QString held = decodeForFace(name, encodeForFace(name, shown));
+    if (held == shown) return;
+    add("glyphs", w,
+        QStringLiteral("shows %1 where its face %2 holds %3")
+            .arg(quoted(shown), face.toString(), quoted(held)));
   }
 
   void checkCut(const QWidget* w) {
@@ -362,6 +568,7 @@ struct Walk {
     const bool scrolls = scrolled(shown);
     for (std::size_t i = 0; i < s.texts.size(); ++i) {
       const DrawnText& a = s.texts[i];
+      if (a.area.intersects(room)) checkType(shown, a.text, a.pixels);
       if (!scrolls && !room.contains(inner(a.area)))
         add("cut", shown,
             QStringLiteral("drawn text %1 at %2 runs out of its surface %3")
@@ -373,6 +580,38 @@ struct Walk {
               QStringLiteral("drawn texts %1 at %2 and %3 at %4")
                   .arg(quoted(a.text), rectText(a.area), quoted(b.text), rectText(b.area)));
       }
+      checkMarksOver(shown, a, s.marks, room);
+    }
+    for (const DrawnMark& m : s.marks)
+      if (m.picture && !scrolls && !room.contains(inner(m.area())))
+        add("picture", shown,
+            QStringLiteral("a picture at %1 runs out of its window %2")
+                .arg(rectText(m.area()), rectText(room)));
+  }
+
+  // A stroke across a text's letters, drawn before it or after; a picture
+  // over part of a text drawn before it (a picture drawn first is its ground).
+  void checkMarksOver(const QWidget* shown, const DrawnText& t, const std::vector<DrawnMark>& marks,
+                      const QRect& room) {
+    // Letter by letter where the letters are known: a stroke through the room
+    // between them, or past a low letter's top, crosses nothing.
+    const std::vector<QRect> ink = !t.glyphs.empty() ? t.glyphs
+                                   : t.words.empty() ? std::vector<QRect>{t.area}
+                                                     : t.words;
+    for (const DrawnMark& m : marks) {
+      if (m.picture && m.order < t.order) continue;
+      const QRect whole = m.area();
+      if (!whole.intersects(t.area)) continue;
+      bool hit = false;
+      for (const QRect& piece : m.pieces)
+        for (const QRect& word : ink)
+          hit = hit || piece.intersected(room).intersects(inner(word).intersected(room));
+      if (!hit) continue;
+      add("overlap", shown,
+          QStringLiteral("%1 at %2 over drawn text %3 at %4")
+              .arg(m.picture ? QStringLiteral("a picture") : QStringLiteral("a line"),
+                   rectText(whole), quoted(t.text), rectText(t.area)));
+      return;
     }
   }
 
@@ -433,16 +672,34 @@ struct Walk {
         }
   }
 
-  void checkScreen(const QWidget* top) {
-    const QScreen* screen = top->screen();
+  // A window must lie wholly on the screen's work area (what a window manager
+  // leaves of it), whatever its size: one larger than the screen, or partly
+  // beyond an edge, hides what stands there (a scroll bar, the last column).
+  // An MDI child is also held to its area, which shows no more of it.
+  void checkScreen(const QWidget* window) {
+    const QScreen* screen = window->screen();
     if (screen == nullptr) return;
-    const QRect room = screen->geometry();
-    const QRect g = top->frameGeometry();
-    if (g.width() <= room.width() && g.height() <= room.height() &&
-        !room.adjusted(-1, -1, 1, 1).contains(g))
-      add("outside", top,
+    const QRect room = screen->availableGeometry();
+    const auto* sub = qobject_cast<const QMdiSubWindow*>(window);
+    // A maximized window's frame lies beyond the screen's edges by design:
+    // its client area fills the screen.
+    const QRect g = sub != nullptr ? QRect(sub->mapToGlobal(QPoint(0, 0)), sub->size())
+                    : window->isMaximized() || window->isFullScreen() ? window->geometry()
+                                                                      : window->frameGeometry();
+    if (g.width() > room.width() || g.height() > room.height())
+      add("offscreen", window,
+          QStringLiteral("window %1 is larger than the screen %2")
+              .arg(rectText(g), rectText(room)));
+    else if (!room.adjusted(-1, -1, 1, 1).contains(g))
+      add("offscreen", window,
           QStringLiteral("window %1 lies partly outside the screen %2")
               .arg(rectText(g), rectText(room)));
+    if (sub == nullptr) return;
+    const QWidget* area = sub->parentWidget();
+    if (area != nullptr && (g.width() > area->width() + 1 || g.height() > area->height() + 1))
+      add("offscreen", window,
+          QStringLiteral("window %1 is larger than its area %2")
+              .arg(rectText(sub->geometry()), rectText(area->rect())));
   }
 
   // The texts of a window in global coordinates.
@@ -472,6 +729,119 @@ struct Walk {
     if (parent == nullptr || lower->parentWidget() != parent) return false;
     const QObjectList& order = parent->children();
     return order.indexOf(upper) > order.indexOf(lower);
+  }
+
+  // A backdrop (a window without a frame as large as the screen, behind the
+  // program's windows) covers the whole screen: no strip of the desktop at
+  // its edges. On a real display the screen is also looked at: its edges,
+  // where no window of the program stands, show the backdrop's colour.
+  void checkBackdrop(const QWidget* top) {
+    const QScreen* screen = top->screen();
+    if (screen == nullptr || (top->windowFlags() & Qt::FramelessWindowHint) == 0) return;
+    const QRect room = screen->geometry();
+    const QRect g = top->geometry();
+    if (g.width() < room.width() * 9 / 10 || g.height() < room.height() * 9 / 10) return;
+    if (!g.contains(room)) {
+      add("backdrop", top,
+          QStringLiteral("the backdrop %1 leaves part of the screen %2 bare")
+              .arg(rectText(g), rectText(room)));
+      return;
+    }
+    if (isOffscreen()) return;
+    const QImage shot = const_cast<QScreen*>(screen)->grabWindow(0).toImage();
+    if (shot.isNull()) return;
+    const QColor ground = top->palette().color(top->backgroundRole());
+    std::vector<QRect> others;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w != top && seen(w)) others.push_back(w->frameGeometry().translated(-room.topLeft()));
+    int bare = 0;
+    QPoint first;
+    auto look = [&](int x, int y) {
+      for (const QRect& r : others)
+        if (r.contains(x, y)) return;
+      if (shot.pixelColor(x, y) != ground && bare++ == 0) first = QPoint(x, y);
+    };
+    for (int x = 0; x < shot.width(); x += 4) {
+      look(x, 0);
+      look(x, shot.height() - 1);
+    }
+    for (int y = 0; y < shot.height(); y += 4) {
+      look(0, y);
+      look(shot.width() - 1, y);
+    }
+    if (bare > 0)
+      add("backdrop", top,
+          QStringLiteral("%1 points of the screen's edge (the first at %2,%3) do not show the "
+                         "backdrop's colour")
+              .arg(bare)
+              .arg(first.x())
+              .arg(first.y()));
+  }
+
+  // A box that holds the program's input (a modal one, or one the program
+  // keeps up over its work: markMustNotCover) offers no minimize button: a
+  // minimized box would leave the program stuck. A box minimized all the
+  // same comes back while its owner is shown.
+  void checkMinimize(const std::vector<QWidget*>& windows) {
+    std::vector<QWidget*> boxes;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->isVisible() || top->isMinimized()) boxes.push_back(top);
+    for (QWidget* w : windows)
+      if (!w->isWindow()) boxes.push_back(w);
+    for (QWidget* box : boxes) {
+      const bool holds =
+          box->windowModality() != Qt::NonModal || box->property(kMustNotCover).toBool();
+      if (!holds) continue;
+      if ((box->windowFlags() & Qt::WindowMinimizeButtonHint) != 0)
+        add("minimize", box, QStringLiteral("a box that holds the input can be minimized"));
+      else if (box->isWindow() && box->isVisible() && managerOffersMinimize(box))
+        add("minimize", box,
+            QStringLiteral("the window manager offers to minimize a box that holds the input"));
+      const QWidget* owner =
+          box->parentWidget() != nullptr ? box->parentWidget()->window() : nullptr;
+      if (box->isMinimized() && owner != nullptr && owner->isVisible() && !owner->isMinimized())
+        add("minimize", box,
+            QStringLiteral("the box stays minimized while its owner %1 is shown")
+                .arg(QString::fromStdString(widgetPath(owner))));
+    }
+  }
+
+  // What the state asks the student to read must lie in view: no window over
+  // it, and of a grid the key column not scrolled away.
+  void checkReads(const std::vector<QWidget*>& windows) {
+    for (const Read& r : readsOf(windows)) {
+      const QRect visible = visibleGlobal(r.widget);
+      const QWidget* home = outerWindow(r.widget);
+      for (QWidget* other : windows) {
+        if (other == home || !windowStandsOver(other, home)) continue;
+        const QRect both = frameGlobal(other).intersected(visible);
+        if (both.width() <= 1 || both.height() <= 1) continue;
+        add("covers", other,
+            QStringLiteral("lies over %1 %2, which the state asks the student to read")
+                .arg(QString::fromStdString(widgetPath(r.widget)), rectText(both)));
+      }
+      if (r.key >= 0) checkKey(r);
+    }
+  }
+
+  void checkKey(const Read& r) {
+    auto* view = qobject_cast<QTableView*>(r.widget);
+    if (view == nullptr) view = r.widget->findChild<QTableView*>();
+    if (view == nullptr || !view->isVisible() || view->model() == nullptr ||
+        r.key >= view->model()->columnCount() || view->isColumnHidden(r.key))
+      return;
+    const int x = view->columnViewportPosition(r.key);
+    const int width = view->columnWidth(r.key);
+    const int room = view->viewport()->width();
+    // Less than half of it in view: its entries cannot be read.
+    const int shown = std::min(x + width, room) - std::max(x, 0);
+    if (2 * shown >= width) return;
+    add("key", r.widget,
+        QStringLiteral("the key column %1 of the grid is out of view (at %2, %3 px wide, in %4 px)")
+            .arg(r.key)
+            .arg(x)
+            .arg(width)
+            .arg(room));
   }
 
   void checkCovering(const std::vector<QWidget*>& windows) {
@@ -555,12 +925,15 @@ void noteDrawnText(const void* surface, const QRect& area, const QString& text, 
       if (toggles) texts.erase(it);
       return;
     }
-  texts.push_back({area, text});
+  DrawnText t{area, text};
+  t.order = layout_detail::nextOrder();
+  texts.push_back(std::move(t));
 }
 
 DrawnText DrawnText::translated(const QPoint& by) const {
-  DrawnText t{area.translated(by), text, words};
+  DrawnText t{area.translated(by), text, words, pixels, order, glyphs};
   for (QRect& w : t.words) w.translate(by);
+  for (QRect& g : t.glyphs) g.translate(by);
   return t;
 }
 
@@ -570,6 +943,7 @@ TextInk inkOfText(const QFont& font, const QString& text, const QPoint& lineTopL
   const QFontMetrics fm(font);
   const QPoint baseline = lineTopLeft + QPoint(0, fm.ascent());
   TextInk ink;
+  ink.pixels = QFontInfo(font).pixelSize();
   qsizetype at = 0;
   while (at < text.size()) {
     while (at < text.size() && text[at].isSpace()) ++at;
@@ -581,6 +955,14 @@ TextInk inkOfText(const QFont& font, const QString& text, const QPoint& lineTopL
       const int lead = at > 0 ? fm.horizontalAdvance(text.left(at)) : 0;
       ink.words.push_back(word.translated(baseline + QPoint(lead, 0)));
       ink.area |= ink.words.back();
+      // Letter by letter (the faces are drawn without kerning).
+      int x = lead;
+      for (qsizetype i = at; i < end; ++i) {
+        const QString letter(text[i]);
+        if (const QRect g = fm.tightBoundingRect(letter); !g.isEmpty())
+          ink.glyphs.push_back(g.translated(baseline + QPoint(x, 0)));
+        x += fm.horizontalAdvance(letter);
+      }
     }
     at = end;
   }
@@ -592,12 +974,20 @@ void noteDrawnText(const void* surface, const TextInk& ink, const QString& text,
   if (!layoutRecording() || ink.area.isEmpty()) return;
   noteDrawnText(surface, ink.area, text, toggles);
   std::vector<DrawnText>& texts = layout_detail::surfaces()[surface].texts;
-  if (!texts.empty() && texts.back().area == ink.area && texts.back().text == text)
+  if (!texts.empty() && texts.back().area == ink.area && texts.back().text == text) {
     texts.back().words = ink.words;
+    texts.back().pixels = ink.pixels;
+    texts.back().glyphs = ink.glyphs;
+  }
 }
 
 void noteDrawnText(const void* surface, const DrawnText& text) {
-  noteDrawnText(surface, TextInk{text.area, text.words}, text.text);
+  noteDrawnText(surface, TextInk{text.area, text.words, text.pixels, text.glyphs}, text.text);
+  // A text carried to another place keeps its place in the drawing order.
+  std::vector<DrawnText>& texts = layout_detail::surfaces()[surface].texts;
+  if (text.order != 0 && !texts.empty() && texts.back().area == text.area &&
+      texts.back().text == text.text)
+    texts.back().order = text.order;
 }
 
 void eraseDrawnTexts(const void* surface, const QRegion& area) {
@@ -611,14 +1001,17 @@ void eraseDrawnTexts(const void* surface, const QRegion& area) {
   const bool wholeWindow = seen.isValid() && (QRegion(seen) - area).isEmpty();
   const bool oneBox = area.rectCount() == 1;
   const QRect box = area.boundingRect();
-  auto covered = [&](const DrawnText& t) {
-    QRect part = layout_detail::inner(t.area);
+  auto covered = [&](QRect part) {
     if (seen.isValid()) part = part.intersected(seen);
     if (part.isEmpty()) return wholeWindow;
     return oneBox ? box.contains(part) : (QRegion(part) - area).isEmpty();
   };
   auto& texts = it->second.texts;
-  texts.erase(std::remove_if(texts.begin(), texts.end(), covered), texts.end());
+  std::erase_if(texts, [&](const DrawnText& t) { return covered(layout_detail::inner(t.area)); });
+  // Of a mark, each piece the paint covers goes.
+  auto& marks = it->second.marks;
+  for (layout_detail::DrawnMark& m : marks) std::erase_if(m.pieces, covered);
+  std::erase_if(marks, [](const layout_detail::DrawnMark& m) { return m.pieces.empty(); });
 }
 
 std::vector<DrawnText> drawnTextsInside(const void* surface, const QRect& area) {
@@ -634,7 +1027,87 @@ std::vector<DrawnText> drawnTextsInside(const void* surface, const QRect& area) 
 void clearDrawnTexts(const void* surface) {
   if (!layoutRecording()) return;
   const auto it = layout_detail::surfaces().find(surface);
-  if (it != layout_detail::surfaces().end()) it->second.texts.clear();
+  if (it == layout_detail::surfaces().end()) return;
+  it->second.texts.clear();
+  it->second.marks.clear();
+}
+
+namespace {
+
+// A stroke from one point to another as pieces of a few pixels, each its
+// bounding box widened to the pen's width.
+std::vector<QRect> strokePieces(const QPoint& from, const QPoint& to, int width) {
+  constexpr int kPiece = 6;
+  const QPoint d = to - from;
+  const int length = std::max(std::abs(d.x()), std::abs(d.y()));
+  const int n = std::max(1, (length + kPiece - 1) / kPiece);
+  const int grow = std::max(0, (width - 1) / 2);
+  std::vector<QRect> out;
+  out.reserve(std::size_t(n));
+  for (int i = 0; i < n; ++i) {
+    const QPoint a = from + d * i / n;
+    const QPoint b = from + d * (i + 1) / n;
+    out.push_back(QRect(a, b).normalized().adjusted(-grow, -grow, grow, grow));
+  }
+  return out;
+}
+
+void noteMark(const void* surface, layout_detail::DrawnMark mark, bool toggles) {
+  if (mark.pieces.empty()) return;
+  auto& marks = layout_detail::surfaces()[surface].marks;
+  if (toggles)
+    for (auto it = marks.begin(); it != marks.end(); ++it)
+      if (it->pieces == mark.pieces && it->picture == mark.picture) {
+        marks.erase(it);
+        return;
+      }
+  mark.order = layout_detail::nextOrder();
+  marks.push_back(std::move(mark));
+}
+
+}  // namespace
+
+void noteDrawnLine(const void* surface, const QPoint& from, const QPoint& to, int width,
+                   bool toggles) {
+  if (!layoutRecording()) return;
+  noteMark(surface, {strokePieces(from, to, width)}, toggles);
+}
+
+void noteDrawnEllipse(const void* surface, const QRect& bounds, int width) {
+  if (!layoutRecording() || bounds.isEmpty()) return;
+  constexpr int kSides = 32;
+  const QPointF c = QRectF(bounds).center();
+  const double rx = bounds.width() / 2.0, ry = bounds.height() / 2.0;
+  auto at = [&](int i) {
+    const double a = 2 * 3.14159265358979 * i / kSides;
+    return QPoint(int(std::lround(c.x() + rx * std::cos(a))),
+                  int(std::lround(c.y() + ry * std::sin(a))));
+  };
+  layout_detail::DrawnMark m;
+  for (int i = 0; i < kSides; ++i)
+    for (const QRect& p : strokePieces(at(i), at(i + 1), width)) m.pieces.push_back(p);
+  noteMark(surface, std::move(m), false);
+}
+
+void noteDrawnPicture(const void* surface, const QRect& area) {
+  if (!layoutRecording() || area.isEmpty()) return;
+  layout_detail::DrawnMark m{{area.normalized()}, true};
+  noteMark(surface, std::move(m), false);
+}
+
+void carryDrawnMarks(const void* surface, const QRect& area, const QPoint& by) {
+  if (!layoutRecording()) return;
+  const auto it = layout_detail::surfaces().find(surface);
+  if (it == layout_detail::surfaces().end()) return;
+  std::vector<layout_detail::DrawnMark> carried;
+  for (const layout_detail::DrawnMark& m : it->second.marks) {
+    layout_detail::DrawnMark moved{{}, m.picture, m.order};
+    for (const QRect& p : m.pieces)
+      if (area.contains(p)) moved.pieces.push_back(p.translated(by));
+    if (!moved.pieces.empty()) carried.push_back(std::move(moved));
+  }
+  auto& marks = it->second.marks;
+  marks.insert(marks.end(), carried.begin(), carried.end());
 }
 
 void forgetSurface(const void* surface) {
@@ -651,6 +1124,39 @@ std::vector<DrawnText> drawnTextsOn(const QWidget* widget) {
   for (const auto& [key, s] : layout_detail::surfaces())
     if (s.shownBy.data() == widget) out.insert(out.end(), s.texts.begin(), s.texts.end());
   return out;
+}
+
+void noteFace(QWidget* control, std::string_view face) {
+  if (control != nullptr)
+    control->setProperty(layout_detail::kFace,
+                         QString::fromUtf8(face.data(), qsizetype(face.size())));
+}
+
+void setLayoutReads(const std::string& what) {
+  std::vector<layout_detail::ReadSpec>& specs = layout_detail::readSpecs();
+  specs.clear();
+  std::istringstream items(what);
+  // A path may hold blanks (a window's title): a key is the item's last two words.
+  for (std::string item; std::getline(items, item, ',');) {
+    QString text = QString::fromStdString(item).trimmed();
+    layout_detail::ReadSpec spec;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    bool number = false;
+    if (words.size() >= 3 && words[words.size() - 2] == QLatin1String("key")) {
+      spec.key = words.back().toInt(&number);
+      if (number)
+        text = text.left(text.lastIndexOf(QLatin1String("key"))).trimmed();
+      else
+        spec.key = -1;
+    }
+    spec.pattern = text.toStdString();
+    if (!spec.pattern.empty()) specs.push_back(spec);
+  }
+}
+
+void markMustRead(QWidget* widget, bool on, int keyColumn) {
+  if (widget == nullptr) return;
+  widget->setProperty(layout_detail::kMustRead, on ? QVariant(keyColumn + 1) : QVariant());
 }
 
 void markMustNotCover(QWidget* frame, bool on) {
@@ -692,8 +1198,12 @@ LayoutReport checkLayout() {
     if (!layout_detail::seen(top)) continue;
     windows.push_back(top);
     walk.checkScreen(top);
+    walk.checkBackdrop(top);
     for (QMdiSubWindow* sub : top->findChildren<QMdiSubWindow*>())
-      if (layout_detail::seen(sub)) windows.push_back(sub);
+      if (layout_detail::seen(sub)) {
+        windows.push_back(sub);
+        walk.checkScreen(sub);
+      }
   }
   walk.report.windows = static_cast<int>(windows.size());
   for (QWidget* window : windows) {
@@ -710,13 +1220,18 @@ LayoutReport checkLayout() {
       if (qobject_cast<QMdiSubWindow*>(w) != nullptr) walk.checkOutside(w);
       if (!layout_detail::isControl(w)) continue;
       walk.checkCut(w);
+      walk.checkSmall(w);
+      walk.checkGlyphs(w);
       // A figure drawn at its container's edge is not laid out.
       if (!layout_detail::isFigure(w)) walk.checkOutside(w);
     }
     for (QWidget* p : parents) walk.checkSiblings(p);
+    walk.checkMenus(window);
   }
   for (const auto& [key, s] : layout_detail::surfaces()) walk.checkDrawnTexts(key, s);
   walk.checkCovering(windows);
+  walk.checkReads(windows);
+  walk.checkMinimize(windows);
   for (const auto& probe : layout_detail::probes()) probe(walk.report.findings);
   return walk.report;
 }

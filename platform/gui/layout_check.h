@@ -10,9 +10,28 @@
 //             two texts drawn on one surface overlap
 //   outside   a child window lies partly outside its parent (unless the
 //             parent shows its own scroll bar that way, and scrolls it into
-//             view), or a window partly outside the screen
+//             view)
+//   offscreen a window (top-level or MDI child) larger than the screen's
+//             work area or partly outside it, or an MDI child larger than
+//             its area
 //   covers    a window that must not cover the student's data (a box marked
-//             with markMustNotCover) lies over a text of another window
+//             with markMustNotCover) lies over a text of another window; or
+//             any window stands over what the state asks the student to read
+//             (setLayoutReads, markMustRead)
+//   key       a grid the state asks the student to read has the column its
+//             rows are found by (its key) scrolled out of view
+//   picture   a picture drawn beyond its window's edge
+//   backdrop  a backdrop (a frameless window the size of the screen) that
+//             leaves part of the screen bare, or (on a real display) edges of
+//             the screen that do not show its colour
+//   minimize  a box that holds the input (modal, or marked with
+//             markMustNotCover) offers a minimize button, or stays minimized
+//             while its owner is shown
+//   small     a text a student must read (a control's, a menu's, a drawn
+//             text) in type smaller than 9 pixels at 96 dpi (6.75 points)
+//   glyphs    an edit field in a face that maps its bytes through a table (a
+//             symbol face) shows characters the face does not hold, so what
+//             it shows differs from the text the program reads back
 //   design    a form stands at its design size on a screen whose factors are not 1
 //             (reported by the forms runtime's probe)
 //
@@ -27,6 +46,7 @@
 #include <QString>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QFont;
@@ -53,6 +73,8 @@ void noteDrawnText(const void* surface, const QRect& area, const QString& text,
 struct TextInk {
   QRect area;
   std::vector<QRect> words;
+  int pixels = 0;             // the type's size, 0 where it is not known
+  std::vector<QRect> glyphs;  // each letter's ink (what a stroke is tested against)
   // The ink word by word, or as one area where the text has no words.
   std::vector<QRect> boxes() const {
     if (!words.empty()) return words;
@@ -71,10 +93,26 @@ void forgetSurface(const void* surface);
 // The widget that shows a surface (told as it paints it).
 void noteSurfaceShownBy(const void* surface, QWidget* widget);
 
+// Drawn marks: lines, outlines and curves (strokes) and pictures, recorded as
+// the texts are. A stroke across a text's letters, or a picture copied over
+// part of a text drawn before it, overlaps that text; a picture drawn first is
+// the ground the text stands on. A picture that runs out of its surface's
+// window is reported too. Paints and scrolls take marks as they take texts.
+void noteDrawnLine(const void* surface, const QPoint& from, const QPoint& to, int width = 1,
+                   bool toggles = false);
+// An ellipse's (a circle's) outline in the rectangle.
+void noteDrawnEllipse(const void* surface, const QRect& bounds, int width = 1);
+void noteDrawnPicture(const void* surface, const QRect& area);
+// The marks wholly inside an area of a surface go along to a place `by` away.
+void carryDrawnMarks(const void* surface, const QRect& area, const QPoint& by);
+
 struct DrawnText {
   QRect area;
   QString text;
-  std::vector<QRect> words;  // each word's ink when there are several (TextInk)
+  std::vector<QRect> words;   // each word's ink when there are several (TextInk)
+  int pixels = 0;             // the type's size, 0 where it is not known
+  long order = 0;             // when it was drawn, against the surface's marks
+  std::vector<QRect> glyphs;  // each letter's ink, where it is known
   DrawnText translated(const QPoint& by) const;
 };
 std::vector<DrawnText> drawnTextsOn(const QWidget* widget);
@@ -87,6 +125,14 @@ void noteDrawnText(const void* surface, const DrawnText& text);
 // A window whose frame must not lie over a text of another window (the
 // wrong-answer box and the score board stand beside what the student reads).
 void markMustNotCover(QWidget* frame, bool on = true);
+
+// What the states checked from now on ask the student to read: a list of
+// report paths (widgetPath, with * and ?), separated by commas, each of a grid
+// with " key N" after it for its key column; empty: nothing.
+void setLayoutReads(const std::string& what);
+// A window or control the program says the student must read now (the
+// problem text, the data grid), and of a grid its key column (-1: none).
+void markMustRead(QWidget* widget, bool on = true, int keyColumn = -1);
 
 struct LayoutFinding {
   std::string kind;    // cut, overlap, outside, covers, design
@@ -110,6 +156,13 @@ bool layoutReportWanted();
 // A box or dialog about to take its answer from the script: the report of
 // the moment under the last state's name and the box's ("practice 1 / wrongbox").
 void layoutBeforeAnswer(const std::string& box);
+
+// The face (as the program names it) of the font a layer gave a control:
+// what the check reads an edit field's text through.
+void noteFace(QWidget* control, std::string_view face);
+
+// The least type a student is asked to read: 9 pixels at 96 dpi, in points.
+inline constexpr double kLeastReadablePoints = 9.0 * 72.0 / 96.0;
 
 // A widget's name as the report gives it: objectName, else its title, else its class.
 std::string widgetPath(const QWidget* widget);

@@ -406,6 +406,7 @@ Script::Script() {
   verbs_["key"] = [](const ScriptStep& s) { pressKeys(QString::fromStdString(s.rest)); };
   verbs_["type"] = [](const ScriptStep& s) { typeText(QString::fromStdString(s.rest)); };
   verbs_["layout"] = [](const ScriptStep& s) { writeLayoutReport(s.rest.empty() ? "?" : s.rest); };
+  verbs_["reads"] = [](const ScriptStep& s) { setLayoutReads(s.rest); };
   addRealInputVerbs();
 }
 

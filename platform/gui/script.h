@@ -24,6 +24,11 @@
 //   xclick, xdoubleclick, xkey, xtype, xhold, xclose, xminimize, xactivate
 //                         real input through the X server (real_input.h)
 //   monkey SEED STEPS     a seeded random walk of real input (desk_check.h)
+//   reads WHAT, ...       what the states checked from now on ask the student
+//                         to read: windows or controls by their report path
+//                         (`*` and `?` as in file names), a grid's with
+//                         "key N" after it (the column the asked row is found
+//                         by); "reads" alone: nothing more
 //
 // Each step runs 60 ms after the one before, and not before the windows
 // shown by then are on the screen (on a real display the window system

@@ -5,16 +5,19 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <set>
 #include <string>
 
 namespace platform::gui {
 namespace {
 
-// A paint that comes this long after the program last went idle is not the
-// step's doing (a caret's blink, a clock), and ends the step's response.
+// A paint that comes this long after the step's last counted paint (or after
+// the program first went idle) is not the step's doing (a caret's blink, a
+// clock, a timer's refit that changes nothing).
 constexpr double kSettledMs = 50;
 
 const char* stepTimesFile() {
@@ -32,11 +35,17 @@ bool timed(const ScriptStep& step) {
   return step.verb != "wait" && step.verb != "shot" && step.verb != "shotwindow";
 }
 
+bool isShownWindow(QObject* object) {
+  if (!object->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(object);
+  const Qt::WindowType type = w->windowType();
+  return w->isWindow() && (type == Qt::Window || type == Qt::Dialog);
+}
+
 // The step being timed. Its response ends when the event loop (or the loop of
-// a box the step opened) goes idle after the last paint the step caused: paints
-// often come after a first idle moment, once the window system has exposed the
-// windows the step showed. A paint after the program has been idle for
-// kSettledMs is no longer the step's.
+// a box the step opened) goes idle after the last paint of the step: the first
+// paint of every window the step showed, and the paints that come within
+// kSettledMs of the step's end so far.
 class StepClock : public QObject {
  public:
   static StepClock& instance() {
@@ -60,9 +69,9 @@ class StepClock : public QObject {
     cpuStart_ = processorMs();
     wall_.start();
     endMs_ = -1;
-    idleAtMs_ = -1;
+    endCpuMs_ = 0;
     painted_ = false;
-    open_ = true;
+    shown_.clear();
     active_ = true;
   }
 
@@ -70,7 +79,10 @@ class StepClock : public QObject {
   void finish() {
     if (!active_) return;
     active_ = false;
-    if (endMs_ < 0) endMs_ = static_cast<double>(wall_.nsecsElapsed()) / 1e6;
+    if (endMs_ < 0) {
+      endMs_ = nowMs();
+      endCpuMs_ = processorMs() - cpuStart_;
+    }
     if (std::FILE* out = std::fopen(file_.c_str(), "a")) {
       std::fprintf(out, "%.3f\t%.3f\t%s\n", endMs_, endCpuMs_, text_.c_str());
       std::fclose(out);
@@ -78,32 +90,43 @@ class StepClock : public QObject {
   }
 
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (!active_ || !open_ || event->type() != QEvent::Paint) return false;
-    const double now = static_cast<double>(wall_.nsecsElapsed()) / 1e6;
-    if (idleAtMs_ >= 0 && now - idleAtMs_ > kSettledMs)
-      open_ = false;
-    else
-      painted_ = true;
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (!active_) return false;
+    switch (event->type()) {
+      case QEvent::Show:
+        if (isShownWindow(object)) shown_.insert(object);
+        break;
+      case QEvent::Hide:
+        shown_.erase(object);
+        break;
+      case QEvent::Paint: {
+        if (!object->isWidgetType()) break;
+        QObject* window = static_cast<QWidget*>(object)->window();
+        if (shown_.erase(window) != 0 || endMs_ < 0 || nowMs() - endMs_ <= kSettledMs)
+          painted_ = true;
+        break;
+      }
+      default:
+        break;
+    }
     return false;
   }
 
  private:
+  double nowMs() const { return static_cast<double>(wall_.nsecsElapsed()) / 1e6; }
+
   void idle() {
-    if (!active_ || !open_) return;
-    const double now = static_cast<double>(wall_.nsecsElapsed()) / 1e6;
-    if (painted_ || endMs_ < 0) {
-      endMs_ = now;
-      endCpuMs_ = processorMs() - cpuStart_;
-      painted_ = false;
-    }
-    idleAtMs_ = now;
+    if (!active_ || (!painted_ && endMs_ >= 0)) return;
+    endMs_ = nowMs();
+    endCpuMs_ = processorMs() - cpuStart_;
+    painted_ = false;
   }
 
   std::string text_, file_;
   QElapsedTimer wall_;
-  double cpuStart_ = 0, endMs_ = -1, endCpuMs_ = 0, idleAtMs_ = -1;
-  bool painted_ = false, open_ = false, active_ = false;
+  double cpuStart_ = 0, endMs_ = -1, endCpuMs_ = 0;
+  bool painted_ = false, active_ = false;
+  std::set<QObject*> shown_;  // windows the step showed that have not painted yet
 };
 
 }  // namespace
@@ -116,6 +139,11 @@ void timeStep(const ScriptStep& step, const std::function<void()>& perform) {
   }
   StepClock::instance().begin(step.verb + (step.rest.empty() ? "" : " " + step.rest), file);
   perform();
+}
+
+void endStepTimes() {
+  if (stepTimesFile() != nullptr && QAbstractEventDispatcher::instance() != nullptr)
+    StepClock::instance().finish();
 }
 
 }  // namespace platform::gui

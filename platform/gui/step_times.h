@@ -4,11 +4,14 @@
 // line to FILE:
 //   MILLISECONDS<TAB>CPU_MILLISECONDS<TAB>STEP
 // the wall time from the start of the step to the moment the program went
-// idle after the last paint the step caused (its event loop, or the loop of a
-// box the step opened, about to wait for the next event; a paint that comes
-// after the program has been idle for 50 ms is not counted: a caret's blink),
-// the process's processor time over the same span, and the
-// step as the script wrote it. bench/respond reads it.
+// idle after the last paint of what the step showed or changed, the process's
+// processor time over the same span, and the step as the script wrote it.
+// What the step showed: every window it showed, up to the window's first
+// paint, however late the window system exposes it. What it changed: the
+// paints that follow the step's work, or its last such paint, within 50 ms;
+// a later paint (a caret's blink, a clock, a window repainted long after it
+// was shown) is not the step's. A step that paints nothing ends when the
+// program first goes idle. bench/respond reads the file.
 
 #include <functional>
 
@@ -18,5 +21,9 @@ namespace platform::gui {
 
 // Runs PERFORM, and when the hook is set, times the step as above.
 void timeStep(const ScriptStep& step, const std::function<void()>& perform);
+
+// Writes the line of the step being timed, if any (done by itself when the
+// program quits or exits).
+void endStepTimes();
 
 }  // namespace platform::gui

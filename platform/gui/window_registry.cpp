@@ -18,6 +18,8 @@
 #include "platform/base/private_folder.h"
 #include "platform/base/process.h"
 #include "platform/base/processinfo.h"
+#include "platform/base/runtime_folder.h"
+#include "platform/gui/in_place_file.h"
 #include "platform/gui/local_channel.h"
 
 namespace platform::gui {
@@ -102,7 +104,6 @@ struct Registry {
   std::uint64_t ownStart = 0;
 
   QString folder() const;
-  QString tablePath() const { return folder() + QStringLiteral("/windows.tbl"); }
   void ensureServer();
   bool pending = false;
   void publish();
@@ -124,20 +125,24 @@ Registry& registry() {
 // How long a process waits for another's turn on the window table.
 constexpr std::chrono::milliseconds kTableLockLimit{5000};
 
-// Whether the folder is this user's own (created when missing): a folder that
-// another user owns could have its table rewritten under this user's windows,
-// so it is not used; the first refusal is said on the error output.
+// Says TEXT on the error output, the first time only for each `said`.
+void sayOnce(bool& said, const QString& text) {
+  if (said) return;
+  said = true;
+  std::fprintf(stderr, "%s\n", qPrintable(text));
+}
+
+// Whether the folder of the sockets is this user's own (created when missing):
+// whoever owns the folder could put another socket in a socket's place, so a
+// folder of another user is not used; the first refusal is said on the error
+// output.
 bool usableFolder(const QString& folder) {
   std::string why;
   if (ensurePrivateFolder(QFile::encodeName(folder).toStdString(), &why)) return true;
   static bool said = false;
-  if (!said) {
-    said = true;
-    std::fprintf(stderr,
-                 "The window registry does not use %s (%s); other programs cannot find these "
-                 "windows.\n",
-                 qPrintable(folder), why.c_str());
-  }
+  sayOnce(said, QStringLiteral("The window registry does not use %1 (%2); other programs cannot "
+                               "reach these windows.")
+                    .arg(folder, QString::fromStdString(why)));
   return false;
 }
 
@@ -145,58 +150,56 @@ bool usableFolder(const QString& folder) {
 // edit the rows, and writes the table back when anything changed.
 template <typename Change>
 std::vector<Row> withTable(Change change) {
-  const QString dir = registry().folder();
   std::vector<Row> rows;
-  if (!usableFolder(dir)) return rows;
+  const QString dir = registry().folder();
+  if (dir.isEmpty()) return rows;
   LockFile lock = LockFile::acquire(
       QFile::encodeName(dir + QStringLiteral("/windows.lock")).toStdString(), kTableLockLimit);
   const bool locked = lock.held();
-  QFile file(registry().tablePath());
+  // Written in place, not replaced, and not synced to disk: the table
+  // describes live processes only and means nothing after a restart, and a
+  // wait for the disk would hold up every window shown.
+  InPlaceFile file(dir + QStringLiteral("/windows.tbl"), locked);
   bool dirty = false;
-  if (file.open(QIODevice::ReadOnly)) {
-    for (const QByteArray& raw : file.readAll().split('\n')) {
-      if (raw.isEmpty()) continue;
-      if (auto row = parseRow(QString::fromUtf8(raw))) {
-        if (rowAlive(*row)) {
-          rows.push_back(*row);
-        } else {
-          removeStaleSocket(row->entry.socketName, dir);
-          dirty = true;
-        }
+  for (const QByteArray& raw : file.read().split('\n')) {
+    if (raw.isEmpty()) continue;
+    if (auto row = parseRow(QString::fromUtf8(raw))) {
+      if (rowAlive(*row)) {
+        rows.push_back(*row);
       } else {
+        removeStaleSocket(row->entry.socketName, dir);
         dirty = true;
       }
+    } else {
+      dirty = true;
     }
-    file.close();
   }
   if (change(rows)) dirty = true;
   if (locked && rows.empty()) {
     // No window of any process is left: the table and its lock go.
-    QFile::remove(registry().tablePath());
+    file.remove();
     lock.removeAndRelease();
   } else if (dirty && locked) {
-    // Replaced whole by a rename, so a reader never sees half a table. Not
-    // synced to disk: the table describes live processes only and means
-    // nothing after a restart, and a sync would hold up every window shown.
-    const QString next = registry().tablePath() + QStringLiteral(".new");
-    QFile out(next);
-    bool written = out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    for (const Row& row : rows)
-      if (written) written = out.write(formatRow(row).toUtf8()) >= 0;
-    out.close();
-    if (!written || std::rename(QFile::encodeName(next).constData(),
-                                QFile::encodeName(registry().tablePath()).constData()) != 0)
-      QFile::remove(next);
+    QByteArray table;
+    for (const Row& row : rows) table += formatRow(row).toUtf8();
+    file.write(table);
   }
   return rows;
 }
 
+// The user's runtime folder, as every shared object of the layer finds it; the
+// first time no folder can be used is said on the error output.
 QString Registry::folder() const {
-  const QByteArray env = qgetenv("MARLOWICK_RUNTIME_DIR");
-  if (!env.isEmpty()) return QString::fromLocal8Bit(env);
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  if (!runtime.isEmpty()) return QString::fromLocal8Bit(runtime) + QStringLiteral("/marlowick");
-  return QDir::tempPath() + QStringLiteral("/marlowick-%1").arg(::getuid());
+  std::string passed;
+  const std::string folder = platform::runtimeFolder(&passed);
+  if (folder.empty()) {
+    static bool said = false;
+    sayOnce(said, QStringLiteral("The window registry has no private folder (%1); other programs "
+                                 "cannot find these windows.")
+                      .arg(QString::fromStdString(passed)));
+    return {};
+  }
+  return QFile::decodeName(QByteArray::fromStdString(folder));
 }
 
 void Registry::schedulePublish() {
@@ -333,12 +336,13 @@ void Registry::ensureServer() {
   if (server || QCoreApplication::instance() == nullptr) return;
   server = new LocalServer(QCoreApplication::instance());
   server->handler = handleRequest;
-  const QString socketPath = usableFolder(folder()) ? socketPathFor(folder()) : QString();
+  const QString dir = folder();
+  const QString socketPath = dir.isEmpty() ? QString() : socketPathFor(dir);
   if (socketPath.isEmpty() || !server->listen(socketPath)) {
     std::fprintf(
         stderr,
         "The window registry cannot listen in %s; other programs cannot reach these windows.\n",
-        qPrintable(folder()));
+        qPrintable(dir));
   }
   socketName = server->path();
   QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {

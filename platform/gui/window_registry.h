@@ -4,9 +4,10 @@
 // local socket), so that a program can find another process's window by title
 // or class, bring it to the front, and ask it to close.
 //
-// The table lives in MARLOWICK_RUNTIME_DIR (default: $XDG_RUNTIME_DIR/marlowick,
-// else /tmp/marlowick-UID); entries of processes that have died are pruned whenever it
-// is read or written.
+// The table lives in the user's runtime folder (platform/base/runtime_folder.h:
+// the folder the shared records use, passing over any that is not the user's
+// own); entries of processes that have died are pruned whenever it is read or
+// written.
 
 #include <QString>
 #include <cstdint>

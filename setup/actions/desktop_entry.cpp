@@ -153,7 +153,9 @@ DesktopEntryPlan PlanDesktopEntry(const PendingShortcut& shortcut, const QString
     id = menuId.isEmpty() ? name : name.isEmpty() ? menuId : menuId + u'-' + name;
     plan.entry = data + QStringLiteral("applications/") + id + QStringLiteral(".desktop");
     if (!menuId.isEmpty()) {
-      categories = QStringLiteral("X-") + menuId + u';';
+      // The registered main category the suite belongs to, then the one its
+      // submenu gathers.
+      categories = QStringLiteral("Education;X-") + menuId + u';';
       menuFiles.push_back(
           {config + QStringLiteral("menus/applications-merged/") + menuId + QStringLiteral(".menu"),
            menuLayout(folders, ids, QStringLiteral("X-") + menuId)});

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 #include <atomic>
@@ -101,8 +102,55 @@ bool syncPath(const QString& path, bool folder, bool gone) {
   return ok;
 }
 
-bool syncAll(const QStringList& nativeFiles, const QStringList& nativeFolders, QString* failed,
-             bool gone) {
+// From this many paths of one file system on, it is synced as a whole (one
+// commit of its journal, as `sync -f` does) rather than path by path (a
+// commit for each few paths).
+constexpr qsizetype kWholeFileSystem = 16;
+
+// Syncs the file systems that hold many of the paths as a whole and takes
+// their paths off the lists; false (with the path in failed) when one cannot
+// be synced. A path that is gone is left on its list for the sync below.
+bool syncWholeFileSystems(QStringList& files, QStringList& folders, QString* failed) {
+  struct Device {
+    QString path;  // one of its paths, opened for the sync
+    qsizetype count = 0;
+  };
+  QHash<dev_t, Device> devices;
+  QHash<QString, dev_t> deviceOf;
+  for (const QStringList* list : {&files, &folders})
+    for (const QString& path : *list) {
+      struct stat info {};
+      if (deviceOf.contains(path) || ::stat(QFile::encodeName(path).constData(), &info) != 0)
+        continue;
+      deviceOf.insert(path, info.st_dev);
+      Device& device = devices[info.st_dev];
+      if (device.path.isEmpty()) device.path = path;
+      ++device.count;
+    }
+  QSet<dev_t> whole;
+  for (auto it = devices.cbegin(); it != devices.cend(); ++it) {
+    if (it->count < kWholeFileSystem) continue;
+    const int fd = ::open(QFile::encodeName(it->path).constData(), O_RDONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::syncfs(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!ok) {
+      if (failed) *failed = it->path;
+      return false;
+    }
+    whole.insert(it.key());
+  }
+  if (whole.isEmpty()) return true;
+  auto synced = [&](const QString& path) {
+    const auto found = deviceOf.constFind(path);
+    return found != deviceOf.cend() && whole.contains(found.value());
+  };
+  files.removeIf(synced);
+  folders.removeIf(synced);
+  return true;
+}
+
+bool syncAll(QStringList nativeFiles, QStringList nativeFolders, QString* failed, bool gone) {
+  if (!syncWholeFileSystems(nativeFiles, nativeFolders, failed)) return false;
   // Each path once; the files' data before the folders that name them.
   for (const bool folders : {false, true}) {
     QStringList paths;

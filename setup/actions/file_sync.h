@@ -3,7 +3,8 @@
 // run records it as installed, with one sync of each file's data and one of
 // each folder that got new entries. What is written between two such points
 // is gathered and synced together, several at a time, so that the file
-// system commits them at once.
+// system commits them at once; a file system that holds many of them is
+// synced as a whole instead (syncfs, one commit of its journal).
 
 #include <QByteArray>
 #include <QString>

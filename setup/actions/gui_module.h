@@ -30,6 +30,9 @@ struct GuiModule {
   // Starts the application with windows (argc must outlive it) and gives
   // the windows of the run, which own it.
   std::unique_ptr<script::RunWindows> (*startWindows)(int& argc, char** argv);
+  // Asks the first other program's window whose title and class name hold the
+  // parts to close (setup/ui/window_closing.h); true when one matched.
+  bool (*closeFirstWindow)(const QString& titlePart, const QString& classPart, QString* closed);
 };
 
 // The module's file name.

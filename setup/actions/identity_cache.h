@@ -10,8 +10,9 @@
 //   per user:    <cache root>/Ident.Cache/<product code> and
 //                <cache root>/Uninstall/<product code>, with the user's cache
 //                root $XDG_DATA_HOME/marlowick-setup/ (~/.local/share/...);
-//   per machine: the same below C:\ProgramData\marlowick-setup\ on the
-//                drive-C stand-in of the path service.
+//   per machine: the same below C:\ProgramData\marlowick-setup\, which the
+//                path service puts in /var/lib/marlowick/ for an
+//                administrator (platform/base/paths.h).
 // A record is UTF-8: a header line, then "Name=Value" lines. It is written to
 // a new file that then replaces the old one, so a record is never left half
 // written; a record that does not read back is refused and kept as it is.

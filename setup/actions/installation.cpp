@@ -1,6 +1,7 @@
 #include "setup/actions/installation.h"
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -128,6 +130,16 @@ bool makeFolder(const QString& root, const QString& folder, Record& record, QStr
   return true;
 }
 
+// The kept files' folder, the installation folder and the folders made
+// above it, each only when it is empty: the user's own files stay.
+void removeEmptyFolders(const QString& root, const QString& kept, const Record& record) {
+  QDir().rmdir(kept);
+  QDir().rmdir(root);
+  for (qsizetype i = record.kinds.size() - 1; i >= 0; --i)
+    if (record.kinds[i] == kFolderAbove && !hasDotDot(record.paths[i]))
+      QDir().rmdir(record.paths[i]);
+}
+
 bool isDesktopFile(const QString& path) {
   for (const char* suffix : {".desktop", ".menu", ".directory", ".png"})
     if (path.endsWith(QLatin1String(suffix))) return true;
@@ -220,13 +232,24 @@ CopyPlan planCopy(int source, qint64 size) {
 // leaves no part of the file behind. A program or library is written
 // stripped by its plan. The kernel copies the pieces where it can, as cp does.
 enum class CopyResult { Copied, Stripped, NotStripped, Failed, Stopped };
-CopyResult copyInPieces(const QString& from, const QString& to, const InstallStop& stop) {
+// `error` receives the errno of a failed write (0 when none is known).
+CopyResult copyInPieces(const QString& from, const QString& to, const InstallStop& stop,
+                        int& error) {
   QFile in(from);
   QFile out(to);
+  error = 0;
   // Unbuffered: the kernel's copies and these writes share the file's position.
-  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) ||
-      !out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return CopyResult::Failed;
+  errno = 0;
+  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+    error = errno;
     return CopyResult::Failed;
+  }
+  // The first failure's errno, read before anything else can change it.
+  auto failed = [&error] {
+    if (error == 0) error = errno;
+    return CopyResult::Failed;
+  };
   constexpr qint64 kPiece = 8 << 20;
   const qint64 size = in.size();
   const CopyPlan plan = planCopy(in.handle(), size);
@@ -237,8 +260,8 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
   qint64 at = 0;
   qint64 until = size;
   if (plan.stripping && result != CopyResult::Failed) {
-    if (out.write(plan.stripping->header) != plan.stripping->header.size())
-      result = CopyResult::Failed;
+    errno = 0;
+    if (out.write(plan.stripping->header) != plan.stripping->header.size()) result = failed();
     at = plan.stripping->header.size();
     until = plan.stripping->keep;
   }
@@ -251,11 +274,17 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
     }
     const qint64 piece = std::min(kPiece, until - at);
     qint64 done = -1;
+    errno = 0;
     if (kernelCopies) {
       loff_t inAt = at;
       done = ::copy_file_range(in.handle(), &inAt, out.handle(), nullptr,
                                static_cast<std::size_t>(piece), 0);
+      if (done < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EROFS || errno == EIO)) {
+        result = failed();
+        break;
+      }
       if (done <= 0) kernelCopies = false;  // not on these file systems: by hand
+      errno = 0;
     }
     if (!kernelCopies) {
       const ssize_t got = ::pread(in.handle(), buffer,
@@ -264,28 +293,55 @@ CopyResult copyInPieces(const QString& from, const QString& to, const InstallSto
       done = got > 0 && out.write(buffer, got) == got ? got : -1;
     }
     if (done <= 0) {
-      result = CopyResult::Failed;
+      result = failed();
       break;
     }
     at += done;
   }
+  errno = 0;
   if (plan.stripping && result == CopyResult::Stripped &&
       out.write(plan.stripping->tail) != plan.stripping->tail.size())
-    result = CopyResult::Failed;
+    result = failed();
   auto going = [&result] { return result != CopyResult::Failed && result != CopyResult::Stopped; };
-  if (going() && !out.flush()) result = CopyResult::Failed;
+  errno = 0;
+  if (going() && !out.flush()) result = failed();
   if (going()) StartWriteback(out.handle());
   // The copy has the source's permissions.
   struct stat source {};
   if (going() &&
       (::fstat(in.handle(), &source) != 0 || ::fchmod(out.handle(), source.st_mode & 0777) != 0))
-    result = CopyResult::Failed;
+    result = failed();
   out.close();
   if (!going()) QFile::remove(to);
   return result;
 }
 
 }  // namespace
+
+QString WriteFailureCause(int error, const QString& nativeFolder) {
+  switch (error) {
+    case ENOSPC: {
+      struct statvfs fs {};
+      if (::statvfs(QFile::encodeName(nativeFolder).constData(), &fs) == 0 && fs.f_files > 0 &&
+          fs.f_favail == 0)
+        return QStringLiteral("The disk has no free file entries (inodes) left.");
+      return QStringLiteral("The disk is full.");
+    }
+    case EDQUOT:
+      return QStringLiteral("The disk quota of this account is used up.");
+    case EROFS:
+      return QStringLiteral("The disk is read-only.");
+    case EACCES:
+    case EPERM:
+      return QStringLiteral("Access to the folder is denied.");
+    case EIO:
+      return QStringLiteral("The disk reported a read or write error.");
+    case 0:
+      return {};
+    default:
+      return QString::fromLocal8Bit(std::strerror(error)) + u'.';
+  }
+}
 
 std::vector<std::pair<QString, QString>> FileGroup(const QStringList& nativeFiles,
                                                    const QString& header) {
@@ -355,15 +411,20 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
                            const InstallProgress& progress, const InstallStop& stop,
                            const ReplaceOwnFile& replaceOwn, DiskSync* recordSync) {
   ChangeOutcome outcome;
+  QElapsedTimer planning;
+  planning.start();
   const QString root = nativeFolderOf(installFolder);
   const QString recordFile = root + u'/' + RecordName(payload);
   Record before = Record::read(recordFile);
   Record record;
   const QString kept = keptFolder(root, recordFile);
+  const bool rootWasThere = QFileInfo(root).isDir();
   auto fail = [&](const QString& error) {
     const QStringList left = takeBack(root, record, kept);
     for (const QString& path : left)
       log.append(QStringLiteral("      Not taken back: %1").arg(path));
+    // A folder this run made goes too, with those made above it.
+    if (!rootWasThere && !root.isEmpty() && root != u"/") removeEmptyFolders(root, kept, record);
     outcome.error = error;
     return outcome;
   };
@@ -421,6 +482,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
 
   int total = static_cast<int>(changes.shortcuts.size() + files.size());
   int placed = 0;
+  const qint64 plannedMs = planning.elapsed();
   QElapsedTimer clock;
   clock.start();
   QStringList syncFiles;
@@ -440,6 +502,7 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
     bool done = false;         // tried (a failure or a stop ends the copies not begun yet)
     bool notReplaced = false;  // the file there could not be removed
     bool skipped = false;      // a later file of the same name takes its place
+    int error = 0;             // errno of a failed write
   };
   std::vector<Copy> copies;
   QHash<QString, std::size_t> copyOf;  // target -> its copy
@@ -521,10 +584,13 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
           c.result = CopyResult::Failed;
           c.notReplaced = true;
         } else {
-          c.result = copyInPieces(c.source, c.target, [&] {
-            if (ended) byAnother = true;
-            return byAnother || (stop && stop());
-          });
+          c.result = copyInPieces(
+              c.source, c.target,
+              [&] {
+                if (ended) byAnother = true;
+                return byAnother || (stop && stop());
+              },
+              c.error);
         }
         c.done = !(byAnother && c.result == CopyResult::Stopped);
         if (c.result == CopyResult::Failed || c.result == CopyResult::Stopped) {
@@ -558,10 +624,16 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
     outcome.stopped = true;
     return fail(QStringLiteral("The installation was stopped."));
   }
-  if (failedCopy)
-    return fail((failedCopy->notReplaced ? QStringLiteral("The file %1 cannot be replaced.")
-                                         : QStringLiteral("The file %1 cannot be written."))
-                    .arg(failedCopy->target));
+  if (failedCopy) {
+    const QString cause = WriteFailureCause(failedCopy->error, failedCopy->targetFolder);
+    const QString said =
+        (failedCopy->notReplaced ? QStringLiteral("The file %1 cannot be replaced.")
+                                 : QStringLiteral("The file %1 cannot be written."))
+            .arg(failedCopy->target) +
+        (cause.isEmpty() ? QString() : u' ' + cause);
+    log.append(QStringLiteral("      %1").arg(said));
+    return fail(said);
+  }
 
   const qint64 groupsMs = clock.elapsed();
   QHash<QString, std::vector<QByteArray>> icons;
@@ -618,10 +690,12 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
   if (recordSync) {
     for (const QString& file : syncFiles) recordSync->addFile(file);
     for (const QString& folder : syncFolders) recordSync->addFolder(folder);
-    log.append(QStringLiteral("      %1 files placed in %2 ms (the shortcuts from %3 ms)")
-                   .arg(syncFiles.size())
-                   .arg(placedMs)
-                   .arg(groupsMs));
+    log.append(
+        QStringLiteral("      %1 files placed in %2 ms (the shortcuts from %3 ms), found in %4 ms")
+            .arg(syncFiles.size())
+            .arg(placedMs)
+            .arg(groupsMs)
+            .arg(plannedMs));
   } else {
     QString unsynced;
     if (!SyncToDisk(syncFiles, syncFolders, &unsynced))
@@ -637,12 +711,13 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
 
   // A repeated installation keeps what the earlier one made as well.
   Record all = before;
-  for (qsizetype i = 0; i < record.kinds.size(); ++i) {
-    bool known = false;
-    for (qsizetype j = 0; j < all.kinds.size() && !known; ++j)
-      known = all.kinds[j] == record.kinds[i] && all.paths[j] == record.paths[i];
-    if (!known) all.add(record.kinds[i], record.paths[i]);
-  }
+  QSet<QString> known;
+  for (qsizetype i = 0; i < all.kinds.size(); ++i) known.insert(all.kinds[i] + u'\t' + all.paths[i]);
+  for (qsizetype i = 0; i < record.kinds.size(); ++i)
+    if (const QString line = record.kinds[i] + u'\t' + record.paths[i]; !known.contains(line)) {
+      known.insert(line);
+      all.add(record.kinds[i], record.paths[i]);
+    }
   if (!WriteFileWhole(recordFile, all.text(), recordSync))
     return fail(QStringLiteral("The installation record %1 cannot be written.").arg(recordFile));
   if (progress) progress({}, total, total);
@@ -653,6 +728,8 @@ ChangeOutcome ApplyInstall(const PendingChanges& changes, const ScriptPayload& p
 ChangeOutcome ApplyUninstall(const ScriptPayload& payload, const QString& installFolder,
                              SetupLog& log) {
   ChangeOutcome outcome;
+  QElapsedTimer planning;
+  planning.start();
   const QString root = nativeFolderOf(installFolder);
   const QString recordFile = root + u'/' + RecordName(payload);
   if (!QFileInfo(recordFile).isFile()) {
@@ -668,11 +745,7 @@ ChangeOutcome ApplyUninstall(const ScriptPayload& payload, const QString& instal
     return outcome;
   }
   QFile::remove(recordFile);
-  QDir().rmdir(keptFolder(root, recordFile));
-  QDir().rmdir(root);  // only when it is empty: the user's own files stay
-  for (qsizetype i = record.kinds.size() - 1; i >= 0; --i)
-    if (record.kinds[i] == kFolderAbove && !hasDotDot(record.paths[i]))
-      QDir().rmdir(record.paths[i]);  // only when empty
+  removeEmptyFolders(root, keptFolder(root, recordFile), record);
   outcome.ok = true;
   return outcome;
 }

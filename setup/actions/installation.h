@@ -57,6 +57,11 @@ struct ChangeOutcome {
 
 // The files of one group of the native file list: (path relative to the data
 // folder, target subfolder) pairs. Empty when the header opens no group.
+// Why a file could not be written in the folder, from the failed write's
+// errno, as a sentence for the box and the log ("The disk is full.");
+// empty for 0.
+QString WriteFailureCause(int error, const QString& nativeFolder);
+
 std::vector<std::pair<QString, QString>> FileGroup(const QStringList& nativeFiles,
                                                    const QString& header);
 

@@ -18,8 +18,10 @@
 #include "setup/actions/desktop_entry.h"
 #include "setup/actions/file_sync.h"
 #include "setup/actions/installation.h"
+#include "setup/actions/system_actions.h"
 #include "setup/actions/web_block.h"
 #include "setup/core/file_search.h"
+#include "setup/core/language.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
 #include "setup/core/setup_log.h"
@@ -178,7 +180,7 @@ class Runner {
     // Asked; a silent run replaces it (the old file is kept and put back at removal).
     if (h_.silent || !h_.ask) return true;
     auto date = [this](const QDateTime& d) {
-      return d.isValid() ? d.toString(Qt::ISODate) : message(125);
+      return d.isValid() ? LocaleDateTimeText(d, QLocale::system()) : message(125);
     };
     const QString text = target + QStringLiteral("\r\r") + message(120) + message(126) + u'\r' +
                          message(119) + date(targetDate) + QStringLiteral("\r\r") + message(122) +
@@ -208,6 +210,8 @@ class Runner {
   bool writeOwnFile(const QString& path, const QByteArray& bytes, bool executable);
   bool createShortcut(const QStringList& r);
   bool createFileType(const QStringList& r);
+  bool installSystemFiles(const QString& kind, const QStringList& r);
+  SystemSteps systemSteps();
   bool nested(const QString& kind, const QStringList& r);
 
   // The undo.
@@ -1119,6 +1123,8 @@ bool Runner::undo(const NativeElement& e, bool stopOnCancel, bool& stop) {
       }
       log(QStringLiteral("        < %1 >").arg(path));
     }
+  } else if (SystemSteps steps = systemSteps(); UndoSystemChange(steps, e)) {
+    step_progress(field(d, 0));
   } else {
     log(QStringLiteral("          < this system has nothing to take back for %1 >").arg(e.action));
   }
@@ -1128,19 +1134,63 @@ bool Runner::undo(const NativeElement& e, bool stopOnCancel, bool& stop) {
 
 }  // namespace
 
+SystemSteps Runner::systemSteps() {
+  SystemSteps s;
+  s.log = [this](const QString& text) { log(text); };
+  s.record = [this](const QString& action, const QStringList& data) {
+    recorded_ = false;
+    return record(action, data);
+  };
+  s.takeBack = [this] { takeBack(); };
+  s.step = [this](const std::function<bool(QString&)>& call, const QString& subject) {
+    return step(call, subject);
+  };
+  s.cancelled = [this] { return cancelled_; };
+  s.administrator = h_.administrator;
+  return s;
+}
+
+// The files of a service's or driver's group go straight into its folder;
+// then the service or driver is registered.
+bool Runner::installSystemFiles(const QString& kind, const QStringList& r) {
+  const bool service = kind == u"Install Service";
+  const QString header = field(r, 0);
+  const QString folder = IncludeBackslash(field(r, service ? 6 : 2));
+  const QString root = nativeFolder(folder);
+  std::vector<PlacedFile> files;
+  for (const auto& [relative, second] : FileGroup(h_.nativeFiles, header)) {
+    const QString name = ExtractFileName(relative);
+    PlacedFile file{root + u'/' + name, second, false};
+    if (!progress(0, windowsForm(file.target))) return false;
+    const QString source = nativeFile(windowsForm(h_.dataFolder + u'/') + relative);
+    if (name.isEmpty() || relative.contains(QLatin1String("..")) ||
+        !StaysInside(root, file.target)) {
+      log(QStringLiteral("        < refused: %1 lies outside %2 >")
+              .arg(windowsForm(file.target), folder));
+    } else if (!QFileInfo(source).isFile()) {
+      retryAfter(QStringLiteral("The setup file is missing.\r\r") + relative);
+      if (cancelled_) return false;
+    } else if (!placeFile(source, file.target, false, true, file.placed)) {
+      return false;
+    }
+    // One that was kept because it is there already serves as well.
+    file.placed = file.placed || (QFileInfo(file.target).isFile() && !isLink(file.target));
+    log(QStringLiteral("        < %1 >").arg(windowsForm(file.target)));
+    files.push_back(file);
+  }
+  SystemSteps steps = systemSteps();
+  return RunSystemAction(steps, kind, r, files) && !cancelled_;
+}
+
 bool IsNativeAction(const QString& kind) {
   static const QStringList kinds = {"Write Registry",   "Install Files",   "Create Shortcut",
                                     "Create File Type", "Set Environment", "Edit INI File",
                                     "Delete Files",     "Create Folder",   "Copy/Move Local Files"};
-  return kinds.contains(kind);
+  return kinds.contains(kind) || IsSystemAction(kind);
 }
 
 QString NativeRefusal(const QString& kind) {
   if (kind == u"Install Assembly") return QStringLiteral("this system has no assembly cache");
-  if (kind == u"Install Service" || kind == u"Control Service")
-    return QStringLiteral("this setup installs and controls no system services");
-  if (kind == u"Install ODBC Driver" || kind == u"Create ODBC DSN")
-    return QStringLiteral("this system has no ODBC driver manager the setup writes to");
   return {};
 }
 
@@ -1166,7 +1216,12 @@ bool RunNativeAction(NativeHost& host, const QString& kind, const QStringList& r
     ok = run.createFolder(field(record, 0));
   else if (kind == u"Copy/Move Local Files")
     ok = run.copyMove(record);
-  else if (!NativeRefusal(kind).isEmpty())
+  else if (kind == u"Install Service" || kind == u"Install ODBC Driver")
+    ok = run.installSystemFiles(kind, record);
+  else if (IsSystemAction(kind)) {
+    SystemSteps steps = run.systemSteps();
+    ok = RunSystemAction(steps, kind, record, {});
+  } else if (!NativeRefusal(kind).isEmpty())
     run.log(QStringLiteral("          < refused: %1 >").arg(NativeRefusal(kind)));
   if (run.cancelled()) return false;
   if (ok) run.log(QStringLiteral("        </%1>").arg(kind));

@@ -57,6 +57,9 @@ struct NativeHost {
   // called in a silent run.
   std::function<NativeAnswer(const QString&, const QString&, bool)> ask;
   bool silent = true;
+  // An administrator's run changes the machine's services, tasks and ODBC
+  // entries; anyone else's their own.
+  bool administrator = false;
   // Adds to the progress with a caption; false: the run is to stop.
   std::function<bool(qint64, const QString&)> progress;
   // Message texts by line (defaults when unset).
@@ -76,8 +79,8 @@ bool RunNativeAction(NativeHost& host, const QString& kind, const QStringList& r
 bool UndoNativeElements(NativeHost& host, const std::vector<NativeElement>& elements,
                         bool stopOnCancel);
 
-// The actions that the engine carries out itself, and those it refuses (a
-// service, an ODBC entry, an assembly), with the reason.
+// The actions that the engine carries out itself, and those it refuses (an
+// assembly), with the reason.
 bool IsNativeAction(const QString& kind);
 QString NativeRefusal(const QString& kind);
 

@@ -35,6 +35,10 @@ const Recorded kRecorded[] = {
     {"Edit INI File", "Remove INI Entry", 10240},
     {"Create ODBC DSN", "Remove ODBC DSN", 5120},
     {"Create Folder", "Delete Folder", 1024},
+    {"Create Scheduled Task", "Delete Scheduled Task", 1024},
+    {"Create User", "Delete User", 1024},
+    {"Create Group", "Delete Group", 1024},
+    {"Create Share", "Delete Share", 1024},
 };
 
 bool needsQuotes(const QString& item) {
@@ -134,6 +138,12 @@ QStringList ParseCommaText(const QString& text) {
 QString UndoActionOf(const QString& recordedAction) {
   for (const Recorded& r : kRecorded)
     if (recordedAction == QLatin1String(r.recorded)) return QLatin1String(r.undo);
+  return {};
+}
+
+QString RecordedActionOf(const QString& undoAction) {
+  for (const Recorded& r : kRecorded)
+    if (undoAction == QLatin1String(r.undo)) return QLatin1String(r.recorded);
   return {};
 }
 

@@ -30,6 +30,8 @@ struct NativeElement {
 // The undo action and the weight of a recorded change ("Create File" is undone
 // by "Delete File", ...); an empty action for a change that is never recorded.
 QString UndoActionOf(const QString& recordedAction);
+// The change an undo action takes back ("Delete File" takes back "Create File").
+QString RecordedActionOf(const QString& undoAction);
 qint64 WeightOf(const QString& recordedAction, const QStringList& data);
 
 class NativeLog {

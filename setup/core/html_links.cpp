@@ -1,5 +1,7 @@
 #include "setup/core/html_links.h"
 
+#include <QStringList>
+
 namespace setup {
 
 HotSpot ClassifyHotSpot(const QString& link) {
@@ -55,7 +57,15 @@ QString RefreshTarget(const QString& base, const QString& link) {
     }
     path.replace(u'|', u':').replace(u'/', u'\\');
   }
-  return base + path;
+  QStringList kept;
+  for (const QString& part : path.split(u'\\')) {
+    if (part == u"..") {
+      if (!kept.isEmpty()) kept.removeLast();
+    } else if (part != u"." && !part.isEmpty()) {
+      kept << part;
+    }
+  }
+  return base + kept.join(u'\\');
 }
 
 }  // namespace setup

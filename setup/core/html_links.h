@@ -25,7 +25,9 @@ QString DecodePercents(const QString& text);
 
 // The file a refresh link names below base (a folder ending in "\"): percent
 // escapes decoded; a link with "/" loses its first "file:///" (else
-// "file://"), and its "|" become ":" and its "/" become "\". Windows form.
+// "file://"), and its "|" become ":" and its "/" become "\". Its "." and
+// ".." parts are resolved within base, so the file is always below it (a ".."
+// at base's own level goes nowhere). Windows form.
 QString RefreshTarget(const QString& base, const QString& link);
 
 }  // namespace setup

@@ -103,4 +103,9 @@ bool LoadLanguageFile(MessageTable& table, const QString& nativePath, int userLc
   return true;
 }
 
+QString LocaleDateTimeText(const QDateTime& when, const QLocale& locale) {
+  return locale.toString(when.date(), QLocale::ShortFormat) + u' ' +
+         locale.toString(when.time(), QLocale::LongFormat);
+}
+
 }  // namespace setup

@@ -5,6 +5,7 @@
 // block read replaces the texts; the section of the user's language ends the
 // reading, so without one the last block stays in force.
 
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
@@ -20,6 +21,10 @@ QString LanguageNameToLCID(const QString& name);
 // The identifier of a locale's language (German in Germany: 1031); 0 when the
 // locale is none of the languages named here.
 int LocaleLanguageID(const QLocale& locale);
+
+// A date and time as the locale writes them for the user: its short date and
+// its long time ("c" of the system's formats).
+QString LocaleDateTimeText(const QDateTime& when, const QLocale& locale);
 
 // Reads the language file (UTF-8, CR LF lines, an optional byte order mark)
 // into the table for a user of the given language. False when the file cannot

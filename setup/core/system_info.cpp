@@ -1,10 +1,14 @@
 #include "setup/core/system_info.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
+#include <QLocale>
 #include <QSysInfo>
 #include <algorithm>
 #include <thread>
+
+#include "setup/core/language.h"
 
 namespace setup {
 
@@ -21,7 +25,13 @@ SystemInfo SystemInfo::current() {
                    : cpu == u"i386" ? QStringLiteral("X86")
                    : cpu == u"ia64" ? QStringLiteral("IA64")
                                     : QStringLiteral("UNKNOWN");
-  s.userName = QString::fromLocal8Bit(qgetenv("USER"));
+  // The process's own user; the environment's name only where the account
+  // table has none (a number without an entry).
+  const passwd* user = ::getpwuid(::geteuid());
+  s.userName = user != nullptr && user->pw_name != nullptr ? QString::fromLocal8Bit(user->pw_name)
+                                                           : QString::fromLocal8Bit(qgetenv("USER"));
+  if (const int language = LocaleLanguageID(QLocale::system()); language != 0)
+    s.languageId = language;
   s.computerName = QSysInfo::machineHostName().section(u'.', 0, 0).left(15).toUpper();
   return s;
 }

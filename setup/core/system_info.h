@@ -3,7 +3,7 @@
 // Windows 8.1 of the NT family (version 6.3, no service pack, a workstation
 // edition), the newest release this engine names; the rest is read from the
 // running system: memory, processors, processor architecture, the user and
-// computer names, and the screen that the main block measures.
+// computer names, the locale's language, and the screen that the main block measures.
 
 #include <QString>
 #include <cstdint>
@@ -26,6 +26,9 @@ struct SystemInfo {
   QString architecture;  // "X86", "AMD64", "IA64" or "UNKNOWN"
   QString userName;
   QString computerName;  // at most 15 characters, upper case
+  // The system language's identifier, from the locale (1033, English, when
+  // the locale's language is none the engine names).
+  int languageId = 1033;
 
   // The running system's figures (the screen stays as given).
   static SystemInfo current();

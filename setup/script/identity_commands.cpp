@@ -96,6 +96,20 @@ QString Interpreter::uninstallProgram(bool allUsers) const {
   return program;
 }
 
+// A change or repair needs the setup's sources, which the kept copy holds
+// only for a web package (cache mode 2): otherwise the uninstall entry's
+// modify path is the setup that installed from its media, and a run from
+// the kept copy keeps the one recorded before it.
+QString Interpreter::modifyPath(bool allUsers, const QString& keptSetup) const {
+  if (state_.payload.cacheMode == 2) return keptSetup;
+  if (state_.exeFile.compare(keptSetup, Qt::CaseInsensitive) != 0) return state_.exeFile;
+  const RecordRead read =
+      ReadIdentityRecord(identityRecordPath(allUsers, QStringLiteral("Uninstall")));
+  const QString recorded =
+      read.kind == RecordRead::Read ? read.record.value(QStringLiteral("ModifyPath")) : QString();
+  return recorded.isEmpty() ? keptSetup : recorded;
+}
+
 QString Interpreter::cacheIdentity() const {
   if (state_.payload.cacheMode != 3) return state_.payload.identityGuid;
   const bool allUsers = TextToBool(vars_.GetVariableValue(QStringLiteral("ALLUSERS")));
@@ -329,7 +343,7 @@ bool Interpreter::recordInstallation(QString* failed) {
   entry.set(QStringLiteral("DisplayIcon"), folder + setupFile);
   entry.set(QStringLiteral("UninstallString"),
             u'"' + folder + setupFile + QStringLiteral("\" REMOVE=TRUE MODIFY=FALSE"));
-  entry.set(QStringLiteral("ModifyPath"), folder + setupFile);
+  entry.set(QStringLiteral("ModifyPath"), modifyPath(allUsers, folder + setupFile));
   entry.set(QStringLiteral("Publisher"), state_.payload.publisher);
   entry.set(QStringLiteral("Contact"), state_.payload.contact);
   entry.set(QStringLiteral("HelpLink"), state_.payload.helpLink);

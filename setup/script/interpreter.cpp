@@ -123,6 +123,19 @@ Interpreter::Interpreter(SetupState& state, const ScriptLines& lines)
       {"Set Environment", &Interpreter::cmdNativeCommand},
       {"Create File Type", &Interpreter::cmdNativeCommand},
       {"Advertised Shortcut", &Interpreter::cmdNativeCommand},
+      {"Install Service", &Interpreter::cmdNativeCommand},
+      {"Control Service", &Interpreter::cmdNativeCommand},
+      {"Install ODBC Driver", &Interpreter::cmdNativeCommand},
+      {"Create ODBC DSN", &Interpreter::cmdNativeCommand},
+      {"Create User", &Interpreter::cmdCreateUser},
+      {"Delete User", &Interpreter::cmdDeleteAccount},
+      {"Create Group", &Interpreter::cmdCreateGroup},
+      {"Delete Group", &Interpreter::cmdDeleteAccount},
+      {"Create Share", &Interpreter::cmdCreateShare},
+      {"Delete Share", &Interpreter::cmdDeleteShare},
+      {"Set Access Control", &Interpreter::cmdSetAccessControl},
+      {"Schedule Task", &Interpreter::cmdScheduleTask},
+      {"Delete Scheduled Task", &Interpreter::cmdDeleteScheduledTask},
       {"Delete Files Recursive", &Interpreter::cmdDeleteFilesRecursive},
       {"Delete Registry", &Interpreter::cmdDeleteRegistry},
       {"Read Registry", &Interpreter::cmdReadRegistry},
@@ -215,6 +228,7 @@ ScriptEnd Interpreter::run() {
       rollbackNativeIfWanted();
     } catch (const std::exception&) {
     }
+    leaveNothingOfAFailedRun();
     syncWritten();
     return ScriptEnd::RuntimeError;
   }
@@ -225,6 +239,7 @@ ScriptEnd Interpreter::run() {
   trimCachedSources();
   saveCachedSelections();
   releaseScriptResources();
+  leaveNothingOfAFailedRun();
   syncWritten();
   log.append(QStringLiteral("    </ExitScript>"));
   return ScriptEnd::Finished;

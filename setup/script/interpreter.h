@@ -5,6 +5,7 @@
 // found at run time by scanning the lines and counting nesting.
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -226,6 +227,7 @@ class Interpreter {
   QString hiveFile(int root) const;
   QString environmentFile(bool system) const;
   QStringList nativeRecord(const QString& command) const;
+  QString bracketed(const QString& text) const;
   bool prepareNativeLog(QString& error);
   void rewriteNativeLog(NativeLog& log, const std::vector<NativeElement>& elements);
   void finishNativeRun();
@@ -249,6 +251,9 @@ class Interpreter {
   void removeRestartEntries();
   void writeStartMark();
   void removeStartMark();
+  void removeStartMarkValues();
+  void removeEmptyHives();
+  void leaveNothingOfAFailedRun();
   void writeRestartEntry(bool everyLogin);
 
   // Processes and restarts (process_commands.cpp).
@@ -259,6 +264,25 @@ class Interpreter {
 
   // What this system does not do (refused_commands.cpp).
   void cmdRefused();
+
+  // The system's accounts, shares, access lists and tasks, which act at once
+  // (account_commands.cpp, access_commands.cpp, task_commands.cpp); what they
+  // make is recorded in the native log, so a rollback or removal takes it
+  // back (system_record.cpp).
+  void cmdCreateUser();
+  void cmdCreateGroup();
+  void cmdDeleteAccount();
+  void cmdCreateShare();
+  void cmdDeleteShare();
+  void cmdSetAccessControl();
+  void cmdScheduleTask();
+  void cmdDeleteScheduledTask();
+  bool recordSystemChange(const QString& action, const QStringList& data);
+  void takeBackSystemChange();
+  // Says in the log why the line is not carried out, and in LASTERROR.
+  void refuseSystem(const QString& reason);
+  // A computer field that names another computer.
+  bool isOtherComputer(const QString& computer) const;
 
   // Settings files (settings_commands.cpp).
   void cmdGetIniFileSettings();
@@ -306,6 +330,7 @@ class Interpreter {
   bool cacheScopeFor() const;
   // The program the product's uninstall entry starts (Windows form, its
   // quotes and arguments taken off); empty when there is no entry.
+  QString modifyPath(bool allUsers, const QString& keptSetup) const;
   QString uninstallProgram(bool allUsers) const;
   // The name of this setup's identity-cache folder: the package code, or with
   // cache mode 3 the folder of the installed revision's uninstall entry.
@@ -381,6 +406,8 @@ class Interpreter {
   bool wizardNavigating_ = false;
   int wizardStep_ = 1;
   bool ended_ = false;
+  bool startMarkWritten_ = false;  // this run wrote the start mark
+  bool nativeRolledBack_ = false;  // this run's native changes were taken back
   QHash<QString, int> labelIndex_;
   QStringList loopStack_;
   struct ForEachEntry {
@@ -463,6 +490,10 @@ QStringList SplitCommandLine(const QString& text);
 // Starts a program with its arguments in the program's own folder: its exit
 // code when waiting, 259 while it still runs otherwise, -1 when it cannot start.
 int RunProgram(const QString& nativeProgram, const QStringList& arguments, bool wait);
+// The text with each match of the reference replaced by the value of its
+// first captured part; a match without a value stays as it is.
+QString ReplaceReferences(const QString& text, const QRegularExpression& reference,
+                          const std::function<std::optional<QString>(const QString&)>& valueOf);
 // %NAME% references replaced by the environment's values (unknown ones stay).
 QString ExpandEnvironment(const QString& text);
 

@@ -4,7 +4,7 @@
 // "System Tray".
 //
 // Processes are read from /proc through the layer; a service's state comes
-// from the system's service manager. This system has no WMI: no computer
+// from systemd. This system has no WMI: no computer
 // answers a WMI check. The tray commands use the desktop's system tray where
 // it has one; where it has none they write to the setup log what they did not
 // show. An installed product is one whose identity record names its cache
@@ -12,9 +12,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSysInfo>
 #include <algorithm>
 
 #include "platform/base/processinfo.h"
+#include "setup/actions/service_units.h"
+#include "setup/actions/system_places.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/path_helpers.h"
 #include "setup/core/thread_progress.h"
@@ -43,42 +46,43 @@ void Interpreter::cmdCheckProcess() {
   setResult(f(2), BoolToText(IsProcessRunning(vars_.ExpandVariables(f(1)))));
 }
 
-// The state of a service, from the system's service manager when one runs;
-// NOTINSTALLED when there is none, the service is unknown, or another
-// computer is asked.
+// The state of a service, from the system's service manager when one runs
+// (the machine's units, then the user's own); where none runs, a service
+// whose unit the setup's folders hold is STOPPED. NOTINSTALLED when the
+// service is unknown or another computer is asked.
 void Interpreter::cmdCheckService() {
   const QString service = vars_.ExpandVariables(f(1));
   const QString computer = vars_.ExpandVariables(f(2));
   QString state = QStringLiteral("NOTINSTALLED");
-  static const QRegularExpression unit(QStringLiteral("^[A-Za-z0-9:_.@-]+$"));
-  if (!computer.isEmpty() && computer != u"." &&
-      computer.compare(state_.system.computerName, Qt::CaseInsensitive) != 0) {
+  if (isOtherComputer(computer)) {
     state_.log.append(QStringLiteral("      Check Service: services of other computers are not "
                                      "asked; %1 on %2 counts as not installed")
                           .arg(service, computer));
-  } else if (!unit.match(service).hasMatch() ||
-             !QFileInfo(QStringLiteral("/run/systemd/system")).isDir()) {
+  } else if (!IsUnitName(service)) {
     state_.log.append(
-        QStringLiteral("      Check Service: no service manager answers for %1").arg(service));
+        QStringLiteral("      Check Service: \"%1\" names no service here").arg(service));
+  } else if (SystemdState() != ServiceManager::Running) {
+    for (const bool system : {true, false})
+      if (QFileInfo::exists(ServiceUnitFile(service, system))) state = QStringLiteral("STOPPED");
+    state_.log.append(QStringLiteral("      Check Service: no service manager runs here; %1 is %2")
+                          .arg(service, state));
   } else {
-    QProcess query;
-    query.start(QStringLiteral("systemctl"),
-                {QStringLiteral("show"), QStringLiteral("--property=LoadState,ActiveState"),
-                 QStringLiteral("--"), service});
-    if (query.waitForFinished(5000) && query.exitCode() == 0) {
-      const QString out = QString::fromUtf8(query.readAllStandardOutput());
-      if (!out.contains(QLatin1String("LoadState=not-found"))) {
-        static const std::pair<const char*, const char*> kStates[] = {
-            {"ActiveState=active", "RUNNING"},      {"ActiveState=reloading", "RUNNING"},
-            {"ActiveState=activating", "STARTING"}, {"ActiveState=deactivating", "STOPPING"},
-            {"ActiveState=inactive", "STOPPED"},    {"ActiveState=failed", "STOPPED"}};
-        for (const auto& [line, text] : kStates)
-          if (out.contains(QLatin1String(line) + u'\n') || out.endsWith(QLatin1String(line)))
-            state = QLatin1String(text);
-      }
-    } else {
-      query.kill();
-      query.waitForFinished(1000);
+    for (const QStringList& scope : {QStringList{}, QStringList{QStringLiteral("--user")}}) {
+      const ToolResult r =
+          RunTool(QStringLiteral("systemctl"),
+                  scope + QStringList{QStringLiteral("show"),
+                                      QStringLiteral("--property=LoadState,ActiveState"),
+                                      QStringLiteral("--"), service},
+                  {}, 5000);
+      const QStringList lines = r.output.split(u'\n');
+      if (!r.ok() || lines.contains(QLatin1String("LoadState=not-found"))) continue;
+      static const std::pair<const char*, const char*> kStates[] = {
+          {"ActiveState=active", "RUNNING"},      {"ActiveState=reloading", "RUNNING"},
+          {"ActiveState=activating", "STARTING"}, {"ActiveState=deactivating", "STOPPING"},
+          {"ActiveState=inactive", "STOPPED"},    {"ActiveState=failed", "STOPPED"}};
+      for (const auto& [line, text] : kStates)
+        if (lines.contains(QLatin1String(line))) state = QLatin1String(text);
+      break;
     }
     state_.log.append(QStringLiteral("      Check Service: %1 is %2").arg(service, state));
   }
@@ -90,9 +94,20 @@ void Interpreter::cmdCheckComputer() {
   const qsizetype bar = field.indexOf(u'|');
   const QString computer = vars_.ExpandVariables(bar < 0 ? field : field.left(bar));
   if (bar >= 0 && !field.mid(bar + 1).isEmpty()) StrToInt(field.mid(bar + 1));
-  state_.log.append(QStringLiteral("      Check Computer: this system has no WMI to reach %1 with")
-                        .arg(computer.isEmpty() ? QStringLiteral("this computer") : computer));
-  setResult(f(2), QStringLiteral("FALSE"));
+  // This computer is always reachable; another is not: there is no WMI here.
+  QString name = computer.trimmed();
+  if (name.startsWith(QLatin1String("\\\\"))) name.remove(0, 2);
+  const QString host = QSysInfo::machineHostName();
+  const bool here = name.isEmpty() || name == u"." ||
+                    name.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+                    name == u"127.0.0.1" || name == u"::1" ||
+                    name.compare(state_.system.computerName, Qt::CaseInsensitive) == 0 ||
+                    name.compare(host, Qt::CaseInsensitive) == 0 ||
+                    name.compare(host.section(u'.', 0, 0), Qt::CaseInsensitive) == 0;
+  if (!here)
+    state_.log.append(
+        QStringLiteral("      Check Computer: this system has no WMI to reach %1 with").arg(name));
+  setResult(f(2), BoolToText(here));
 }
 
 void Interpreter::cmdIsMsiSetupInstalled() {

@@ -18,7 +18,12 @@ void Interpreter::cmdMessageBox() {
   quint32 flags = 0;
   if (icon >= 0 && icon < 4) flags |= kIcons[icon];
   if (buttons >= 0 && buttons < 6) flags |= kButtons[buttons];
-  if (state_.silent) return;
+  if (state_.silent) {
+    // Nobody sees the box: what it would have said goes to the log.
+    state_.log.append(QStringLiteral("      MessageBox not shown in a silent run: %1: %2")
+                          .arg(caption, QString(text).replace(u'\r', u' ').replace(u'\n', u' ')));
+    return;
+  }
   // The progress waits while the box is open; an error box with only OK marks it failed.
   SetProgressPaused(state_.variables, true, flags == 16, false);
   if (refreshPage) refreshPage();

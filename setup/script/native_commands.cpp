@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
 #include <memory>
@@ -117,6 +118,17 @@ QString Interpreter::environmentFile(bool system) const {
   return config.isEmpty() ? QString() : config + name;
 }
 
+// An ODBC attribute text, whose variables are written [NAME]: a defined
+// variable's name between brackets is its value.
+QString Interpreter::bracketed(const QString& text) const {
+  static const QRegularExpression name(QStringLiteral("\\[([A-Za-z0-9_]+)\\]"));
+  return vars_.ExpandVariables(
+      ReplaceReferences(text, name, [this](const QString& variable) -> std::optional<QString> {
+        if (!state_.variables.Contains(variable)) return std::nullopt;
+        return vars_.GetVariableValue(variable);
+      }));
+}
+
 // The record of the current line for its native action.
 QStringList Interpreter::nativeRecord(const QString& command) const {
   auto path = [this](int n) { return vars_.NormalizePath(f(n)); };
@@ -158,6 +170,29 @@ QStringList Interpreter::nativeRecord(const QString& command) const {
             vars_.NormalizePath(recordHead(f(7))),
             recordHead(f(8)),
             recordHead(f(9))};
+  if (command == u"Install Service") {
+    // There is no password for a service here: it is neither kept nor logged.
+    QStringList arguments = SplitCommandLine(path(15));
+    return {commandHeader(),
+            vars_.ExpandVariables(tr(4, 1)),
+            vars_.ExpandVariables(tr(5, 2)),
+            vars_.ExpandVariables(tr(6, 3)),
+            vars_.ExpandVariables(tr(9, 4)),
+            vars_.ExpandVariables(tr(10, 5)).replace(u'~', QLatin1String("$NULL$")),
+            path(2),
+            f(7),
+            f(8),
+            f(11),
+            f(12),
+            expanded(13),
+            QString(),
+            CommaText(arguments)};
+  }
+  if (command == u"Control Service")
+    return {vars_.ExpandVariables(tr(1, 1)), expanded(2), f(3), f(5), f(4)};
+  if (command == u"Install ODBC Driver")
+    return {commandHeader(), expanded(1), path(4), bracketed(f(6))};
+  if (command == u"Create ODBC DSN") return {expanded(1), expanded(2), f(3), bracketed(f(4))};
   if (command == u"Create File Type")
     return {vars_.NormalizePath(tr(1, 1)),
             path(2),
@@ -215,25 +250,10 @@ bool Interpreter::prepareNativeLog(QString& error) {
 
 void Interpreter::rewriteNativeLog(NativeLog& log, const std::vector<NativeElement>& elements) {
   log.remove();
-  for (const NativeElement& e : elements) {
-    // Recorded again under the change that each undo action takes back.
-    static const std::pair<const char*, const char*> kBack[] = {
-        {"Delete Registry", "Write Registry"},
-        {"Delete File", "Create File"},
-        {"Restore File", "Replace File"},
-        {"Unregister File", "Register File"},
-        {"Unshare File", "Share File"},
-        {"Unshare Self Registering File", "Share Self Registering File"},
-        {"Remove Assembly", "Install Assembly"},
-        {"Delete Service", "Create Service"},
-        {"Delete ODBC Driver", "Install ODBC Driver"},
-        {"Delete Environment", "Set Environment"},
-        {"Remove INI Entry", "Edit INI File"},
-        {"Remove ODBC DSN", "Create ODBC DSN"},
-        {"Delete Folder", "Create Folder"}};
-    for (const auto& [undo, made] : kBack)
-      if (e.action == QLatin1String(undo)) log.record(QLatin1String(made), e.data, e.bitness);
-  }
+  // Recorded again under the change that each undo action takes back.
+  for (const NativeElement& e : elements)
+    if (const QString made = RecordedActionOf(e.action); !made.isEmpty())
+      log.record(made, e.data, e.bitness);
 }
 
 void Interpreter::finishNativeRun() {
@@ -263,6 +283,7 @@ NativeHost Interpreter::nativeHost(NativeLog* log) {
     store.SetItem(name, value);
   };
   host.silent = state_.silent;
+  host.administrator = state_.system.administrator;
   if (askUser && !state_.silent) {
     auto ask = askUser;
     const QString title = state_.wizardTitle();
@@ -409,6 +430,9 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
       if (keep.empty()) again.remove();
     }
     finishNativeRun();
+    // A hive the rollback emptied goes with its lock.
+    removeEmptyHives();
+    nativeRolledBack_ = true;
   }
   if (cancelled() && phase != u"ROLLBACK") {
     if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&

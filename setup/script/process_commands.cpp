@@ -1,6 +1,7 @@
-// Ending other programs, starting one as another user, and the restart
-// commands. Only the setup user's own processes are ever ended: first asked
-// politely (SIGTERM), then killed when they are still there after the wait.
+// Ending other programs, closing their windows, starting one as another user,
+// and the restart commands. Only the setup user's own processes are ever
+// ended, and only by their program's name: first asked politely (SIGTERM),
+// then killed when they are still there after the wait.
 // A program is never started as another user, and the machine is never
 // restarted by the setup: the person is told to restart it.
 #include <signal.h>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QThread>
 
+#include "setup/actions/gui_module.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/truth.h"
 #include "setup/script/interpreter.h"
@@ -110,23 +112,33 @@ void Interpreter::cmdTerminateProcess() {
   if (!result.isEmpty()) vars_.SetVariable(result, BoolToText(ended), writer());
 }
 
-// A program's windows are found here by the program's name: each non-empty
-// part must occur in it.
+// Other programs' windows whose title and class name hold the parts are asked
+// to close, the first match each time, ten times in a row; no process is
+// ended here. The windows are found by the window module.
 void Interpreter::cmdTerminateProgram() {
-  const QString title = vars_.ExpandVariables(f(1));
-  const QString kind = vars_.ExpandVariables(f(2));
+  const QString title = vars_.NormalizePath(vars_.ExpandVariables(f(1)));
+  const QString kind = vars_.NormalizePath(vars_.ExpandVariables(f(2)));
   if (title.isEmpty() && kind.isEmpty()) {
     state_.log.append(QStringLiteral("      Terminate Program: nothing to look for"));
     return;
   }
-  state_.log.append(QStringLiteral("      Terminate Program: programs named like \"%1\" \"%2\"")
-                        .arg(title, kind));
-  const bool ended = endProcesses(
-      [&](const QString& p) {
-        return (title.isEmpty() || p.contains(title)) && (kind.isEmpty() || p.contains(kind));
-      },
-      state_.log);
-  if (!ended) state_.log.append(QStringLiteral("      Terminate Program: some are still running"));
+  QString error;
+  const GuiModule* module = LoadGuiModule(&error);
+  if (module == nullptr) {
+    state_.log.append(
+        QStringLiteral("      Terminate Program: windows cannot be looked for: %1").arg(error));
+    return;
+  }
+  state_.log.append(
+      QStringLiteral("      Terminate Program: windows titled like \"%1\" of a class like \"%2\"")
+          .arg(title, kind));
+  for (int i = 0; i < 10; ++i) {
+    QString closed;
+    if (!module->closeFirstWindow(title, kind, &closed)) break;
+    state_.log.append(QStringLiteral("      asked the window %1 to close").arg(closed));
+    // A window closes a moment after it is asked: the next look comes then.
+    QThread::msleep(100);
+  }
 }
 
 // Starts the program as the setup's own user only; another user's start is

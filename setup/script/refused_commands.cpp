@@ -1,6 +1,5 @@
 // The commands this system does not carry out: web server sites, .NET
-// assemblies, ODBC, services, restore points, the games and media shells,
-// access control, users, groups and shares, scheduled tasks, patches and
+// assemblies, restore points, the games and media shells, patches and
 // advertised items. Each line says so in the setup log and writes its
 // command's failure value into its result variable ("ERROR" where the
 // command has no failure value of its own), or the reason into LASTERROR
@@ -17,39 +16,22 @@ struct Refusal {
   const char* failure;  // what the result variable receives
 };
 
-const char kUsers[] = "this system's users, groups and shares are not changed by a setup";
 const char kShell[] = "this system has no Games Explorer or Media Center";
 const char kIis[] = "this system has no IIS web server";
 const char kDotNet[] = "this system has no .NET assembly cache or framework tools";
-const char kTasks[] = "this setup schedules no tasks";
-const char kServices[] = "this setup installs and controls no system services";
-const char kOdbc[] = "this system has no ODBC driver manager the setup writes to";
 
 const Refusal kRefused[] = {
-    {"Create Group", kUsers, 0, ""},
-    {"Create User", kUsers, 0, ""},
-    {"Delete User", kUsers, 0, ""},
-    {"Delete Group", kUsers, 0, ""},
-    {"Create Share", kUsers, 0, ""},
-    {"Delete Share", kUsers, 0, ""},
     {"Create Media Center", kShell, 0, ""},
     {"Delete Media Center", kShell, 0, ""},
     {"Create Games Explorer", kShell, 0, ""},
     {"Delete Games Explorer", kShell, 0, ""},
-    {"Set Access Control", "access control lists are not changed by a setup", 0, ""},
     {"System Restore", "this system has no restore points", 3, "UNINSTALLED"},
     {"Advertised File Type", "this system has no advertised file types", 0, ""},
-    {"Delete Scheduled Task", kTasks, 0, ""},
-    {"Schedule Task", kTasks, 0, ""},
     {"Install Assembly", kDotNet, 0, ""},
     {"Generate Native Images", kDotNet, 0, ""},
     {"Run .NET Installer Class", kDotNet, 0, ""},
     {"Register Assembly", kDotNet, 0, ""},
     {"Remove Assemblies", kDotNet, 0, ""},
-    {"Control Service", kServices, 0, ""},
-    {"Install Service", kServices, 0, ""},
-    {"Create ODBC DSN", kOdbc, 0, ""},
-    {"Install ODBC Driver", kOdbc, 0, ""},
     {"Apply Patch", "this system has no installer patches", 1, "ERROR"},
     {"Get IIS Site List", kIis, 1, ""},
     {"Get IIS Site Index", kIis, 2, "0"},

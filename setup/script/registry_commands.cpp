@@ -176,7 +176,8 @@ void Interpreter::writeStartMark() {
   while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
     folder = QFileInfo(folder).absolutePath();
   if (!QFileInfo(folder).isWritable()) return;
-  hive.write(key, QStringLiteral("IsHostApp"), platform::registry::Value::string(QString()));
+  startMarkWritten_ =
+      hive.write(key, QStringLiteral("IsHostApp"), platform::registry::Value::string(QString()));
 }
 
 // A removal takes the start mark away again, both the running program's and
@@ -184,6 +185,25 @@ void Interpreter::writeStartMark() {
 // setup's stores that is left holding nothing, with the store's folder when
 // it is empty: the suite's removal leaves nothing of the setup behind.
 void Interpreter::removeStartMark() {
+  removeStartMarkValues();
+  removeEmptyHives();
+}
+
+// A run that ends failed leaves the machine as it was: the start mark it
+// wrote itself goes (one an earlier run wrote stays), and so do the hives
+// left holding nothing.
+void Interpreter::leaveNothingOfAFailedRun() {
+  if (state_.exitCode == 0 && !nativeRolledBack_) return;
+  if (startMarkWritten_) removeStartMarkValues();
+  startMarkWritten_ = false;
+  removeEmptyHives();
+  // The run's own folder in the cache and the cache roots, when empty.
+  QDir().rmdir(instanceFolder());
+  for (const QString& root : {state_.identityRoots.user, state_.identityRoots.machine})
+    if (!root.isEmpty()) QDir().rmdir(nativeFile(IncludeBackslash(root)));
+}
+
+void Interpreter::removeStartMarkValues() {
   const QString file = hiveFile(0);
   if (!file.isEmpty() && QFile::exists(file)) {
     Hive hive(file);
@@ -201,6 +221,9 @@ void Interpreter::removeStartMark() {
       }
     }
   }
+}
+
+void Interpreter::removeEmptyHives() {
   QStringList folders;
   for (int root = 0; root <= 4; ++root) {
     const QString hive = hiveFile(root);

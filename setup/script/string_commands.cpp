@@ -36,19 +36,26 @@ int StrToInt(const QString& text) {
   return v;
 }
 
-QString ExpandEnvironment(const QString& text) {
-  static const QRegularExpression reference(QStringLiteral("%([^%]+)%"));
+QString ReplaceReferences(const QString& text, const QRegularExpression& reference,
+                          const std::function<std::optional<QString>(const QString&)>& valueOf) {
   QString out;
   qsizetype last = 0;
   for (auto it = reference.globalMatch(text); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     out += text.mid(last, m.capturedStart() - last);
-    const QByteArray name = m.captured(1).toLocal8Bit();
-    out += qEnvironmentVariableIsSet(name.constData()) ? qEnvironmentVariable(name.constData())
-                                                       : m.captured(0);
+    out += valueOf(m.captured(1)).value_or(m.captured(0));
     last = m.capturedEnd();
   }
   return out + text.mid(last);
+}
+
+QString ExpandEnvironment(const QString& text) {
+  static const QRegularExpression reference(QStringLiteral("%([^%]+)%"));
+  return ReplaceReferences(text, reference, [](const QString& name) -> std::optional<QString> {
+    const QByteArray n = name.toLocal8Bit();
+    if (!qEnvironmentVariableIsSet(n.constData())) return std::nullopt;
+    return qEnvironmentVariable(n.constData());
+  });
 }
 
 void Interpreter::cmdConvertPath() {

@@ -39,9 +39,9 @@ QString SystemSetting(const SystemInfo& s, int n) {
   if (n >= 27 && n <= 32) return b(s.servicePack >= n - 26);
   switch (n) {
     case 33:
-      return QString::number(1033);
+      return QString::number(s.languageId);
     case 34:
-      return LCIDToLanguageName(1033);
+      return LCIDToLanguageName(s.languageId);
     case 35:
     case 36:
     case 59:

@@ -71,7 +71,8 @@ class DesktopEntry : public ::testing::Test {
     p.start(tool, {file});
     if (!p.waitForFinished(30000)) return "desktop-file-validate did not end";
     const QString said = QString::fromUtf8(p.readAll()).trimmed();
-    return p.exitCode() == 0 && !said.contains("error") ? QString() : said;
+    // Hints count too: an entry without a registered main category gets one.
+    return p.exitCode() == 0 && said.isEmpty() ? QString() : said;
   }
 
   QTemporaryDir dir_;
@@ -102,7 +103,7 @@ TEST_F(DesktopEntry, AMenuFolderBecomesASubmenuWithTheEntryAndItsIcon) {
             "[Desktop Entry]\nType=Application\nName=Corvel\n"
             "Comment=Courseware in production planning\nIcon=" +
                 id + "\nExec=\"" + target + "\"\nPath=" + root_ +
-                "/opt/Pellridge/ZEPH\nTerminal=false\nCategories=X-pellridge-zidovive-systems;\n");
+                "/opt/Pellridge/ZEPH\nTerminal=false\nCategories=Education;X-pellridge-zidovive-systems;\n");
   const QString menu = QString::fromUtf8(plan.files[1].content);
   EXPECT_TRUE(menu.contains("<Name>Pellridge Zidovive Systems</Name>")) << menu.toStdString();
   EXPECT_TRUE(menu.contains("<Directory>pellridge-zidovive-systems.directory</Directory>"));

@@ -175,13 +175,6 @@ QStringList filesBelow(const QString& folder) {
   return out;
 }
 
-QString readLog(const QString& native) {
-  QFile f(native);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = f.readAll();
-  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-}
-
 class DispatchTable : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -227,7 +220,7 @@ class DispatchTable : public ::testing::Test {
           const QString root = setup::windowsForm(dir_.filePath("roots") + '/');
           s.identityRoots = {root + "user\\", root + "machine\\", root + "common\\"};
         });
-    return {std::move(run), readLog(log)};
+    return {std::move(run), setup::testkit::readLog(log)};
   }
   QTemporaryDir dir_;
   QString previous_;

@@ -51,6 +51,16 @@ TEST(HtmlLinks, RefreshTargetsBelowTheSupportFolder) {
             "C:\\Temp\\kel1\\pages\\next page.htm");
   EXPECT_EQ(setup::RefreshTarget(base, "FILE://d|/x/y.htm"), "C:\\Temp\\kel1\\d:\\x\\y.htm");
   EXPECT_EQ(setup::RefreshTarget(base, "next.htm"), "C:\\Temp\\kel1\\next.htm");
+  // Parent parts never lead out of the folder.
+  const std::pair<const char*, const char*> confined[] = {
+      {"..\\..\\etc\\passwd", "C:\\Temp\\kel1\\etc\\passwd"},
+      {"file:///../../secret.htm", "C:\\Temp\\kel1\\secret.htm"},
+      {"pages\\..\\..\\x.htm", "C:\\Temp\\kel1\\x.htm"},
+      {"pages\\.\\sub\\..\\y.htm", "C:\\Temp\\kel1\\pages\\y.htm"},
+      {"a\\%2e%2e\\%2e%2e\\z.htm", "C:\\Temp\\kel1\\z.htm"},
+  };
+  for (const auto& [link, want] : confined)
+    EXPECT_EQ(setup::RefreshTarget(base, link).toStdString(), want) << link;
 }
 
 }  // namespace html_links_test

@@ -2,7 +2,11 @@
 // entries for shortcuts, the installation record, and the refusals that keep
 // every placed or removed file inside the installation folder.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QDir>
 #include <QFile>
@@ -369,6 +373,43 @@ TEST_F(Install, AStopRequestEndsTheInstallationAndTakesBackWhatItPlaced) {
     EXPECT_TRUE(outcome.stopped) << asks;
     EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite/Sub")) << asks;
   }
+}
+
+// A disk that fills during the copy (its blocks or its file entries) names
+// the cause in the error, and the failed run leaves no folder behind. Making
+// the small disks needs the right to mount; without it the test skips.
+TEST_F(Install, AFullDiskIsNamedAndTheFailedRunLeavesNothing) {
+  QStringList files;
+  for (int i = 0; i < 24; ++i) {
+    files << QString("f%1.txt").arg(i);
+    writeFile(media(files.last()), QByteArray(100, 'x'));
+  }
+  const struct {
+    const char* options;
+    const char* cause;
+  } rows[] = {
+      {"size=64k,nr_inodes=1000", "The disk is full."},
+      {"size=1m,nr_inodes=8", "The disk has no free file entries (inodes) left."},
+  };
+  for (const auto& row : rows) {
+    const QString point = root_ + "/small";
+    QDir().mkpath(point);
+    if (::mount("none", QFile::encodeName(point).constData(), "tmpfs", 0, row.options) != 0)
+      GTEST_SKIP() << "no right to mount a tmpfs here: " << std::strerror(errno);
+    const auto r = run(QStringLiteral("@files 11 G1 *\nSet Variable | TARGETDIR | %1\n@header 11\n"
+                                      "Install Files | | | $TARGETDIR$\n"
+                                      "Apply Changes | progress | SUCCESS | TRUE | FALSE\n")
+                           .arg(win("small/Maker/Suite")),
+                       files);
+    EXPECT_EQ(r->var("SUCCESS"), "ERROR") << row.options;
+    EXPECT_TRUE(r->var("LASTERROR").endsWith(row.cause))
+        << row.options << ": " << r->var("LASTERROR").toStdString();
+    EXPECT_EQ(QDir(point).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{})
+        << row.options;
+    ::umount2(QFile::encodeName(point).constData(), MNT_DETACH);
+  }
+  EXPECT_EQ(setup::WriteFailureCause(EROFS, root_), "The disk is read-only.");
 }
 
 TEST(ThreadProgress, KeepsWhatItsSpecialValuesSayAndGivesAPercent) {

@@ -32,6 +32,9 @@ Check Process | $ME$ | FOUND
 Check Process | no-such-program-here | MISSING
 Check Service | Spooler | | SPOOLER
 Check Computer | | HERE
+Check Computer | localhost | LOCAL
+Get System Settings | COMPUTERNAME | 61
+Check Computer | \\$COMPUTERNAME$ | NAMED
 Check Computer | far-away\|1 | FAR
 MessageBalloon | Title | Text | 0 | 5
 System Tray | TRUE | true | TRUE | FALSE
@@ -42,7 +45,9 @@ System Tray | TRUE | true | TRUE | FALSE
   const std::pair<const char*, const char*> expected[] = {{"FOUND", "TRUE"},
                                                           {"MISSING", "FALSE"},
                                                           {"SPOOLER", "NOTINSTALLED"},
-                                                          {"HERE", "FALSE"},
+                                                          {"HERE", "TRUE"},
+                                                          {"LOCAL", "TRUE"},
+                                                          {"NAMED", "TRUE"},
                                                           {"FAR", "FALSE"}};
   for (const auto& [name, value] : expected) EXPECT_EQ(r->var(name), value) << name;
   // A time-out that is no number ends the script as a run-time error.

@@ -6,6 +6,7 @@
 
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -22,6 +23,7 @@
 
 #include "setup/actions/desktop_entry.h"
 #include "setup/actions/native_log.h"
+#include "setup/core/language.h"
 #include "setup/tests/script_kit.h"
 
 namespace native_engine_test {
@@ -162,6 +164,8 @@ Set Variable | AFTER | ran
 )");
   EXPECT_EQ(r->var("AFTER"), "");
   EXPECT_EQ(machine(), before);
+  // Nor is anything of the registry store left: no start mark, no emptied hive or its lock.
+  EXPECT_EQ(tree(root_ + "/roots"), QStringList{});
   EXPECT_EQ(run("Check Registry | V | 1 | Software\\Maker\\Suite | Folder\n")->var("V"), "NO$KEY");
 }
 
@@ -482,13 +486,44 @@ TEST_F(Native, RebootAndResumeLeavesAnEntryTheNextStartRemoves) {
   EXPECT_FALSE(QFileInfo::exists(entry));
 }
 
-// A program is started as the setup's own user only.
+// The overwrite question shows both files' dates as the locale writes them.
+TEST_F(Native, OverwriteQuestionShowsTheLocalesDates) {
+  writeFile(root_ + "/Suite/pic.bmp", "an older picture");
+  const QDateTime old(QDate(2001, 2, 3), QTime(4, 5, 6));
+  {
+    QFile f(root_ + "/Suite/pic.bmp");
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+  }
+  QStringList asked;
+  const auto r = run("@header 11\nInstall Files | | | $TARGETDIR$\nApply Changes | p | OK | TRUE | "
+                     "FALSE\n",
+                     {}, [&](const QString& text, const QString&, quint32) {
+                       asked << text;
+                       return 7;  // No
+                     });
+  ASSERT_EQ(asked.size(), 1);
+  EXPECT_TRUE(asked[0].contains(setup::LocaleDateTimeText(old, QLocale::system())))
+      << asked[0].toStdString();
+  EXPECT_FALSE(asked[0].contains("2001-02-03")) << asked[0].toStdString();
+  EXPECT_EQ(readFile(root_ + "/Suite/pic.bmp"), "an older picture");
+}
+
+// A program is started as the setup's own user only: the process's user,
+// also where the environment does not name it.
 TEST_F(Native, RunProgramAsStartsOnlyAsTheSetupsUser) {
-  const auto r = run(R"(Run Program As | /bin/true | | | 0 | somebody-else | secret | | CODE | TRUE
+  const passwd* me = ::getpwuid(::geteuid());
+  ASSERT_NE(me, nullptr);
+  const QByteArray user = qgetenv("USER");
+  qunsetenv("USER");
+  const auto r = run(QStringLiteral(R"(Run Program As | /bin/true | | | 0 | somebody-else | secret | | CODE | TRUE
 Run Program As | /bin/true | | | 0 | $USERNAME$ | | | MINE | TRUE
-)");
+Run Program As | /bin/true | | | 0 | %1 | | | NAMED | TRUE
+)").arg(QString::fromLocal8Bit(me->pw_name)));
+  if (!user.isNull()) qputenv("USER", user);
   EXPECT_EQ(r->var("CODE"), "-1");
   EXPECT_EQ(r->var("MINE"), "0");
+  EXPECT_EQ(r->var("NAMED"), "0");
 }
 
 }  // namespace native_engine_test
@@ -605,7 +640,7 @@ Apply Changes | p | OK | TRUE | FALSE
                          .arg(win("share/applications/Pellridge"), win("corvel.png")));
   ASSERT_EQ(r->var("OK"), "COMPLETE") << r->var("LASTERROR").toStdString();
   const QByteArray entry = readFile(root_ + "/share/applications/pellridge-corvel.desktop");
-  EXPECT_TRUE(entry.contains("\nCategories=X-pellridge;\n")) << entry.constData();
+  EXPECT_TRUE(entry.contains("\nCategories=Education;X-pellridge;\n")) << entry.constData();
   EXPECT_TRUE(entry.contains("\nIcon=pellridge-corvel\n")) << entry.constData();
   EXPECT_TRUE(entry.contains("Exec=\"" + (root_ + "/Suite/prog").toUtf8() + "\""))
       << entry.constData();

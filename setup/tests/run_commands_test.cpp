@@ -66,4 +66,44 @@ Run Program | $DIR$BIN\OTHER.EXE | FALSE |  | TRUE | EXE)")
             QDir(bin).canonicalPath() + "\n[one]\n[two words]\n[" + folder + "x]\n");
 }
 
+// With the setup program's application object on the main thread, the worker
+// waits for the program without an event loop of its own. Each row runs many
+// times in a row, silent and with the wizard's wait, so a lost exit shows.
+class RunProgramWaits : public setup::testkit::WithApplication {};
+
+TEST_F(RunProgramWaits, ForEveryEndOfTheProgram) {
+  QTemporaryDir dir;
+  writeProgram(dir.filePath("zero"), "exit 0\n");
+  writeProgram(dir.filePath("seven"), "exit 7\n");
+  writeProgram(dir.filePath("slow"), "sleep 1\n");
+  writeProgram(dir.filePath("lingers"), "sleep 2\n");
+  const struct {
+    const char* program;
+    const char* wait;
+    int times;
+    const char* code;
+  } rows[] = {
+      {"zero", "TRUE", 40, "0"},
+      {"seven", "TRUE", 40, "7"},
+      {"slow", "TRUE", 2, "0"},
+      {"lingers", "FALSE", 10, "259"},
+  };
+  const QString folder = setup::windowsForm(dir.path() + '/');
+  for (const QStringList& arguments : {QStringList{}, QStringList{"/S"}}) {
+    QString source = QStringLiteral("Set Variable | DIR | %1\n").arg(folder);
+    QStringList expected;
+    int n = 0;
+    for (const auto& row : rows)
+      for (int i = 0; i < row.times; ++i, ++n) {
+        source += QStringLiteral("Run Program | $DIR$%1 | FALSE |  | %2 | R%3\n")
+                      .arg(row.program, row.wait)
+                      .arg(n);
+        expected << row.code;
+      }
+    const auto r = setup::testkit::runScript(source, arguments);
+    for (int i = 0; i < n; ++i)
+      EXPECT_EQ(r->var(QStringLiteral("R%1").arg(i)), expected[i]) << "line " << i;
+  }
+}
+
 }  // namespace run_commands_test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,6 +34,14 @@ inline QByteArray readFile(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
 }
 
+// The text of a setup log file (UTF-16LE), empty when it cannot be read.
+inline QString readLog(const QString& native) {
+  QFile f(native);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = f.readAll();
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+}
+
 // Writes the bytes, making the file's folder first.
 inline void writeFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -43,6 +52,26 @@ inline void writeFile(const QString& path, const QByteArray& bytes) {
   }
   f.write(bytes);
 }
+
+// A test whose suite runs with an application object on the main thread, as
+// the setup program does.
+class WithApplication : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "setup_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) app() = new QCoreApplication(argc, argv);
+  }
+  static void TearDownTestSuite() {
+    delete app();
+    app() = nullptr;
+  }
+  static QCoreApplication*& app() {
+    static QCoreApplication* made = nullptr;
+    return made;
+  }
+};
 
 struct ScriptRun {
   SetupState state;
@@ -55,12 +84,10 @@ struct ScriptRun {
 
 using AskUser = std::function<int(const QString&, const QString&, quint32)>;
 
-inline std::unique_ptr<ScriptRun> runPayload(const ScriptPayload& payload,
-                                             const QStringList& arguments = {},
-                                             const AskUser& askUser = {},
-                                             const QString& dataFolder = {},
-                                             const std::function<void(SetupState&)>& prepare = {},
-                                             const std::function<void(script::Interpreter&)>& wire = {}) {
+inline std::unique_ptr<ScriptRun> runPayload(
+    const ScriptPayload& payload, const QStringList& arguments = {}, const AskUser& askUser = {},
+    const QString& dataFolder = {}, const std::function<void(SetupState&)>& prepare = {},
+    const std::function<void(script::Interpreter&)>& wire = {}) {
   auto run = std::make_unique<ScriptRun>();
   run->state.dataFolder = dataFolder;
   run->state.payload = payload;

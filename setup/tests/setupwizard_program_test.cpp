@@ -2,6 +2,7 @@
 // a script source, run offscreen in a private temporary folder, judged by its
 // exit code, its setup log, the boxes it showed and what it left behind.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -92,7 +93,11 @@ class SetupProgram : public ::testing::Test {
     // outlives it can still write to.
     p.setStandardOutputFile(path("output.txt"), QIODevice::Append);
     p.setStandardErrorFile(path("output.txt"), QIODevice::Append);
-    p.start(program, QStringList{"/l=" + logArgument()} + arguments);
+    const QStringList all = QStringList{"/l=" + logArgument()} + arguments;
+    if (wrapper_.isEmpty())
+      p.start(program, all);
+    else
+      p.start(wrapper_.first(), wrapper_.mid(1) + QStringList{program} + all);
     EXPECT_TRUE(p.waitForFinished(120000));
     SetupRun r;
     r.exitCode = p.exitCode();
@@ -122,6 +127,10 @@ class SetupProgram : public ::testing::Test {
     }
     return r;
   }
+
+  // A program the setup is started through (with its arguments), e.g. one
+  // that takes its privileges away; empty: started directly.
+  QStringList wrapper_;
 
   // The log path in the engine's Windows form: the path service roots "\tmp\..." natively.
   QString logArgument() const {
@@ -319,6 +328,7 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
     QStringList arguments;
     int exitCode;
     QString box;
+    QString logged;  // the reason in the log, with a box or without one
   };
   const QString noArchive = build(script, "noarchive", {"--no-archive"});
   const QString badArchive = build(script, "badarchive", {"--no-archive"});
@@ -336,27 +346,36 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
   const QString damaged =
       "Quillon Wizard|Runtime error in install: The setup script appended to "
       "this program is damaged or incomplete.";
+  const QString cutReason = damaged.section('|', 1);
   const Row rows[] = {
-      {"no payload", SETUPWIZARD_PROGRAM, {}, 13, "Quillon Wizard|For internal use only"},
-      {"no payload, silent", SETUPWIZARD_PROGRAM, {"/S"}, 13, ""},
-      {"no archive", noArchive, {}, 14, "Quillon Wizard|Setup resource not found"},
+      {"no payload", SETUPWIZARD_PROGRAM, {}, 13, "Quillon Wizard|For internal use only",
+       "For internal use only"},
+      {"no payload, silent", SETUPWIZARD_PROGRAM, {"/S"}, 13, "", "For internal use only"},
+      {"no archive", noArchive, {}, 14, "Quillon Wizard|Setup resource not found",
+       "Setup resource not found"},
       {"no archive, update run",
        noArchive,
        {"/update"},
        14,
-       "Quillon Wizard|Setup resource not found"},
+       "Quillon Wizard|Setup resource not found",
+       "Setup resource not found"},
       {"foreign archive",
        badArchive,
        {},
        15,
-       "Quillon Wizard|Setup resource decompression failure"},
-      {"cut payload", cut, {}, 11, damaged},
+       "Quillon Wizard|Setup resource decompression failure",
+       "Setup resource decompression failure"},
+      {"foreign archive, silent", badArchive, {"/S"}, 15, "",
+       "Setup resource decompression failure"},
+      {"cut payload", cut, {}, 11, damaged, cutReason},
+      {"cut payload, silent", cut, {"/S"}, 11, "", cutReason},
   };
   for (const Row& row : rows) {
     const SetupRun r = start(row.program, row.arguments);
     EXPECT_EQ(r.exitCode, row.exitCode) << row.what;
     EXPECT_EQ(r.boxes, row.box.isEmpty() ? QStringList() : QStringList{row.box}) << row.what;
     EXPECT_TRUE(r.log.startsWith("<Quillon>\r\n")) << row.what;
+    EXPECT_TRUE(r.log.contains(row.logged)) << row.what << ": " << r.log.toStdString();
     EXPECT_TRUE(leftInTemp().isEmpty()) << row.what << ": " << leftInTemp().join(' ').toStdString();
   }
 }
@@ -418,6 +437,53 @@ TEST_F(SetupProgram, RefusedScriptEndsWith314) {
   EXPECT_FALSE(r.log.contains("<zorb>"));
   EXPECT_TRUE(r.boxes.isEmpty());
   EXPECT_TRUE(leftInTemp().isEmpty());
+}
+
+// An account that may not install the suite: a silent run ends with a code a
+// deployment tool tells from success, and the log says why. The setup runs
+// in a user namespace of its own, where it is nobody.
+TEST_F(SetupProgram, SuiteRefusedToAnAccountThatMayNotInstallEndsWithACode) {
+  if (::geteuid() != 0) {
+    wrapper_.clear();
+  } else if (QStandardPaths::findExecutable("unshare").isEmpty()) {
+    GTEST_SKIP() << "unshare is not installed";
+  } else {
+    wrapper_ = {"unshare", "--user"};
+  }
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(path("Suite")).replace('/', '\\');
+  const SetupRun r = start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"},
+                           {"XDG_RUNTIME_DIR=" + path("tmp")});
+  wrapper_.clear();
+  EXPECT_EQ(r.exitCode, 5) << r.log.toStdString();
+  EXPECT_TRUE(r.log.contains("requires at least Administrator Privileges")) << r.log.toStdString();
+  EXPECT_TRUE(r.log.contains("<ExitCode>5</ExitCode>")) << r.log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(path("Suite")));
+}
+
+// An installation for all users keeps its records, its kept setup and the
+// machine's registry in the machine-wide place of the machine's application
+// data (redirected here as the XDG folders are), not in a home folder; its
+// removal takes them away again.
+TEST_F(SetupProgram, AnInstallationForAllUsersIsRecordedMachineWide) {
+  const QString machine = path("var-lib");
+  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_MACHINE_DATA=" + machine,
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  const QString folder = path("Suite");
+  const QString target = "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\');
+  SetupRun r = start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"}, environment);
+  ASSERT_EQ(r.exitCode, 0) << r.log.toStdString();
+  const QString product = "{542C1F72-B007-4892-BB29-6A803CDA1F77}";
+  EXPECT_TRUE(QFileInfo(machine + "/marlowick-setup/Uninstall/" + product).isFile());
+  EXPECT_TRUE(QFileInfo(machine + "/marlowick-setup/registry/HKEY_LOCAL_MACHINE.reg").isFile());
+  EXPECT_TRUE(
+      QFileInfo(machine + "/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup")
+          .isExecutable());
+  EXPECT_FALSE(QFileInfo::exists(path("drive-c/ProgramData/marlowick-setup")));
+  r = start(machine + "/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup",
+            {"/s", "REMOVE=TRUE"}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(machine + "/marlowick-setup"));
+  EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 // The suite's own setup as the build makes it: installs the programs into a
@@ -674,7 +740,25 @@ TEST_F(SetupProgram, ARepairFromTheKeptCopyAsksForTheSetupSources) {
     }
     return seen;
   };
-  // Silent: no window, nothing changed, the exit code says so.
+  // The uninstall entry's modify path is the setup on its media, which holds
+  // the sources: a silent repair from it puts the file back.
+  const QString entry = path("drive-c/ProgramData/marlowick-setup/Uninstall/" + product);
+  QString modify;
+  {
+    QFile f(entry);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+      if (line.startsWith("ModifyPath=")) modify = line.mid(11).trimmed();
+  }
+  // A Windows-form path that "\" roots natively.
+  modify.replace('\\', '/');
+  EXPECT_EQ(QFileInfo(modify).canonicalFilePath(), QFileInfo(SUITE_SETUP).canonicalFilePath());
+  r = start(modify, {"/s"}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
+  EXPECT_TRUE(QFileInfo(folder + "/sigmachart").isExecutable());
+  QFile::remove(folder + "/sigmachart");
+
+  // The kept copy itself, silent: no window, nothing changed, the exit code says so.
   r = start(kept, {"/s"}, environment);
   EXPECT_EQ(r.exitCode, 2) << r.log.toStdString();
   EXPECT_TRUE(r.log.contains("sources not found")) << r.log.toStdString();
@@ -852,17 +936,9 @@ TEST_F(SetupProgram, AFolderThatCannotTakeTheSuiteGetsAClearBoxAndNothingIsInsta
     EXPECT_TRUE(r.boxes[0].startsWith("Corvel Setup|Corvel Setup could not complete."))
         << r.boxes[0].toStdString();
     EXPECT_TRUE(r.boxes[0].contains(row.said)) << r.boxes[0].toStdString();
-    // Only the setup's start mark is in the registry store.
-    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup"))
-                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"registry"})
-        << row.what;
-    EXPECT_EQ(QDir(path("drive-c/ProgramData/marlowick-setup/registry"))
-                  .entryList({"*.reg"}, QDir::Files),
-              QStringList{"HKEY_CLASSES_ROOT.reg"})
-        << row.what;
+    // Nothing of the setup is left, not even its start mark in the registry store.
     EXPECT_EQ(QDir(path("drive-c/ProgramData")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-              QStringList{"marlowick-setup"})
+              QStringList{})
         << row.what;
     for (const char* place : {"usr", "etc", "home/Desktop"}) {
       QStringList left;

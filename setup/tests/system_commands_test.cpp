@@ -24,6 +24,8 @@ SystemInfo machine(int major, int minor, int servicePack, bool server) {
 
 TEST(SystemSettings, Answers) {
   const SystemInfo vista = machine(6, 0, 0, false);
+  SystemInfo german = vista;
+  german.languageId = 1031;
   SystemInfo small = vista;
   small.physicalMemory = 30ull * 1048576 - 104858;  // 29.9 megabytes
   const struct {
@@ -36,6 +38,7 @@ TEST(SystemSettings, Answers) {
       {vista, 17, "FALSE"}, {vista, 20, "TRUE"},  {vista, 26, "TRUE"},  {vista, 27, "FALSE"},
       {vista, 69, "TRUE"},  {vista, 79, "FALSE"}, {vista, 76, "FALSE"}, {vista, 82, "768"},
       {vista, 84, "30"},    {vista, 44, "FALSE"}, {vista, 95, ""},      {vista, -1, ""},
+      {vista, 33, "1033"},  {vista, 34, "English"}, {german, 33, "1031"}, {german, 34, "German"},
   };
   for (const auto& row : rows) EXPECT_EQ(SystemSetting(row.system, row.n), row.answer) << row.n;
   for (const SystemInfo& s :

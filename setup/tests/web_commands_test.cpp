@@ -78,24 +78,7 @@ TEST(WebDownload, TextsAndCredentials) {
 }
 
 // The network classes want an application object, as the setup program has.
-class WithApplication : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "web_commands_test";
-    static char* argv[] = {name, nullptr};
-    if (!QCoreApplication::instance()) app_ = new QCoreApplication(argc, argv);
-  }
-  static void TearDownTestSuite() {
-    delete app_;
-    app_ = nullptr;
-  }
-  static QCoreApplication* app_;
-};
-
-QCoreApplication* WithApplication::app_ = nullptr;
-
-class Download : public WithApplication {};
+class Download : public setup::testkit::WithApplication {};
 
 QByteArray body(int size) {
   QByteArray b;
@@ -143,7 +126,7 @@ TEST_F(Download, ResumesAPartialFileFromItsLastTwoKilobytes) {
 }
 
 // A web package setup whose interpreter stays for the calls of a test.
-class Blocks : public WithApplication {
+class Blocks : public setup::testkit::WithApplication {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());

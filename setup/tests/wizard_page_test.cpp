@@ -101,7 +101,13 @@ TEST_F(WizardPageTest, RulesThatFeedEachOtherStop) {
                       "IF (B.Checked = True)  THEN  A.Checked := True;",
                       "IF (B.Checked = False)  THEN  A.Checked := False;"});
   page->SetPropertyAsString("A", "Checked", "True");  // returns: the nesting is bounded
-  SUCCEED();
+  // The chain of rules stopped after a bounded number of changes, and what the
+  // boxes show is what the variables hold: the student's own tick stands.
+  EXPECT_LT(p.written.size(), 64);
+  EXPECT_EQ(page->GetPropertyAsString("A", "Checked"), "True");
+  EXPECT_EQ(p.variables.value("A"), "TRUE");
+  EXPECT_EQ(page->GetPropertyAsString("B", "Checked").toUpper(), p.variables.value("B"));
+  EXPECT_EQ(p.written.last(), "A=TRUE by CheckBox1Click");
 }
 
 TEST_F(WizardPageTest, TheFeatureTreeChangesTheSelectionAndTheSpaceTexts) {

@@ -5,10 +5,12 @@
 #include "setup/actions/web_transfer.h"
 #include "setup/script/run_windows.h"
 #include "setup/ui/run_windows.h"
+#include "setup/ui/window_closing.h"
 
 extern "C" __attribute__((visibility("default"))) const setup::GuiModule*
 MarlowickSetupGuiModule() {
   static const setup::GuiModule module{&setup::ReadsAsPicture, &setup::IconPngs,
-                                       &setup::TransferUrl, &setup::ui::StartRunWindows};
+                                       &setup::TransferUrl, &setup::ui::StartRunWindows,
+                                       &setup::ui::CloseFirstWindow};
   return &module;
 }

@@ -26,9 +26,11 @@ WrongBox::WrongBox() : forms::Form("wrongbox") {
     if (onProgramScaled) onProgramScaled(*this);
     stripShift_ = 0;
     fitTitleStrip();
-    // A window manager tells whether it draws the title once the box is on the screen.
+    // A window manager tells whether it draws the title once the box is on the
+    // screen; the box is fitted again (and repainted) only when that changed.
     QTimer::singleShot(200, window(), [this] {
-      if (IsLoaded()) fitTitleStrip();
+      if (IsLoaded() && TitleStrip.Visible() == platform::gui::titleDrawnFor(frame()))
+        fitTitleStrip();
     });
   };
   Timer1.onTimer = [this] { faceTick(); };

@@ -1,17 +1,16 @@
-// The teaching cycle, once per tutor of the suite: each row is the settings a
-// tutor runs with and what a student of that tutor meets today (read from
-// its own session code), and every row goes through the same walks of the
-// engine.
+// The teaching cycle's rules, each on a small row of its own. Each tutor's
+// own row goes through the walks of shell/tests/session_walks.h in the
+// tutor's tests.
 #include "shell/session_engine.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/base/transcript.h"
+#include "shell/tests/session_walks.h"
 
 namespace {
 
@@ -24,25 +23,7 @@ using shell::Response;
 using shell::SessionEngine;
 using shell::SessionSettings;
 using shell::StrikeOut;
-
-struct Where {
-  int question = 0;
-  int step = 0;
-};
-
-struct Row {
-  SessionSettings settings;
-  int steps = 0;  // the steps of each question in the walks (tutors whose steps vary)
-  // What the tutor does today.
-  int practiceSet = 0;         // questions before "continue practicing?"
-  int boxesBeforeOffer = 0;    // practice: wrong-answer boxes of a step before the offer
-  int formatsBeforeOffer = 0;  // practice: improper formats sent back before the offer (0: none)
-  Where earlyPassAt;           // a clean certification is offered the early pass here
-  std::string lastCaption;     // after the last answer shown, the pass still to hand over
-  int slipsBeforeOffer = 0;    // practice: slips sent back before the offer (0: none)
-};
-
-void PrintTo(const Row& row, std::ostream* os) { *os << row.settings.tutor; }
+using shell::testing::SessionWalk;
 
 SessionSettings Base(const char* tutor, int questions, int strikes, int steps) {
   SessionSettings s;
@@ -53,396 +34,11 @@ SessionSettings Base(const char* tutor, int questions, int strikes, int steps) {
   return s;
 }
 
-std::vector<Row> Rows() {
-  std::vector<Row> rows;
-  const auto add = [&rows](SessionSettings s, int steps, int practiceSet, int boxes, int formats,
-                           Where early, std::string lastCaption) {
-    rows.push_back(
-        {std::move(s), steps, practiceSet, boxes, formats, early, std::move(lastCaption)});
-  };
-  // The control-chart template: five steps, three strikes, the threshold
-  // offered before step 5 of a question. The tutor counts its answers (step
-  // 4 once for each of three extra samples: seven a problem); the walks give
-  // each step one. A practice set leaves the certification's pass alone, and
-  // the set's last answer shown within the strikes names the certificate.
-  struct Chart {
-    const char* tutor;
-    int slack;  // the set's answers less the right answers that certify and the strikes
-    Where early;
-  };
-  for (const Chart& chart : {Chart{"sigmachart", 0, {5, 2}}, Chart{"defectshare", -2, {5, 4}},
-                             Chart{"defectcount", 0, {5, 2}}, Chart{"range", 0, {5, 2}}}) {
-    SessionSettings s = Base(chart.tutor, 5, 3, 5);
-    s.earlyPassSlack = chart.slack;
-    s.certificateCaption = CertificateCaption::SetEnd;
-    s.practiceKeeps = PracticeKeeps::Certification;
-    s.earlyPassText =
-        "You have answered enough problems correctly to certify.  Would you like to finish the "
-        "problems?";
-    s.setCompletedText = "You have successfully completed the Certification Session.";
-    s.printHandsOver = shell::PrintHandsOver::NoRegistrationOfRun;
-    s.earlyPassKeepsRegistration = true;
-    s.earnedPassRegistersAgain = true;
-    s.setEndRegistersAgain = true;
-    s.printRegistersAgain = true;
-    add(s, 5, 5, 3, 3, chart.early, "&Certificate");
-    rows.back().slipsBeforeOffer = 3;  // roundings to two places
-  }
-  // The failure-time template: three parts of five problems.
-  for (const char* tutor : {"constlife", "gausslife"}) {
-    SessionSettings s = Base(tutor, 5, 2, 3);
-    s.nextStepCaption = "&Next Part";
-    s.printHandsOver = shell::PrintHandsOver::Pending;
-    s.printRegistersAgain = true;
-    s.setCompletedText = "You have successfully completed\nthis Certification Session.";
-    add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
-    // A scale mistake (a percentage for a probability, or back) is a slip;
-    // gausslife's practice takes it as a wrong try instead.
-    rows.back().slipsBeforeOffer = 3;
-  }
-  {
-    // Thirteen right steps pass; the offer to show the answer comes in
-    // certification too. Stopping at the early pass registers over any
-    // registration; the set's end shows a pass its last step earned, and a
-    // registration of the set, as a repeat, registered again.
-    SessionSettings s = Base("bomplanner", 4, 3, 4);
-    s.formatIsStrike = false;
-    s.passMark = 13;
-    s.certificationTriesOffer = true;
-    s.practiceCountsRightAnswers = true;
-    s.practiceKeeps = PracticeKeeps::RightAnswers;
-    s.printHandsOver = shell::PrintHandsOver::Pending;
-    s.printRegistersAgain = true;
-    s.earnedPassRegistersAgain = true;
-    s.setEndRegistersAgain = true;
-    s.setEndPassShownAgain = true;
-    add(s, 4, 4, 3, 0, {4, 1}, "&Certificate");
-  }
-  {
-    // Three questions of seven steps; the pass is offered on the last question
-    // only, counted down from eight by the right answers of its steps 5 to 7
-    // (the walks give each step one) and never at step 7; a wrong answer's
-    // strike that is one too many ends the session on the move on, an
-    // improper format's once its box is shown; a pass taken early is handed
-    // over by "&Certificate" whatever the strikes since. A registration
-    // lasts for the run, and practice leaves the pass alone.
-    SessionSettings s = Base("threepoint", 3, 6, 7);
-    s.practiceQuestions = 3;
-    s.earlyPass = EarlyPass::LastQuestion;
-    s.earlyPassCountdown = 8;
-    s.earlyPassCountFrom = 5;
-    s.formatStrikeOutAfterBox = true;
-    s.certificateCaptionHeedsStrikes = false;
-    s.passLasts = PassLasts::Registration;
-    s.practiceKeeps = PracticeKeeps::Pass;
-    s.earlyPassText =
-        "You have correctly answered enough questions to certify.  Would you like to complete "
-        "answering problems?";
-    add(s, 7, 3, 3, 3, {3, 6}, "&Certificate");
-  }
-  {
-    // A registration lasts for the run; practice leaves the certification's
-    // counts alone; the set's last answer shown within the strikes names the
-    // certificate.
-    SessionSettings s = Base("netdiagram", 5, 3, 3);
-    s.practiceQuestions = 5;
-    s.formatIsStrike = false;
-    s.earlyPassNeedsStrikeLeft = true;
-    s.certificateCaption = CertificateCaption::SetEnd;
-    s.passLasts = PassLasts::Registration;
-    s.practiceKeeps = PracticeKeeps::Certification;
-    s.earnedPassRegistersAgain = true;
-    s.setCompletedText = "You have successfully completed\rthis Certification Session.";
-    add(s, 3, 5, 3, 0, {4, 3}, "&Certificate");
-  }
-  {
-    // The offer on the last question, counted over the activities of its
-    // times (the walks give each question eight answers), one answer more
-    // than the strikes left.
-    // Practice leaves the certification's counts alone and counts its right
-    // answers on.
-    SessionSettings s = Base("pathanalysis", 2, 6, 0);
-    s.practiceQuestions = 3;
-    s.practiceKeeps = PracticeKeeps::Certification;
-    s.practiceCountsRightAnswers = true;
-    s.earlyPass = EarlyPass::LastQuestion;
-    s.formatIsStrike = false;
-    s.earlyPassSlack = 1;
-    s.earlyPassNeedsStrikeLeft = true;
-    s.printHandsOver = shell::PrintHandsOver::Pending;
-    add(s, 8, 3, 3, 0, {2, 1}, "&Certificate");
-  }
-  {
-    SessionSettings s = Base("uncertainty", 5, 2, 3);
-    s.earlyPass = EarlyPass::LastQuestion;
-    s.certificateCaption = CertificateCaption::Never;
-    s.printHandsOver = shell::PrintHandsOver::PendingWhileCertifying;
-    add(s, 3, 5, 3, 3, {5, 1}, "&Next Problem");
-  }
-  {
-    SessionSettings s = Base("perfectinfo", 5, 2, 3);
-    s.setCompletedText = "You have successfully completed \nthis Certification Session.";
-    s.printHandsOver = shell::PrintHandsOver::PendingWhileCertifying;
-    add(s, 3, 5, 3, 3, {5, 1}, "&Certificate");
-  }
-  {
-    // Practice sets of five whatever the certification's count; the pass is
-    // asked on the last answer too.
-    SessionSettings s = Base("taskstations", 5, 3, 7);
-    s.practiceQuestions = 5;
-    s.earlyPassOnLastAnswer = true;
-    s.passLasts = PassLasts::Run;
-    s.certificateCaption = CertificateCaption::Never;
-    s.earlyPassText =
-        "You have correctly answered enough questions to certify.  Would you like to finish the "
-        "problems?";
-    s.setCompletedText = "You have successfully completed\rthis Certification session";
-    add(s, 7, 5, 3, 0, {5, 4}, "&Next Problem");
-  }
-  {
-    // Levels of two to five steps; the walks use four.
-    SessionSettings s = Base("reliable", 5, 4, 0);
-    s.handOverRepeats = true;
-    s.printMarksRegistered = true;
-    s.earlyPassText =
-        "You have correctly answered enough questions  to certify!  Would you like to finish the "
-        "problems?";
-    s.setCompletedText = "You have successfully completed\rthis Certification Session.";
-    add(s, 4, 5, 3, 3, {4, 4}, "&Certificate");
-  }
-  {
-    // Questions of one answer; a wrong try counts once its box is left by Try
-    // Again, and the answer shown on the last question earns the pass.
-    SessionSettings s = Base("learnrate", 10, 2, 1);
-    s.triesCountedOnTryAgain = true;
-    s.certificateCaption = CertificateCaption::SetEnd;
-    s.earlyPassText =
-        "You have correctly answered enough questions to certify.  Would you like to finish the "
-        "problems?";
-    s.continuePracticingText =
-        "You have completed the practice session. Would you like to continue practicing?";
-    s.printHandsOver = shell::PrintHandsOver::Pending;
-    add(s, 1, 10, 3, 3, {8, 1}, "&Certificate");
-  }
-  return rows;
-}
-
-class SessionTable : public ::testing::TestWithParam<Row> {
- protected:
-  // Starts the next question with the row's steps.
-  static Advance Next(SessionEngine& e, const Row& r) {
-    const Advance a = e.NextQuestion();
-    if (a == Advance::NextQuestion) e.SetSteps(r.steps);
-    return a;
-  }
-};
-
-TEST_P(SessionTable, PracticeSetEndsWithTheOfferToGoOn) {
-  const Row& r = GetParam();
-  SessionEngine e(r.settings);
-  e.StartPractice();
-  int asked = 0;
-  while (Next(e, r) == Advance::NextQuestion) {
-    ++asked;
-    EXPECT_EQ(e.question(), asked);
-    EXPECT_EQ(e.step(), 1);
-    ASSERT_LE(asked, 50);
-  }
-  EXPECT_EQ(asked, r.practiceSet);
-  EXPECT_EQ(e.ContinuePracticing(), Advance::NextQuestion);
-  EXPECT_EQ(e.question(), 1);
-}
-
-TEST_P(SessionTable, PracticeWrongTriesAndFormatsBringTheOffer) {
-  const Row& r = GetParam();
-  SessionEngine e(r.settings);
-  e.StartPractice();
-  Next(e, r);
-  for (int round = 0; round < 3; ++round) {
-    for (int i = 0; i < r.boxesBeforeOffer; ++i) {
-      EXPECT_EQ(e.Wrong(), Response::WrongBox) << i;
-      e.TriedAgain();
-    }
-    EXPECT_EQ(e.Wrong(), Response::OfferAnswer);
-    // Declined (the first round) or left standing, the offer's tries count afresh.
-    if (round == 0) e.CountTriesAfresh();
-    if (r.settings.triesCountedOnTryAgain && round > 0) e.CountTriesAfresh();
-  }
-  EXPECT_EQ(e.strikes(), 0);
-  // A right answer closes the step's tries.
-  e.Wrong();
-  e.Right();
-  EXPECT_EQ(e.wrongTries(), 0);
-  if (r.formatsBeforeOffer > 0) {
-    for (int i = 0; i < r.formatsBeforeOffer; ++i)
-      EXPECT_EQ(e.ImproperFormat(), Response::FormatBack) << i;
-    EXPECT_EQ(e.ImproperFormat(), Response::FormatOffer);
-    EXPECT_EQ(e.ImproperFormat(), Response::FormatBack);
-    // A hint or a solution viewed counts the wrong tries afresh; the
-    // improper formats of the step go on toward their offer.
-    e.Wrong();
-    e.CountTriesAfresh();
-    EXPECT_EQ(e.wrongTries(), 0);
-    for (int i = 1; i < r.formatsBeforeOffer; ++i)
-      EXPECT_EQ(e.ImproperFormat(), Response::FormatBack) << i;
-    EXPECT_EQ(e.ImproperFormat(), Response::FormatOffer);
-  }
-  // A new step counts afresh.
-  e.Wrong();
-  e.NextStep();
-  EXPECT_EQ(e.wrongTries(), 0);
-}
-
-// Slips (a rounding to put right, a percentage for a probability): practice
-// sends them back, then offers the answer and counts afresh; certification
-// gives the step one chance, then takes each as a wrong answer. A right
-// answer leaves them counted (the step may be submitted again), a new step
-// counts afresh; they are no wrong tries.
-TEST_P(SessionTable, SlipsAreSentBackThenOfferedOrStruck) {
-  const Row& r = GetParam();
-  if (r.slipsBeforeOffer == 0) GTEST_SKIP() << "the tutor sends no slips back";
-  SessionEngine e(r.settings);
-  e.StartPractice();
-  Next(e, r);
-  for (int i = 0; i < r.slipsBeforeOffer; ++i) EXPECT_EQ(e.Slip(), Response::SlipBack) << i;
-  EXPECT_EQ(e.Slip(), Response::SlipOffer);
-  EXPECT_EQ(e.Slip(), Response::SlipBack);
-  EXPECT_EQ(e.wrongTries(), 0);
-  e.Right();
-  EXPECT_EQ(e.slips(), 1);
-  e.NextStep();
-  EXPECT_EQ(e.slips(), 0);
-  EXPECT_EQ(e.strikes(), 0);
-
-  SessionEngine c(r.settings);
-  c.StartCertification();
-  Next(c, r);
-  EXPECT_EQ(c.Slip(), Response::SlipBack);
-  EXPECT_EQ(c.strikes(), 0);
-  EXPECT_EQ(c.Slip(), Response::WrongBox);
-  EXPECT_EQ(c.Slip(), Response::WrongBox);
-  EXPECT_EQ(c.strikes(), 2);
-  c.NextStep();
-  EXPECT_EQ(c.Slip(), Response::SlipBack) << "a new step's chance";
-}
-
-// A certification answered right throughout: where the early pass is
-// offered, then the set finished and the pass handed over once.
-TEST_P(SessionTable, CleanCertificationOffersTheEarlyPassAndHandsItOverOnce) {
-  const Row& r = GetParam();
-  SessionEngine e(r.settings);
-  e.StartCertification();
-  Where offered;
-  int answers = 0;
-  Advance a = Next(e, r);
-  while (a == Advance::NextQuestion) {
-    for (;;) {
-      ASSERT_EQ(e.Right(), Response::Correct);
-      ++answers;
-      if (e.EarlyPassDue()) {
-        EXPECT_EQ(offered.question, 0) << "offered twice";
-        offered = {e.question(), e.step()};
-        EXPECT_FALSE(e.EarlyPassAnswered(true));
-        EXPECT_TRUE(e.passPending());
-        EXPECT_TRUE(e.pass().passedThisRun) << "earned for the run, not yet handed over";
-      }
-      if (e.lastStep()) break;
-      e.NextStep();
-    }
-    a = Next(e, r);
-    ASSERT_LE(answers, 200);
-  }
-  EXPECT_EQ(offered.question, r.earlyPassAt.question);
-  EXPECT_EQ(offered.step, r.earlyPassAt.step);
-  EXPECT_EQ(e.correctCount(), answers);
-  ASSERT_EQ(a, Advance::HandOverPass);
-  std::vector<std::string> calls;
-  const shell::CertificateCalls library{
-      [&calls](int first) { calls.push_back("show " + std::to_string(first)); },
-      [&calls] { calls.push_back("register"); }};
-  EXPECT_TRUE(e.HandOver(library));
-  // A second hand-over registers again as a repeat where the row says so.
-  const bool repeats = r.settings.handOverRepeats;
-  EXPECT_EQ(e.HandOver(library), repeats);
-  e.HandOverOnQuit(library);
-  EXPECT_EQ(calls, repeats ? (std::vector<std::string>{"show 1", "register", "show 0", "register"})
-                           : (std::vector<std::string>{"show 1", "register"}));
-  EXPECT_EQ(e.FinishCertification(), Advance::Completed);
-}
-
-// Stopping at the early pass hands it over; a pass pending at the last
-// shown answer names the certificate on Submit where the tutor does.
-TEST_P(SessionTable, PassPendingAtTheLastShownAnswer) {
-  const Row& r = GetParam();
-  SessionEngine stop(r.settings);
-  stop.StartCertification();
-  Next(stop, r);
-  while (!stop.EarlyPassDue()) {
-    stop.Right();
-    if (stop.EarlyPassDue()) break;
-    if (stop.lastStep()) {
-      ASSERT_EQ(Next(stop, r), Advance::NextQuestion);
-    } else {
-      stop.NextStep();
-    }
-  }
-  EXPECT_TRUE(stop.EarlyPassAnswered(false));
-  EXPECT_TRUE(stop.passPending());
-
-  SessionEngine e(r.settings);
-  e.StartCertification();
-  Next(e, r);
-  e.EarlyPassAnswered(true);  // the pass was earned earlier in the set
-  while (!(e.lastQuestion() && e.lastStep())) {
-    if (e.lastStep())
-      Next(e, r);
-    else
-      e.NextStep();
-    if (!e.lastStep()) {
-      EXPECT_EQ(e.CaptionAfterShownAnswer(), r.settings.nextStepCaption);
-    }
-  }
-  EXPECT_EQ(e.CaptionAfterShownAnswer(), r.lastCaption);
-  if (r.lastCaption == shell::kCertificateCaption) {
-    EXPECT_EQ(e.MoveOn(r.lastCaption), Advance::HandOverPass);
-  }
-}
-
-TEST_P(SessionTable, OneStrikeTooManyEndsTheCertification) {
-  const Row& r = GetParam();
-  SessionEngine e(r.settings);
-  e.StartCertification();
-  Next(e, r);
-  for (int k = 1; k <= r.settings.strikesAllowed; ++k) {
-    EXPECT_EQ(e.Wrong(), Response::WrongBox) << "strike " << k;
-    EXPECT_EQ(e.strikes(), k);
-    EXPECT_EQ(e.CaptionAfterShownAnswer(),
-              e.lastStep() ? r.settings.nextProblemCaption : r.settings.nextStepCaption);
-    ASSERT_NE(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
-    if (e.step() == 1 && e.question() > 1) e.SetSteps(r.steps);
-  }
-  const Response last = e.Wrong();
-  if (r.settings.strikeOut == StrikeOut::AtStrike) {
-    EXPECT_EQ(last, Response::StruckOut);
-  } else {
-    EXPECT_EQ(last, Response::WrongBox);
-    EXPECT_EQ(e.MoveOn(e.CaptionAfterShownAnswer()), Advance::Failed);
-  }
-  EXPECT_FALSE(e.EarlyPassDue());
-  EXPECT_FALSE(e.pass().passedThisRun);
-  const auto judged =
-      e.Judged("q", "7", platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
-  EXPECT_EQ(judged.mode, "certification");
-  EXPECT_EQ(judged.strikes, r.settings.strikesAllowed + 1);
-  EXPECT_EQ(judged.problem, e.question());
-  EXPECT_EQ(judged.step, e.step());
-  EXPECT_EQ(judged.correctCount, 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryTutor, SessionTable, ::testing::ValuesIn(Rows()),
-                         [](const ::testing::TestParamInfo<Row>& row) {
-                           return row.param.settings.tutor;
-                         });
+// The shell's own row, as a tutor that changes nothing of it would run.
+INSTANTIATE_TEST_SUITE_P(Default, SessionWalk,
+                         ::testing::Values(shell::testing::SessionFigures{
+                             "default", SessionSettings{}, 3, 5, 3, 3, {5, 1}, "&Certificate"}),
+                         shell::testing::WalkName);
 
 // Where the row counts a wrong try only when its box is left by Try Again,
 // a box left for a hint keeps the count.
@@ -832,20 +428,29 @@ TEST(SessionEngine, APassTheSetsEndEarnsShowsAsARepeatWhereTheRowSaysSo) {
   }
 }
 
-// A registration the library could not make leaves the pass to register:
-// the next hand-over (on quitting) tries again.
+// A registration the library could not make (the records were busy) leaves
+// the pass to register: the next hand-over (on quitting) tries again. The
+// answer comes from the tutor's registration call, under either name.
 TEST(SessionEngine, AFailedRegistrationIsHandedOverAgain) {
-  SessionEngine e(Base("t", 5, 2, 3));
-  Library ledger;
-  ledger.registers = false;
-  e.StartCertification();
-  e.EarlyPassAnswered(true);
-  EXPECT_TRUE(e.HandOver(ledger.Calls(true)));
-  EXPECT_TRUE(e.passPending());
-  ledger.registers = true;
-  e.HandOverOnQuit(ledger.Calls(true));
-  EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 1", "register"}));
-  EXPECT_TRUE(e.pass().registered);
+  for (const bool answeredByRecord : {false, true}) {
+    SCOPED_TRACE(answeredByRecord ? "record" : "tryRecord");
+    SessionEngine e(Base("t", 5, 2, 3));
+    Library ledger;
+    auto calls = [&] {
+      shell::CertificateCalls c = ledger.Calls(true);
+      if (answeredByRecord) c.record = std::exchange(c.tryRecord, nullptr);
+      return c;
+    };
+    ledger.registers = false;
+    e.StartCertification();
+    e.EarlyPassAnswered(true);
+    EXPECT_TRUE(e.HandOver(calls()));
+    EXPECT_TRUE(e.passPending());
+    ledger.registers = true;
+    e.HandOverOnQuit(calls());
+    EXPECT_EQ(ledger.Take(), (Calls{"show 1", "register", "show 1", "register"}));
+    EXPECT_TRUE(e.pass().registered);
+  }
 }
 
 TEST(SessionEngine, PracticeKeepsItsRightAnswersFromSetToSetWhereTheRowSaysSo) {

@@ -343,7 +343,7 @@ class SessionWindow : public forms::Form {
   }
 };
 
-// A box that is a child of the main window, as a Part places it, stands at
+// A box placed as a child of the main window (the chart tutors' way) stands at
 // its design place scaled inside the main window's work area (below the tool
 // bar), over the session windows, and still waits for one of its buttons.
 TEST_F(ShellFormsTest, AWrongBoxInTheMainWindowStandsInItsWorkArea) {

@@ -134,7 +134,7 @@ bool parse_times(const std::string& text, Times* t, std::string* error) {
 
 }  // namespace
 
-ParseResult parse_arguments(const std::vector<std::string>& args, ClassSpec* spec,
+ParseResult parse_arguments(const std::vector<std::string>& args, ClassPlan* plan,
                             std::string* error) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -149,25 +149,25 @@ ParseResult parse_arguments(const std::vector<std::string>& args, ClassSpec* spe
     std::string v;
     if (a == "--help" || a == "-h") return ParseResult::Help;
     if (a == "--out") {
-      if (!value(&spec->out)) return ParseResult::Error;
+      if (!value(&plan->out)) return ParseResult::Error;
     } else if (a == "--demo") {
-      spec->professors.push_back(demo_professor());
+      plan->professors.push_back(demo_professor());
     } else if (a == "--professor") {
       Professor p;
       if (!value(&v) || !parse_professor(v, &p, error)) return ParseResult::Error;
-      spec->professors.push_back(p);
+      plan->professors.push_back(p);
     } else if (a == "--student") {
       Student s;
       if (!value(&v) || !parse_student(v, &s, error)) return ParseResult::Error;
-      spec->students.push_back(s);
+      plan->students.push_back(s);
     } else if (a == "--slot") {
       Slot s;
       if (!value(&v) || !parse_slot(v, &s, error)) return ParseResult::Error;
-      spec->cert_slots.push_back(s);
+      plan->cert_slots.push_back(s);
     } else if (a == "--times") {
       Times t;
       if (!value(&v) || !parse_times(v, &t, error)) return ParseResult::Error;
-      spec->times.push_back(t);
+      plan->times.push_back(t);
     } else if (a == "--timehub") {
       if (!value(&v)) return ParseResult::Error;
       const auto parts = split(v, '|');
@@ -175,14 +175,14 @@ ParseResult parse_arguments(const std::vector<std::string>& args, ClassSpec* spe
         *error = "--timehub wants TYPE[|ADDRESS[|TIMEOUT]]: " + v;
         return ParseResult::Error;
       }
-      spec->has_timehub = true;
-      spec->timehub.server_type = parts[0];
-      if (parts.size() > 1) spec->timehub.address = parts[1];
-      if (parts.size() > 2) spec->timehub.timeout = parts[2];
+      plan->has_timehub = true;
+      plan->timehub.server_type = parts[0];
+      if (parts.size() > 1) plan->timehub.address = parts[1];
+      if (parts.size() > 2) plan->timehub.timeout = parts[2];
     } else if (a == "--data-root") {
-      if (!value(&spec->data_root)) return ParseResult::Error;
-      if (!spec->data_root.empty() && spec->data_root.back() != '\\')
-        spec->data_root.push_back('\\');
+      if (!value(&plan->data_root)) return ParseResult::Error;
+      if (!plan->data_root.empty() && plan->data_root.back() != '\\')
+        plan->data_root.push_back('\\');
     } else if (a == "--damage") {
       if (!value(&v)) return ParseResult::Error;
       bool known = false;
@@ -191,23 +191,23 @@ ParseResult parse_arguments(const std::vector<std::string>& args, ClassSpec* spe
         *error = "unknown damage: " + v + " (see --help)";
         return ParseResult::Error;
       }
-      spec->damage.push_back(v);
+      plan->damage.push_back(v);
     } else if (a == "--no-enroll") {
-      spec->enroll = false;
+      plan->enroll = false;
     } else if (a == "--no-none") {
-      spec->none_entry = false;
+      plan->none_entry = false;
     } else if (a == "--userid") {
-      spec->user_ids = true;
+      plan->user_ids = true;
     } else if (a == "--force") {
-      spec->force = true;
+      plan->force = true;
     } else if (a == "--if-missing") {
-      spec->if_missing = true;
+      plan->if_missing = true;
     } else {
       *error = "unknown argument: " + a + " (see --help)";
       return ParseResult::Error;
     }
   }
-  if (spec->out.empty()) {
+  if (plan->out.empty()) {
     *error = "--out FOLDER is required (see --help)";
     return ParseResult::Error;
   }

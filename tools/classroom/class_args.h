@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "tools/classroom/class_spec.h"
+#include "tools/classroom/class_plan.h"
 
 namespace classroom {
 
 enum class ParseResult { Run, Help, Error };
 
-// Reads the arguments (argv[1..]) into a spec; Error with a message.
-ParseResult parse_arguments(const std::vector<std::string>& args, ClassSpec* spec,
+// Reads the arguments (argv[1..]) into a plan; Error with a message.
+ParseResult parse_arguments(const std::vector<std::string>& args, ClassPlan* plan,
                             std::string* error);
 
 // The --help text.

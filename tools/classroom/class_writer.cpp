@@ -48,7 +48,7 @@ class InFolder {
 
 class Writer {
  public:
-  Writer(const ClassSpec& spec, std::string* error) : spec_(spec), error_(error) {}
+  Writer(const ClassPlan& plan, std::string* error) : plan_(plan), error_(error) {}
 
   bool run() {
     return switch_files() && path_files() && section_file() && master_file() && gradebooks() &&
@@ -68,19 +68,19 @@ class Writer {
   }
 
   std::string instructor_dir(const Professor& p) const {
-    return spec_.data_root + "HELP\\HELP\\" + p.directory;
+    return plan_.data_root + "HELP\\HELP\\" + p.directory;
   }
   // The gradebook as the files inside the folder name it (relative).
   std::string gradebook(const Professor& p) const {
     return ledger::gradebook_path("HELP\\HELP\\" + p.directory, ledger::name_code(p.name));
   }
   const Professor* professor(const std::string& name) const {
-    for (const auto& p : spec_.professors)
+    for (const auto& p : plan_.professors)
       if (p.name == name) return &p;
     return nullptr;
   }
   const Student* student(const std::string& code) const {
-    for (const auto& s : spec_.students)
+    for (const auto& s : plan_.students)
       if (s.code == code) return &s;
     return nullptr;
   }
@@ -93,15 +93,15 @@ class Writer {
   }
 
   bool switch_files() {
-    if (spec_.enroll && !text_file("ENROLL.SW", "")) return false;
+    if (plan_.enroll && !text_file("ENROLL.SW", "")) return false;
     if (!text_file("ZEPH.SW", "")) return false;
-    if (spec_.user_ids && !text_file("userid.sw", "")) return false;
-    if (spec_.has_timehub) {
-      std::string ini = "[Network]\r\nServerType=" + spec_.timehub.server_type + "\r\n";
-      if (!spec_.timehub.address.empty())
-        ini += "ServerIPAddress=" + spec_.timehub.address + "\r\n";
+    if (plan_.user_ids && !text_file("userid.sw", "")) return false;
+    if (plan_.has_timehub) {
+      std::string ini = "[Network]\r\nServerType=" + plan_.timehub.server_type + "\r\n";
+      if (!plan_.timehub.address.empty())
+        ini += "ServerIPAddress=" + plan_.timehub.address + "\r\n";
       ini += "OptionalPorts=13\r\n";
-      if (!spec_.timehub.timeout.empty()) ini += "TimeOutLimit=" + spec_.timehub.timeout + "\r\n";
+      if (!plan_.timehub.timeout.empty()) ini += "TimeOutLimit=" + plan_.timehub.timeout + "\r\n";
       ini += "TimeZone=5\r\nTimeZoneDLS=5\r\n";
       if (!text_file("TIMEHUB.INI", ini)) return false;
     }
@@ -110,7 +110,7 @@ class Writer {
 
   bool path_files() {
     std::string records;
-    for (const auto& p : spec_.professors) {
+    for (const auto& p : plan_.professors) {
       auto record = ledger::make_path_record(p.name, instructor_dir(p));
       if (!record) return fail("the path record of " + p.name + " cannot be written");
       records += *record;
@@ -126,12 +126,12 @@ class Writer {
 
   bool section_file() {
     std::string text;
-    for (const auto& p : spec_.professors) {
+    for (const auto& p : plan_.professors) {
       text += p.name;
       for (const auto& s : p.sections) text += "|" + s.name;
       text += "\r\n";
     }
-    if (spec_.none_entry) text += "None of the above\r\n";
+    if (plan_.none_entry) text += "None of the above\r\n";
     return text_file("SECTION", text);
   }
 
@@ -167,7 +167,7 @@ class Writer {
   bool master_file() {
     if (ledger::create_record_file(kMasterFile) != ledger::kRecFound)
       return fail("could not create the master file");
-    for (const auto& s : spec_.students) {
+    for (const auto& s : plan_.students) {
       if (!professor(s.professor))
         return fail("the student " + s.code + " names an unknown professor");
       if (s.where != Enrolled::GradebookOnly && !save(kMasterFile, master_record(s), kMasterSize))
@@ -177,11 +177,11 @@ class Writer {
   }
 
   bool gradebooks() {
-    for (const auto& p : spec_.professors) {
+    for (const auto& p : plan_.professors) {
       const std::string book = gradebook(p);
       if (ledger::create_record_file(book.c_str()) != ledger::kRecFound)
         return fail("could not create " + book);
-      for (const auto& s : spec_.students)
+      for (const auto& s : plan_.students)
         if (s.professor == p.name && s.where != Enrolled::MasterOnly &&
             !save(book, gradebook_record(s), kGradebookSize))
           return false;
@@ -195,7 +195,7 @@ class Writer {
   }
 
   bool cert_slots() {
-    for (const auto& slot : spec_.cert_slots) {
+    for (const auto& slot : plan_.cert_slots) {
       const Student* s = student(slot.code);
       const int index = ledger::catalogue().module_index(ledger::kProductCode,
                                                          static_cast<std::uint8_t>(slot.mcode));
@@ -220,7 +220,7 @@ class Writer {
     if (ledger::create_record_file(kTimeFile) != ledger::kRecFound ||
         ledger::create_record_file("DTADDIN") != ledger::kRecFound)
       return fail("could not create the lesson-time files");
-    for (const auto& t : spec_.times)
+    for (const auto& t : plan_.times)
       if (ledger::init_info_with_params(t.code.c_str(), ledger::kProductCode, t.mcode, t.series,
                                         t.practice, t.lecture, t.certification, t.attempts) != 1)
         return fail("--times: could not store the times of " + t.code);
@@ -228,7 +228,7 @@ class Writer {
   }
 
   bool damage() {
-    for (const auto& kind : spec_.damage)
+    for (const auto& kind : plan_.damage)
       if (!damage_one(kind)) return false;
     return true;
   }
@@ -237,7 +237,7 @@ class Writer {
     std::error_code ec;
     const fs::path master = "HELP/HELP/mfile";
     const auto first_gradebook = [&]() -> std::string {
-      return spec_.professors.empty() ? std::string() : gradebook(spec_.professors.front());
+      return plan_.professors.empty() ? std::string() : gradebook(plan_.professors.front());
     };
     if (kind == "no-master") return remove(master);
     if (kind == "empty-master") return fs::resize_file(master, 0, ec), !ec || fail("empty-master");
@@ -308,34 +308,34 @@ class Writer {
     return windows;
   }
 
-  const ClassSpec& spec_;
+  const ClassPlan& plan_;
   std::string* error_;
 };
 
 }  // namespace
 
-bool write_class_folder(const ClassSpec& spec, std::string* error) {
+bool write_class_folder(const ClassPlan& plan, std::string* error) {
   std::error_code ec;
-  const fs::path out = fs::absolute(spec.out, ec);
+  const fs::path out = fs::absolute(plan.out, ec);
   fs::create_directories(out, ec);
   if (ec || !fs::is_directory(out)) {
-    *error = "could not create the folder " + spec.out;
+    *error = "could not create the folder " + plan.out;
     return false;
   }
-  if (spec.if_missing && fs::exists(out / "DBPATH.ENC")) return true;
-  if (!spec.force && fs::directory_iterator(out) != fs::directory_iterator()) {
-    *error = "the folder " + spec.out + " is not empty (use --force to write into it)";
+  if (plan.if_missing && fs::exists(out / "DBPATH.ENC")) return true;
+  if (!plan.force && fs::directory_iterator(out) != fs::directory_iterator()) {
+    *error = "the folder " + plan.out + " is not empty (use --force to write into it)";
     return false;
   }
-  for (std::size_t i = 0; i < spec.professors.size(); ++i)
+  for (std::size_t i = 0; i < plan.professors.size(); ++i)
     for (std::size_t j = 0; j < i; ++j)
-      if (spec.professors[i].name == spec.professors[j].name ||
-          spec.professors[i].directory == spec.professors[j].directory) {
-        *error = "two professors share a name or a folder: " + spec.professors[i].name;
+      if (plan.professors[i].name == plan.professors[j].name ||
+          plan.professors[i].directory == plan.professors[j].directory) {
+        *error = "two professors share a name or a folder: " + plan.professors[i].name;
         return false;
       }
   InFolder inside(out);
-  return Writer(spec, error).run();
+  return Writer(plan, error).run();
 }
 
 }  // namespace classroom

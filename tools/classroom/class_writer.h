@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "tools/classroom/class_spec.h"
+#include "tools/classroom/class_plan.h"
 
 namespace classroom {
 
 // Writes the folder; false with a message in `error` on failure.
-bool write_class_folder(const ClassSpec& spec, std::string* error);
+bool write_class_folder(const ClassPlan& plan, std::string* error);
 
 }  // namespace classroom

@@ -10,9 +10,9 @@
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  classroom::ClassSpec spec;
+  classroom::ClassPlan plan;
   std::string error;
-  switch (classroom::parse_arguments(args, &spec, &error)) {
+  switch (classroom::parse_arguments(args, &plan, &error)) {
     case classroom::ParseResult::Help:
       std::fputs(classroom::usage().c_str(), stdout);
       return 0;
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     case classroom::ParseResult::Run:
       break;
   }
-  if (!classroom::write_class_folder(spec, &error)) {
+  if (!classroom::write_class_folder(plan, &error)) {
     std::fprintf(stderr, "classroom: %s\n", error.c_str());
     return 1;
   }

@@ -14,7 +14,9 @@
 // (for people to look through; nothing compares them). With --xvfb, each
 // screen class runs on an X server of its own of that size (Xvfb, on a free
 // display number), as a student's real display; without Xvfb the run is
-// skipped (exit code 77) with a line that says so.
+// skipped (exit code 77) with a line that says so. The X runs have a window
+// manager (openbox) on their server, as a student's desktop has: title bars,
+// the room they take, and the minimize button of every window.
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -36,9 +38,11 @@ namespace {
 using namespace layoutcheck;
 namespace kit = launcher::kit;
 
-// The five standard screen classes and one that must be snapped.
-const std::vector<std::string> kScreens = {"640x480@15", "800x600@15",  "1024x768@15",
-                                           "800x600@12", "1024x768@12", "1366x768@15"};
+// The five standard screen classes and three that must be snapped (a wide
+// laptop's, and today's larger screens).
+const std::vector<std::string> kScreens = {"640x480@15",   "800x600@15",  "1024x768@15",
+                                           "800x600@12",   "1024x768@12", "1366x768@15",
+                                           "1920x1080@15", "2560x1440@12"};
 
 struct Options {
   std::string program;
@@ -131,8 +135,10 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   const bool setup = walk.program == "setupwizard";
   fs::path program = walk.program == "launcher" ? suite.launcher()
                      : setup                    ? fs::path(LAYOUTWALK_SETUP)
-                                                : suite.programFolder / walk.program;
-  if (walk.program != "launcher" && !setup)
+                                                : suite.programFolder / runName(walk);
+  if (walk.shortTest)
+    kit::addShortStarter(suite, walk.program, walk.shortLesson);
+  else if (walk.program != "launcher" && !setup)
     fs::copy_file(kit::buildSuiteFolder() / walk.program, program);
   std::vector<std::string> answers = walk.answers;
   QStringList args;
@@ -168,10 +174,13 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     fs::create_directories(suite.root / "tmp");
     fs::create_directories(suite.root / "run");
     fs::permissions(suite.root / "run", fs::perms::owner_all);
-    extra << "TMPDIR=" + root + "/tmp" << "HOME=" + root + "/home"
+    extra << "TMPDIR=" + root + "/tmp"
+          << "HOME=" + root + "/home"
           << "XDG_DATA_HOME=" + root + "/home/.local/share"
-          << "XDG_CONFIG_HOME=" + root + "/home/.config" << "XDG_DATA_DIRS=" + root + "/usr/share"
-          << "XDG_CONFIG_DIRS=" + root + "/etc/xdg" << "XDG_DESKTOP_DIR=" + root + "/home/Desktop"
+          << "XDG_CONFIG_HOME=" + root + "/home/.config"
+          << "XDG_DATA_DIRS=" + root + "/usr/share"
+          << "XDG_CONFIG_DIRS=" + root + "/etc/xdg"
+          << "XDG_DESKTOP_DIR=" + root + "/home/Desktop"
           << "XDG_RUNTIME_DIR=" + root + "/run";
   }
   if (!walk.pause.empty()) extra << "MARLOWICK_SCRIPT_PAUSE=" + QString::fromStdString(walk.pause);
@@ -204,7 +213,10 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   RunOutcome outcome;
   outcome.ran = r.finished && r.exitCode == 0;
   outcome.output = r.output;
-  outcome.report = readReport(report, walk.program, screen);
+  // A program in its short test mode runs as its copy "<program>-short".
+  outcome.report =
+      readReport(report, walk.shortTest ? walk.program + "-short" : runName(walk), screen);
+  for (Finding& f : outcome.report.findings) f.program = walk.program;
   return outcome;
 }
 
@@ -227,6 +239,13 @@ int main(int argc, char** argv) {
   if (o.xvfb && !XServer::available()) {
     std::printf("SKIPPED: Xvfb is not installed, so %s's walk cannot run on an X server\n",
                 o.program.c_str());
+    return 77;
+  }
+  if (o.xvfb && !XServer::managerAvailable()) {
+    std::printf(
+        "SKIPPED: openbox is not installed, so %s's walk cannot run under a window "
+        "manager\n",
+        o.program.c_str());
     return 77;
   }
   fs::create_directories(o.out);
@@ -302,8 +321,8 @@ int main(int argc, char** argv) {
   if (o.screens == kScreens)
     for (const Pattern& p : intended)
       if (p.fields[0] == o.program && !intendedUsed.count(p.line))
-        std::printf("note: intended.txt line %d matches nothing any more: %s | %s | %s\n",
-                    p.line, p.fields[0].c_str(), p.fields[2].c_str(), p.fields[4].c_str());
+        std::printf("note: intended.txt line %d matches nothing any more: %s | %s | %s\n", p.line,
+                    p.fields[0].c_str(), p.fields[2].c_str(), p.fields[4].c_str());
   std::printf("all findings: %s\n", (o.out / (o.program + ".txt")).c_str());
   // Pictures are for people: a run that takes them fails nothing.
   if (!o.shots.empty()) return 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,6 +19,51 @@ std::vector<std::string> split(const std::string& s, char sep) {
   while (std::getline(in, part, sep)) out.push_back(part);
   if (!s.empty() && s.back() == sep) out.emplace_back();
   return out;
+}
+
+// Calls `row` with the line number and the fields (separated by `|`) of each
+// line of `in` that is neither blank nor a comment.
+void forEachRow(std::istream& in,
+                const std::function<void(int, const std::vector<std::string>&)>& row) {
+  int number = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++number;
+    const std::string line = trimmed(raw);
+    if (line.empty() || line[0] == '#') continue;
+    row(number, split(line, '|'));
+  }
+}
+
+bool namesProgram(const std::string& patterns, const std::string& program) {
+  for (const std::string& p : split(patterns, ','))
+    if (::fnmatch(trimmed(p).c_str(), program.c_str(), 0) == 0) return true;
+  return false;
+}
+
+void addStep(Walk& walk, const std::string& step) {
+  walk.steps.push_back(step);
+  if (step.rfind("layout ", 0) == 0) walk.states.push_back(trimmed(step.substr(7)));
+}
+
+// A step or an answer of a table row's STEPS.
+void addItem(Walk& walk, const std::string& item) {
+  if (item.rfind("answer ", 0) == 0)
+    walk.answers.push_back(trimmed(item.substr(7)));
+  else if (!item.empty())
+    addStep(walk, item);
+}
+
+void readTable(Walk& walk, const fs::path& file) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("no walk table " + file.string());
+  forEachRow(in, [&](int number, const std::vector<std::string>& f) {
+    if (f.size() != 3)
+      throw std::runtime_error(file.string() + ":" + std::to_string(number) +
+                               ": a row is PROGRAMS | STATE | STEPS");
+    if (!namesProgram(f[0], walk.program)) return;
+    for (const std::string& item : split(f[2], ';')) addItem(walk, trimmed(item));
+    if (const std::string state = trimmed(f[1]); !state.empty()) addStep(walk, "layout " + state);
+  });
 }
 
 }  // namespace
@@ -44,6 +90,8 @@ Walk readWalk(const fs::path& file, const std::string& program) {
     const std::string rest = blank == std::string::npos ? "" : trimmed(line.substr(blank));
     if (verb == "module") {
       walk.module = std::atoi(rest.c_str());
+    } else if (verb == "as") {
+      walk.installedAs = rest;
     } else if (verb == "args") {
       std::istringstream words(rest);
       for (std::string w; words >> w;) walk.args.push_back(w);
@@ -53,9 +101,13 @@ Walk readWalk(const fs::path& file, const std::string& program) {
       walk.seed = rest;
     } else if (verb == "pause") {
       walk.pause = rest;
+    } else if (verb == "short") {
+      walk.shortTest = true;
+      walk.shortLesson = rest == "lesson";
+    } else if (verb == "table") {
+      readTable(walk, file.parent_path() / rest);
     } else if (verb == "step") {
-      walk.steps.push_back(rest);
-      if (rest.rfind("layout ", 0) == 0) walk.states.push_back(trimmed(rest.substr(7)));
+      addStep(walk, rest);
     } else if (verb == "answer") {
       walk.answers.push_back(rest);
     } else {
@@ -100,23 +152,18 @@ Report readReport(const fs::path& file, const std::string& program, const std::s
 std::vector<Pattern> readPatterns(const fs::path& file, std::string& error) {
   std::vector<Pattern> out;
   std::ifstream in(file);
-  int number = 0;
-  for (std::string raw; std::getline(in, raw);) {
-    ++number;
-    const std::string line = trimmed(raw);
-    if (line.empty() || line[0] == '#') continue;
-    const std::vector<std::string> f = split(line, '|');
-    Pattern p;
-    p.line = number;
+  forEachRow(in, [&](int number, const std::vector<std::string>& f) {
     if (f.size() != 7 || trimmed(f[6]).empty()) {
       error += file.string() + ":" + std::to_string(number) +
                ": a pattern has six fields and a reason, separated by |\n";
-      continue;
+      return;
     }
+    Pattern p;
+    p.line = number;
     for (int i = 0; i < 6; ++i) p.fields[i] = trimmed(f[static_cast<std::size_t>(i)]);
     p.reason = trimmed(f[6]);
     out.push_back(std::move(p));
-  }
+  });
   return out;
 }
 

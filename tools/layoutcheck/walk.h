@@ -15,6 +15,9 @@ namespace fs = std::filesystem;
 //   module N        the index program's module button that starts the program
 //                   (signed in as a new student); without it the program
 //                   starts alone with `args`
+//   as NAME         the program is installed under the program name NAME
+//                   (the name a module button starts; a program the menu has
+//                   no button of its own for takes a name the suite leaves free)
 //   args WORDS      the program's command line (blank-separated)
 //   runs N          the program runs N times one after the other, each run
 //                   taking the answers where the one before stopped (a setup
@@ -24,11 +27,27 @@ namespace fs = std::filesystem;
 //                   long walk takes a short one)
 //   step STEP       a step of the window script (steps run in file order)
 //   answer LINE     a line of the answers file (answers are taken in file order)
+//   short [lesson]  the program runs in its short test mode (a certification
+//                   of one problem): the short-test token after the index
+//                   program's arguments, or for a lesson as its command line
+//   table FILE      the rows of the family's table FILE (beside the walk file)
+//                   that name this program, in the table's order, in place
+//                   of this line
+//
+// A family's table drives the walks of its programs: one row a state,
+//   PROGRAMS | STATE | STEPS
+// PROGRAMS a comma-separated list of patterns (with * and ?) of the program
+// names the row is for; STEPS the items that reach the state from the row
+// before, separated by `;`, each a window-script step or `answer LINE`; then
+// the check looks at the windows as `layout STATE` (an empty STATE: the row
+// only moves on).
 struct Walk {
   std::string program;
   int module = -1;
+  std::string installedAs;  // empty: the program's own name
   std::vector<std::string> args;
   int runs = 1;
+  bool shortTest = false, shortLesson = false;
   std::string seed = "7";
   std::string pause;  // empty: the script's own
   std::vector<std::string> steps;
@@ -39,6 +58,10 @@ Walk readWalk(const fs::path& file, const std::string& program);
 // A line without its leading and trailing blanks (the walk files' and the
 // desktop check's cases').
 std::string trimmed(const std::string& s);
+// The name the program runs under (and writes its reports as).
+inline const std::string& runName(const Walk& walk) {
+  return walk.installedAs.empty() ? walk.program : walk.installedAs;
+}
 // The script as MARLOWICK_SCRIPT takes it.
 std::string scriptOf(const Walk& walk);
 

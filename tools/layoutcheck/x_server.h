@@ -1,7 +1,9 @@
 #pragma once
 // An X server of the walk's own (Xvfb) for running a walk on a real display:
 // it takes the first free display number itself (-displayfd), so that runs
-// side by side never share one, and it ends with the object.
+// side by side never share one, and it ends with the object. A window
+// manager (openbox) runs on it, started once the server accepts connections
+// and ready before the constructor returns.
 #include <QProcess>
 #include <string>
 
@@ -11,6 +13,8 @@ class XServer {
  public:
   // Whether Xvfb can be started at all (it is on the search path).
   static bool available();
+  // Whether the window manager can be started (openbox is on the search path).
+  static bool managerAvailable();
   // Starts a server with one screen of WIDTHxHEIGHT pixels; see ok() and error().
   XServer(int width, int height);
   ~XServer();
@@ -23,7 +27,9 @@ class XServer {
   const std::string& error() const { return error_; }
 
  private:
+  void startManager();
   QProcess process_;
+  QProcess manager_;
   std::string display_, error_;
 };
 

@@ -17,6 +17,7 @@ InstalledSuite::~InstalledSuite() {
   if (root.empty()) return;
   std::error_code ignored;
   fs::remove_all(root, ignored);
+  fs::remove_all(runtimeDir, ignored);
 }
 
 QStringList InstalledSuite::environment(const QStringList& extra) const {
@@ -49,6 +50,16 @@ fs::path buildSuiteFolder() {
 
 fs::path testModuleProgram() { return LAUNCHER_TESTMODULE; }
 
+fs::path runtimeFolderBeside(const fs::path& root) {
+  // On tmpfs, as a student's runtime folder is: the programs' window table and
+  // shared records then never wait for a disk that other tests keep busy.
+  if (std::error_code error; fs::is_directory("/dev/shm", error)) {
+    std::string pattern = "/dev/shm/marlowick-run-" + root.filename().string() + "-XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) return pattern;
+  }
+  return root / "runtime";
+}
+
 void install(InstalledSuite& suite, const std::vector<std::string>& modules, bool withClassFolder,
              const std::vector<std::string>& leaveOut) {
   char pattern[] = "/tmp/launcher-suite-XXXXXX";
@@ -56,7 +67,7 @@ void install(InstalledSuite& suite, const std::vector<std::string>& modules, boo
   suite.root = pattern;
   suite.programFolder = suite.root / "Program Files" / "Marlowick Suite";
   suite.classFolder = suite.root / "class";
-  suite.runtimeDir = suite.root / "runtime";
+  suite.runtimeDir = runtimeFolderBeside(suite.root);
   suite.answers = suite.root / "answers.txt";
   suite.transcript = suite.root / "transcript.jsonl";
   suite.moduleOut = suite.root / "module.txt";

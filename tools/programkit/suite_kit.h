@@ -23,7 +23,7 @@ struct InstalledSuite {
   fs::path classFolder;    // the working directory of the run
   fs::path answers, transcript, moduleOut;
   std::string segment;  // a shared student record of this run alone
-  fs::path runtimeDir;  // a window registry of this run alone
+  fs::path runtimeDir;  // a window registry of this run alone (on tmpfs where there is one)
 
   InstalledSuite() = default;
   InstalledSuite(const InstalledSuite&) = delete;
@@ -42,6 +42,9 @@ QProcessEnvironment processEnvironment(const InstalledSuite& suite, const QStrin
 // The program folder of the build ($MARLOWICK_SUITE), and the test module.
 fs::path buildSuiteFolder();
 fs::path testModuleProgram();
+// A new runtime folder for a run whose files live under `root`: on tmpfs
+// (/dev/shm) where there is one, else root/runtime.
+fs::path runtimeFolderBeside(const fs::path& root);
 
 // Installs a copy. `modules` are program names ("sigmachart") that get the test
 // module. With a class folder (the embedded default one of the build, when it

@@ -22,11 +22,13 @@ std::vector<std::string> newStudentSignIn() {
 
 namespace {
 
-// The suite installed with `program` copied under "<program>-short" and a
-// starter under its own name that runs the copy with `arguments`.
-void installStarter(InstalledSuite& suite, const std::string& program,
-                    const std::string& arguments) {
-  install(suite, {}, true);
+constexpr const char* kTutorShortArguments = "\"$@\" 'XHGWS|PXP'";
+constexpr const char* kLessonShortArguments = "'XHGWS|PXP'";
+
+// `program` copied under "<program>-short" and a starter under its own name
+// that runs the copy with `arguments`.
+void writeStarter(const InstalledSuite& suite, const std::string& program,
+                  const std::string& arguments) {
   const fs::path copy = suite.programFolder / (program + "-short");
   fs::copy_file(buildSuiteFolder() / program, copy);
   const fs::path starter = suite.programFolder / program;
@@ -36,18 +38,21 @@ void installStarter(InstalledSuite& suite, const std::string& program,
 
 }  // namespace
 
+void addShortStarter(const InstalledSuite& suite, const std::string& program, bool lesson) {
+  writeStarter(suite, program, lesson ? kLessonShortArguments : kTutorShortArguments);
+}
+
 void installTutor(InstalledSuite& suite, const std::string& program, bool shortMode) {
-  if (shortMode) {
-    // A tutor takes the short-test token after the index program's own.
-    installStarter(suite, program, "\"$@\" 'XHGWS|PXP'");
-    return;
-  }
   install(suite, {}, true);
-  fs::copy_file(buildSuiteFolder() / program, suite.programFolder / program);
+  if (shortMode)
+    addShortStarter(suite, program, false);
+  else
+    fs::copy_file(buildSuiteFolder() / program, suite.programFolder / program);
 }
 
 void installShortLesson(InstalledSuite& suite, const std::string& program) {
-  installStarter(suite, program, "'XHGWS|PXP'");
+  install(suite, {}, true);
+  addShortStarter(suite, program, true);
 }
 
 std::vector<QJsonObject> Records::of(const std::string& kind) const {

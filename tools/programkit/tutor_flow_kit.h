@@ -28,6 +28,11 @@ void installTutor(InstalledSuite& suite, const std::string& program, bool shortM
 // name starts a copy of it with the short-test token as the whole command
 // line, in place of the launch token the index program passes.
 void installShortLesson(InstalledSuite& suite, const std::string& program);
+// Puts `program` into an installed suite's program folder in its short test
+// mode: a copy under "<program>-short" and a starter under its own name that
+// runs the copy with the short-test token, after the index program's
+// arguments (a tutor) or as the whole command line (a lesson).
+void addShortStarter(const InstalledSuite& suite, const std::string& program, bool lesson);
 
 struct Records {
   std::vector<QJsonObject> all;

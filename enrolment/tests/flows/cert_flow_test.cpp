@@ -48,7 +48,7 @@ class Certificates : public flows::ClassFolder {
       s.code = code;
       s.professor = "Pat Demo";
       s.section = "102";
-      spec_.students.push_back(s);
+      plan_.students.push_back(s);
     }
     print_dir_ = root_ / "printed";
     ::setenv("MARLOWICK_PRINT_TO", print_dir_.c_str(), 1);
@@ -117,7 +117,7 @@ struct SlotCase {
 class Registration : public Certificates, public ::testing::WithParamInterface<SlotCase> {};
 
 TEST_P(Registration, SlotTable) {
-  spec_.cert_slots.push_back({"S100", 1, kModule, GetParam().before});
+  plan_.cert_slots.push_back({"S100", 1, kModule, GetParam().before});
   write_class();
   scratch::write_file(marker(), "untouched\r\n");
   answers({"OK"});
@@ -159,6 +159,9 @@ TEST_F(Certificates, RegisteringTwice) {
   EXPECT_EQ(slot(0), first);
 }
 
+// A gradebook held by another for longer than the wait: the box says that
+// the records are busy and to try again, and the caller is told that the
+// registration did not happen.
 TEST_F(Certificates, GradebookThatCannotBeWrittenShowsItsMessage) {
   write_class();
   scratch::write_file(marker(), "untouched\r\n");
@@ -170,9 +173,17 @@ TEST_F(Certificates, GradebookThatCannotBeWrittenShowsItsMessage) {
   register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
   reader.close();
   EXPECT_TRUE(was_shown("Cannot access gradebook record!")) << transcript_text();
+  EXPECT_TRUE(was_shown("The class records are busy just now. Please try again in a moment."));
   EXPECT_FALSE(was_shown("Your certificate is now registered for "));
+  EXPECT_EQ(certificate_results(), std::vector<std::string>{"register_cert_code records busy"});
+  EXPECT_EQ(cert_code_registered(), 0);
   EXPECT_EQ(slurp(marker()), "untouched\r\n");
   EXPECT_EQ(slot(0), 0u);
+  // Once the gradebook is free, the registration is made.
+  answers({"OK"});
+  register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
+  EXPECT_EQ(cert_code_registered(), 1);
+  EXPECT_EQ(slot(0), static_cast<std::uint32_t>(get_time()));
 }
 
 // The instructor's folder cannot be written while the gradebook in it can:
@@ -187,8 +198,10 @@ TEST_F(Certificates, ClassFolderThatCannotBeWrittenIsSaidPlainly) {
   answers({"OK"});
   register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
   folder.restore();
+  // The folder by its full name, though the class names it relative to the
+  // current folder.
   const std::string windows_folder =
-      gradebook_of("Pat Demo").substr(0, gradebook_of("Pat Demo").rfind('\\') + 1);
+      platform::paths::windowsPath(fs::path(book).parent_path().string() + "/");
   EXPECT_TRUE(
       was_shown("The class folder " + windows_folder + " cannot be written; ask your instructor."))
       << transcript_text();
@@ -207,7 +220,7 @@ TEST_F(Certificates, StudentWithoutMasterRecord) {
 }
 
 TEST_F(Certificates, WithoutEnrollSwitchNothingIsRegistered) {
-  spec_.enroll = false;
+  plan_.enroll = false;
   write_class();
   register_cert_code(nullptr, kProductCode, kModule, 0, "Ann Lee", "S100");
   // Nothing is shown; only the call itself is recorded.
@@ -271,7 +284,7 @@ TEST_F(Certificates, TooLongAPathGivesCouldNotOpen) {
 
 TEST_F(Certificates, PrintedLinesOnThePdf) {
   REQUIRE_PDFTOTEXT();
-  spec_.cert_slots.push_back({"S100", 0, kModule, 20250314});
+  plan_.cert_slots.push_back({"S100", 0, kModule, 20250314});
   write_class();
   char name[] = "Ann Lee   ";
   char code[] = "1O2345AB";
@@ -335,7 +348,7 @@ TEST_F(Certificates, PrintedPageIsCentredAndFillsTheSheet) {
 
 TEST_F(Certificates, BarredSlotPrintsTodaysDate) {
   REQUIRE_PDFTOTEXT();
-  spec_.cert_slots.push_back({"S100", 0, kModule, kCertSlotBarred | 20250314});
+  plan_.cert_slots.push_back({"S100", 0, kModule, kCertSlotBarred | 20250314});
   write_class();
   char name[] = "Ann Lee";
   char code[] = "12345";
@@ -359,7 +372,7 @@ TEST_F(Certificates, UnreadableRecordEndsBeforeAnyJob) {
 }
 
 TEST_F(Certificates, SeriesChoice) {
-  spec_.enroll = false;
+  plan_.enroll = false;
   write_class();
   answers({"No"});
   EXPECT_EQ(CertificationSeries(nullptr), -1);
@@ -379,7 +392,7 @@ TEST_F(Certificates, SeriesChoice) {
 
 TEST_F(Certificates, ShowCodeSaveAndPrint) {
   REQUIRE_PDFTOTEXT();
-  spec_.times.push_back({"S100", kModule, 0, 40, 25, 55, 3});
+  plan_.times.push_back({"S100", kModule, 0, 40, 25, 55, 3});
   write_class();
   const std::string data_path = platform::paths::currentDirectoryWindows() + "\\";
   const std::string file = saved_cert_file_name(kProductCode, kModule);
@@ -406,7 +419,7 @@ TEST_F(Certificates, ModuleReprintCancelled) {
 }
 
 TEST_F(Certificates, ReprintTitle) {
-  spec_.times.push_back({"S100", kModule, 0, 5, 5, 5, 1});
+  plan_.times.push_back({"S100", kModule, 0, 5, 5, 5, 1});
   write_class();
   answers({"OK", "No", "No"});
   show_cert_code(nullptr, "Ann Lee", "S100", "", kProductCode, kModule, 0, 0, 0, 0);

@@ -54,7 +54,7 @@ class DamagedRecords : public flows::ClassFolder, public ::testing::WithParamInt
       s.professor = "Pat Demo";
       s.section = "102";
       s.where = classroom::Enrolled::Both;
-      spec_.students.push_back(s);
+      plan_.students.push_back(s);
     }
   }
   void TearDown() override {

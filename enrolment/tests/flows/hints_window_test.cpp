@@ -188,7 +188,7 @@ TEST_F(ModuleWindow, TwoOwnersKeepTheirBoards) {
 }
 
 TEST_F(ModuleWindow, HelpList) {
-  spec_.enroll = false;
+  plan_.enroll = false;
   write_class();
   EXPECT_EQ(help_file_lines(".TXT"), std::vector<std::string>{"Help File Not Found!"});
   scratch::write_file("HELP.TXT", std::string(70, 'a') + "\r\nsecond line\r\n");

@@ -71,8 +71,8 @@ class ClassFolder : public ::testing::Test {
     ledger::shared_student_data() = ledger::initial_student_data();
     retry_ = ledger::set_record_retry(
         {std::chrono::milliseconds(300), std::chrono::milliseconds(20), nullptr});
-    spec_.out = (root_ / "class").string();
-    spec_.professors = {{"Pat Demo", "DEMO", {{"101", 0}, {"102", 2}, {"103", 4}}},
+    plan_.out = (root_ / "class").string();
+    plan_.professors = {{"Pat Demo", "DEMO", {{"101", 0}, {"102", 2}, {"103", 4}}},
                         {"Lee Park", "PARK", {{"2A", 1}}}};
   }
   void TearDown() override {
@@ -84,11 +84,11 @@ class ClassFolder : public ::testing::Test {
     fs::remove_all(root_, ignored);
   }
 
-  // Writes the class folder of spec_ and enters it.
+  // Writes the class folder of plan_ and enters it.
   void write_class() {
     std::string error;
-    ASSERT_TRUE(classroom::write_class_folder(spec_, &error)) << error;
-    fs::current_path(spec_.out);
+    ASSERT_TRUE(classroom::write_class_folder(plan_, &error)) << error;
+    fs::current_path(plan_.out);
   }
 
   void answers(const std::vector<QString>& lines) { platform::gui::pushAnswers(lines); }
@@ -148,7 +148,7 @@ class ClassFolder : public ::testing::Test {
   }
 
   fs::path root_;
-  classroom::ClassSpec spec_;
+  classroom::ClassPlan plan_;
 
  private:
   fs::path previous_;

@@ -35,7 +35,7 @@ class SignIn : public flows::ClassFolder {
     s.professor = professor;
     s.section = section;
     s.where = where;
-    spec_.students.push_back(s);
+    plan_.students.push_back(s);
   }
   // A file held open as another program would hold it.
   platform::SharedFile hold(const std::string& windows_path, platform::ShareAccess access) {
@@ -54,7 +54,7 @@ class SignIn : public flows::ClassFolder {
 };
 
 TEST_F(SignIn, WithoutEnrollSwitchNothingIsTouched) {
-  spec_.enroll = false;
+  plan_.enroll = false;
   write_class();
   const std::string before = slurp("HELP/HELP/mfile");
   answers(kAnnLee);
@@ -130,7 +130,7 @@ TEST_F(SignIn, CancelInTheSignInDialogRefuses) {
 }
 
 TEST_F(SignIn, EntriesThatCannotBeUsedAreAskedAgain) {
-  spec_.enroll = false;
+  plan_.enroll = false;
   write_class();
   answers({"field:First name=Ann", "field:Student code=S100", "OK",
            "OK",                                               // no last name, then its box
@@ -169,7 +169,7 @@ TEST_F(SignIn, OnlyInTheMasterFileRepairsTheGradebook) {
 TEST_F(SignIn, InBothNothingIsRepaired) {
   add_student(classroom::Enrolled::Both, "Pat Demo", "102");
   classroom::Slot slot{"S100", 2, 17, 20250101};
-  spec_.cert_slots.push_back(slot);
+  plan_.cert_slots.push_back(slot);
   write_class();
   const std::string gradebook =
       slurp(fs::path("HELP/HELP/DEMO") / ("gradeboo." + name_code("Pat Demo")));
@@ -187,7 +187,7 @@ class SignInAccess : public SignIn, public ::testing::WithParamInterface<AccessC
 
 TEST_P(SignInAccess, ErrorIsShownAndRefused) {
   add_student(classroom::Enrolled::Both);
-  spec_.damage = {GetParam().damage};
+  plan_.damage = {GetParam().damage};
   write_class();
   answers(kAnnLee);
   answers({"OK"});
@@ -212,7 +212,7 @@ TEST_F(SignIn, BusyMasterFile) {
 
 TEST_F(SignIn, BusyGradebookIsNeverOverwritten) {
   add_student(classroom::Enrolled::Both, "Pat Demo", "102");
-  spec_.cert_slots.push_back({"S100", 0, 17, 20250101});
+  plan_.cert_slots.push_back({"S100", 0, 17, 20250101});
   write_class();
   const std::string path = gradebook_of("Pat Demo");
   const fs::path native = platform::paths::nativePath(path);

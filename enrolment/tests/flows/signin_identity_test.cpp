@@ -63,7 +63,7 @@ class Identity : public flows::ClassFolder {
   }
   void enrol_mira(classroom::Enrolled where = classroom::Enrolled::Both) {
     mira_.where = where;
-    spec_.students.push_back(mira_);
+    plan_.students.push_back(mira_);
     write_class();
   }
   std::int32_t sign_in() {
@@ -191,7 +191,7 @@ class IdentityPassword : public Identity, public ::testing::WithParamInterface<b
  protected:
   void SetUp() override {
     Identity::SetUp();
-    spec_.user_ids = GetParam();
+    plan_.user_ids = GetParam();
     mira_.user_id = "mokafo";
     mira_.password = "tulip";
   }

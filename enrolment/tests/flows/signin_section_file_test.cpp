@@ -61,7 +61,7 @@ TEST_F(SectionFile, ReturningStudentDoesNotNeedIt) {
   ann.code = "S100";
   ann.professor = "Pat Demo";
   ann.section = "102";
-  spec_.students.push_back(ann);
+  plan_.students.push_back(ann);
   write_class();
   fs::remove("SECTION");
   answers(kAnnLee);

@@ -26,7 +26,7 @@ class UserIds : public flows::ClassFolder {
  protected:
   void SetUp() override {
     flows::ClassFolder::SetUp();
-    spec_.user_ids = true;
+    plan_.user_ids = true;
     classroom::Student ann;
     ann.name = "Ann Lee";
     ann.code = "S100";
@@ -34,7 +34,7 @@ class UserIds : public flows::ClassFolder {
     ann.section = "102";
     ann.user_id = "annl";
     ann.password = "tulip";
-    spec_.students.push_back(ann);
+    plan_.students.push_back(ann);
   }
   std::int32_t sign_in() {
     char name[50] = {}, code[50] = {}, path[255] = {};

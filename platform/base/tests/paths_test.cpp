@@ -78,6 +78,33 @@ TEST_F(PathsTest, WindowsPathsBecomeNativePaths) {
   for (const Case& item : cases) EXPECT_EQ(nativePath(item.windows), item.expected) << item.windows;
 }
 
+// The machine's application data lies where the variable puts it (a
+// machine-wide place for an administrator), drive C's own otherwise.
+TEST_F(PathsTest, MachineDataIsAMachineWidePlace) {
+  const std::string machine = root_.path().toStdString() + "/var-lib";
+  QDir().mkpath(QString::fromStdString(machine + "/Setup"));
+  EXPECT_EQ(nativePath("C:\\ProgramData\\x"), drive_ + "/ProgramData/x");
+  ::setenv("MARLOWICK_MACHINE_DATA", machine.c_str(), 1);
+  const std::pair<const char*, std::string> toNative[] = {
+      {"C:\\ProgramData\\setup\\record", machine + "/Setup/record"},
+      {"c:\\programdata\\", machine + "/"},
+      {"C:\\ProgramData", machine + "/"},
+      {"C:\\ProgramDataX\\y", drive_ + "/ProgramDataX/y"},
+      {"D:\\ProgramData\\y", data_ + "/marlowick/drives/d/ProgramData/y"},
+  };
+  for (const auto& [windows, native] : toNative) EXPECT_EQ(nativePath(windows), native) << windows;
+  EXPECT_EQ(windowsPath(machine + "/Setup/record"), "C:\\ProgramData\\Setup\\record");
+  EXPECT_EQ(windowsPath(machine + "/Setup/"), "C:\\ProgramData\\Setup\\");
+  EXPECT_EQ(windowsPath(machine), "C:\\ProgramData\\");
+  ::unsetenv("MARLOWICK_MACHINE_DATA");
+  // Without the variable: drive C's own while the drive is mapped, else the
+  // administrator's machine-wide place (nothing is looked at or made there).
+  EXPECT_EQ(platform::paths::machineDataFolder(), std::nullopt);
+  ::unsetenv("MARLOWICK_DRIVE_C");
+  EXPECT_EQ(platform::paths::machineDataFolder(),
+            ::geteuid() == 0 ? std::optional<std::string>("/var/lib/marlowick/") : std::nullopt);
+}
+
 TEST_F(PathsTest, UnsetDriveFolderIsCreated) {
   const std::string folder = platform::paths::driveFolder('q');
   EXPECT_EQ(folder, data_ + "/marlowick/drives/q/");

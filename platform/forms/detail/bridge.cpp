@@ -9,6 +9,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
+#include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
 
@@ -222,6 +223,10 @@ bool ControlBridge::eventFilter(QObject* watched, QEvent* event) {
       int code = keyCodeOf(ke->key());
       const int shift = shiftOf(ke->modifiers());
       const int original = code;
+      // Enter in a grid's cell editor writes the cell first: what the
+      // handlers and the default button judge is what was typed.
+      if (code == vbKeyReturn && c->kind() == ControlKind::Spread)
+        static_cast<Spread*>(c)->CommitEdit();
       if (code != 0 && !c->raiseKeyDown(code, shift)) return true;
       if (!control) return true;
       const int ascii = asciiOf(ke);

@@ -376,6 +376,47 @@ TEST(Menus, BarSubmenusArraysAndState) {
   f.Unload();
 }
 
+// A scaled menu bar's drop-down menus, and theirs, take the bar's type.
+TEST(Menus, DropDownMenusTakeTheTypeOfTheBar) {
+  MenuForm f;
+  f.Show();
+  f.MenuFontSize(12);
+  QMenuBar* bar = f.window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const QList<QMenu*> menus = bar->findChildren<QMenu*>();
+  ASSERT_GE(menus.size(), 2);
+  for (QMenu* m : menus) EXPECT_EQ(m->font(), bar->font()) << m->title().toStdString();
+  // 12 points at 96 dots an inch.
+  EXPECT_EQ(bar->font().pixelSize(), 16);
+  f.Unload();
+}
+
+// The menu bar of a form disabled as a whole is drawn greyed (its items
+// take no click then), while the form's own controls keep their look; it is
+// drawn black again when the form is enabled.
+TEST(Menus, TheBarOfADisabledFormIsGreyed) {
+  MenuForm f;
+  f.Show();
+  DoEvents();
+  QMenuBar* bar = f.window()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  const auto blackInk = [bar] {
+    const QImage image = bar->grab().toImage();
+    int black = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) black += (image.pixel(x, y) & 0xffffff) == 0;
+    return black;
+  };
+  EXPECT_GT(blackInk(), 20);
+  f.Enabled(false);
+  DoEvents();
+  EXPECT_EQ(blackInk(), 0);
+  f.Enabled(true);
+  DoEvents();
+  EXPECT_GT(blackInk(), 20);
+  f.Unload();
+}
+
 // A bar item whose caption starts with a backspace stands at the right end
 // of the bar, the items before it at the left; the backspace is not shown.
 // It moves there (and back) when its caption changes after the form loaded.

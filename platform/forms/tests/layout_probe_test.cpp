@@ -3,6 +3,7 @@
 // or any form on the design screen, is not reported.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -50,6 +51,41 @@ TEST(LayoutProbe, AFormLeftAtItsDesignSizeOnAScaledScreen) {
     forms::DoEvents();
     EXPECT_EQ(designFindings(), c.found) << c.width << "x" << c.height << "@" << c.twips;
     box.Unload();
+  }
+  platform::gui::setLayoutRecording(false);
+}
+
+// An image shown without a picture is a blank where the student is to see
+// one; with its picture it is not reported.
+class Welcome : public forms::Form {
+ public:
+  Welcome() : forms::Form("frmWelcome") {}
+  forms::Image Image1{*this, "Image1"};
+
+ protected:
+  void design() override {
+    Move(600, 600, 4575, 3000);
+    Image1.Move(100, 100, 1500, 1500);
+  }
+};
+
+TEST(LayoutProbe, AnImageWithoutItsPicture) {
+  platform::gui::setLayoutRecording(true);
+  forms::testing::ScreenAt screen(1024, 768, 15);
+  for (const bool loaded : {false, true}) {
+    Welcome welcome;
+    if (loaded) {
+      QImage picture(40, 40, QImage::Format_RGB32);
+      picture.fill(Qt::blue);
+      welcome.Image1.picture(forms::Picture(picture));
+    }
+    welcome.Show();
+    forms::DoEvents();
+    int found = 0;
+    for (const platform::gui::LayoutFinding& f : platform::gui::checkLayout().findings)
+      if (f.kind == "picture" && f.window.find("Image1") != std::string::npos) ++found;
+    EXPECT_EQ(found, loaded ? 0 : 1) << (loaded ? "with its picture" : "without");
+    welcome.Unload();
   }
   platform::gui::setLayoutRecording(false);
 }

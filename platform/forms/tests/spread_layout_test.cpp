@@ -352,6 +352,68 @@ TEST(SpreadEditing, PermanentEditModeEditsTheActiveCellAndReportsItsKeysAndCaret
   f.Unload();
 }
 
+// Enter in a cell being edited presses the form's default button, which
+// reads the cell with what was typed in it; a disabled grid shows its text
+// in its own colour, not greyed.
+class SheetWithButton : public SheetForm {
+ public:
+  CommandButton submit{*this, "submit"};
+
+ protected:
+  void design() override {
+    SheetForm::design();
+    submit.Move(5100, 0, 800, 400);
+    submit.Caption("Submit");
+    submit.Default(true);
+  }
+};
+
+TEST(SpreadEditing, EnterPressesTheDefaultButtonWithTheTypedCellWritten) {
+  SheetWithButton f;
+  f.Show();
+  f.grid.EditModePermanent(true);
+  std::vector<std::string> judged;
+  f.submit.onClick = [&] { judged.push_back(f.grid.GetText(2, 3)); };
+  // A grid's own Enter handler reads the typed cell too.
+  std::vector<std::string> entered;
+  f.grid.onKeyPress = [&](int& key) {
+    if (key == 13) entered.push_back(f.grid.GetText(2, 3));
+  };
+  f.grid.MakeActive(2, 3);
+  DoEvents();
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  for (char c : std::string("42")) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + (c - '0'), Qt::NoModifier,
+                    QString(QChar::fromLatin1(c)));
+    QApplication::sendEvent(editor, &press);
+  }
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(editor, &enter);
+  ASSERT_EQ(judged.size(), 1u);
+  EXPECT_EQ(judged[0], "42");
+  EXPECT_EQ(entered, std::vector<std::string>{"42"});
+  // Escape closes the editor before the form goes.
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(editor, &escape);
+  DoEvents();
+  f.Unload();
+}
+
+TEST(SpreadLooks, ADisabledGridKeepsTheColourOfItsText) {
+  SheetForm f;
+  f.Show();
+  f.grid.ForeColor(RGB(0, 0, 128));
+  f.grid.SetText(1, 1, "0.95");
+  f.grid.Enabled(false);
+  DoEvents();
+  const QPalette pal = viewOf(f.grid)->palette();
+  EXPECT_EQ(pal.color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
+  EXPECT_EQ(pal.color(QPalette::Disabled, QPalette::ButtonText),
+            pal.color(QPalette::Active, QPalette::ButtonText));
+  f.Unload();
+}
+
 // Making a cell active again and again in permanent edit mode (the cell
 // being edited, another editable one, a locked one) never has Qt try an edit
 // that cannot start: Qt would say "edit: editing failed" on the error output.

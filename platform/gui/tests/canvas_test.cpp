@@ -9,7 +9,7 @@
 #include <functional>
 #include <numbers>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/palette.h"
 

@@ -4,15 +4,22 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
@@ -25,6 +32,10 @@ class LayoutCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setLayoutRecording(true);
+    newWindow();
+  }
+  // A fresh test window (a case of a table starts from one).
+  void newWindow() {
     window_ = std::make_unique<QWidget>();
     window_->setObjectName("frmTest");
     window_->resize(400, 300);
@@ -134,9 +145,7 @@ TEST_F(LayoutCheckTest, AButtonHiddenUnderASibling) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window_ = std::make_unique<QWidget>();
-    window_->setObjectName("frmTest");
-    window_->resize(400, 300);
+    newWindow();
     auto* under = control<QPushButton>("dummy", c.under);
     under->setText("dummy");
     QWidget* over = nullptr;
@@ -163,6 +172,104 @@ TEST_F(LayoutCheckTest, ChildrenOutsideTheirParent) {
   ASSERT_EQ(outside.size(), 2u) << testing::PrintToString(outside);
   EXPECT_EQ(outside[0].rfind("frmTest/Across", 0), 0u);
   EXPECT_EQ(outside[1].rfind("frmTest/Below", 0), 0u);
+}
+
+// A window larger than the screen, or partly beyond its edge, whatever its
+// size, is off the screen; so is an MDI child larger than its area. A window
+// wholly on the screen, and an MDI child inside its area, are not.
+TEST_F(LayoutCheckTest, WindowsOffTheScreen) {
+  const QRect screen = window_->screen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QRect at;     // the window's frame, from the screen's top-left corner
+    QSize child;  // an MDI child of that size at the area's corner, if any
+    bool offscreen;
+  };
+  const Case cases[] = {
+      {"on the screen", QRect(10, 10, 300, 200), {}, false},
+      {"wider than the screen", QRect(0, 0, screen.width() + 100, 200), {}, true},
+      {"small, beyond the right edge", QRect(screen.width() - 50, 10, 100, 100), {}, true},
+      {"small, below the bottom", QRect(10, screen.height() - 20, 100, 100), {}, true},
+      {"child inside its area", QRect(0, 0, 400, 300), QSize(200, 100), false},
+      {"child wider than its area", QRect(0, 0, 400, 300), QSize(600, 100), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    window_ = std::make_unique<QWidget>();
+    window_->setObjectName("frmTest");
+    window_->setGeometry(c.at.translated(screen.topLeft()));
+    if (c.child.isValid()) {
+      auto* area = new QMdiArea(window_.get());
+      area->setGeometry(window_->rect());
+      auto* form = new QWidget;
+      form->setObjectName("frmWide");
+      QMdiSubWindow* frame = area->addSubWindow(form);
+      frame->setGeometry(QRect(QPoint(0, 0), c.child));
+      frame->show();
+    }
+    const std::vector<std::string> off = found("offscreen");
+    EXPECT_EQ(!off.empty(), c.offscreen) << testing::PrintToString(off);
+  }
+}
+
+// Type a student must read is 9 pixels at 96 dpi or more: in a control, on
+// a drawing surface, in a menu bar and the menus dropped from it.
+TEST_F(LayoutCheckTest, TypeTooSmallToRead) {
+  struct Case {
+    const char* name;
+    int pixels;
+    bool small;
+  };
+  const Case cases[] = {
+      {"Seven", 7, true}, {"Eight", 8, true}, {"Nine", 9, false}, {"Eleven", 11, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newWindow();
+    QFont type = window_->font();
+    type.setPixelSize(c.pixels);
+    auto* label = control<QLabel>("Axis", QRect(10, 10, 200, 30));
+    label->setText("1.43");
+    label->setFont(type);
+    auto* bar = new QMenuBar(window_.get());
+    bar->setGeometry(0, 250, 400, 20);
+    QMenu* menu = bar->addMenu("&Options");
+    menu->addAction("&z - Table");
+    menu->setFont(type);
+    Canvas& canvas = printedOn(300, 200);
+    canvas.setFont({"MS Sans Serif", c.pixels * 72.0 / 96.0});
+    canvas.moveTo(10, 100);
+    canvas.print("UCL = 12.5");
+    const std::vector<std::string> small = found("small");
+    const std::string all = testing::PrintToString(small);
+    EXPECT_EQ(all.find("1.43") != std::string::npos, c.small) << all;
+    EXPECT_EQ(all.find("z - Table") != std::string::npos, c.small) << all;
+    EXPECT_EQ(all.find("UCL = 12.5") != std::string::npos, c.small) << all;
+    EXPECT_EQ(all.find("Options"), std::string::npos) << "the bar's own type is the window's";
+  }
+}
+
+// An edit field in a symbol face shows what the face holds: a sign typed as
+// the face's byte is drawn as the sign; a letter the face does not hold (the
+// byte shown through the common code page) is not what the program reads back.
+TEST_F(LayoutCheckTest, AnEditFieldShowsWhatItHolds) {
+  struct Case {
+    const char* text;
+    const char* face;
+    bool differs;
+  };
+  const Case cases[] = {
+      {"12 + 3 \u2264 5", "Symbol", false},
+      {"12 + 3 \u00c1 5", "Symbol", true},
+      {"x1 + x2 \u00c1 5", "MS Sans Serif", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.face) + " " + c.text);
+    newWindow();
+    auto* edit = control<QLineEdit>("Entry", QRect(10, 10, 300, 24));
+    noteFace(edit, c.face);
+    edit->setText(QString::fromUtf8(c.text));
+    EXPECT_EQ(!found("glyphs").empty(), c.differs) << testing::PrintToString(found("glyphs"));
+  }
 }
 
 // A window that shows a vertical scroll bar of its own scrolls what it holds
@@ -337,6 +444,96 @@ TEST_F(LayoutCheckTest, RecordsFollowScrollsAndRepaints) {
   EXPECT_TRUE(found("overlap").empty());
 }
 
+// Lines and pictures are recorded as texts are: a line across a text's
+// letters, or a picture over part of a text drawn before it, overlaps it; a
+// line beside a text, a picture the text is printed on, or a mark erased by a
+// paint does not. A picture that runs out of its window is reported.
+TEST_F(LayoutCheckTest, DrawingsOverTexts) {
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> draw;
+    const char* kind;  // the finding, or nullptr for none
+  };
+  const QImage picture = [] {
+    QImage i(60, 30, QImage::Format_RGB32);
+    i.fill(Qt::green);
+    return i;
+  }();
+  auto branch = [](Canvas& c) {
+    c.moveTo(20, 40);
+    c.print("Build large plant");
+  };
+  const Case cases[] = {
+      {"a check mark over a name",
+       [&](Canvas& c) {
+         branch(c);
+         c.line(30, 38, 40, 60);
+       },
+       "overlap"},
+      {"a line under a name",
+       [&](Canvas& c) {
+         branch(c);
+         c.line(20, 70, 200, 70);
+       },
+       nullptr},
+      {"a curve through a line",
+       [&](Canvas& c) {
+         branch(c);
+         c.circle(60, 47, 30);
+       },
+       "overlap"},
+      {"a picture over part of a name",
+       [&](Canvas& c) {
+         branch(c);
+         c.drawImage(50, 30, picture);
+       },
+       "overlap"},
+      {"a name on a picture",
+       [&](Canvas& c) {
+         c.drawImage(10, 30, picture);
+         branch(c);
+       },
+       nullptr},
+      {"a mark painted over",
+       [&](Canvas& c) {
+         branch(c);
+         c.line(30, 38, 40, 60);
+         c.filledBox(0, 0, 299, 199, Qt::white);
+         branch(c);
+       },
+       nullptr},
+      {"a mark taken along by a scroll",
+       [&](Canvas& c) {
+         c.line(30, 38, 40, 60);
+         // Scrolled down by 100 pixels; the place it left painted again.
+         c.copyWithin(QRect(0, 100, 300, 100), QRect(0, 0, 300, 100));
+         c.filledBox(0, 0, 299, 99, Qt::white);
+         c.moveTo(20, 140);
+         c.print("Build large plant");  // where the mark went
+       },
+       "overlap"},
+      {"a mark left behind by a scroll",
+       [&](Canvas& c) {
+         c.line(30, 38, 40, 60);
+         c.copyWithin(QRect(0, 100, 300, 100), QRect(0, 0, 300, 100));
+         branch(c);  // the old place not painted again
+       },
+       "overlap"},
+      {"a picture below the window", [&](Canvas& c) { c.drawImage(10, 180, picture); }, "picture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newWindow();
+    Canvas& canvas = printedOn(300, 200);
+    c.draw(canvas);
+    for (const char* kind : {"overlap", "picture"}) {
+      const std::vector<std::string> lines = found(kind);
+      EXPECT_EQ(!lines.empty(), c.kind != nullptr && std::string(kind) == c.kind)
+          << kind << " " << testing::PrintToString(lines);
+    }
+  }
+}
+
 // A control standing on the surface its form prints on hides the texts under it.
 TEST_F(LayoutCheckTest, ControlsOverTheirFormsDrawing) {
   auto* surface = new CanvasWidget(window_.get());
@@ -373,6 +570,117 @@ TEST_F(LayoutCheckTest, ABoxOverTheData) {
   EXPECT_NE(covers[0].find("Activity"), std::string::npos);
   box.move(table + QPoint(0, 100));
   EXPECT_TRUE(found("covers").empty());
+}
+
+// Any window over what the state asks the student to read covers it: a
+// dialog owned by the problem's window over the problem text, while the walk
+// says the state reads it; not beside it, nor once the state reads nothing.
+TEST_F(LayoutCheckTest, AWindowOverWhatTheStateReads) {
+  window_->move(0, 0);
+  control<QLabel>("Problem", QRect(10, 10, 300, 40))->setText("Demand is 1200 units a year.");
+  window_->show();
+  struct Case {
+    const char* name;
+    const char* reads;
+    QPoint at;  // the dialog's place, from the problem's corner
+    bool covers;
+  };
+  const Case cases[] = {
+      {"over the problem", "frmTest/Problem", QPoint(0, 0), true},
+      {"over the window read whole", "frmTest", QPoint(0, 0), true},
+      {"beside the problem", "frmTest/Problem", QPoint(0, 200), false},
+      {"nothing read", "", QPoint(0, 0), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget dialog(window_.get(), Qt::Dialog);
+    dialog.setObjectName("dlgOrder");
+    dialog.resize(150, 80);
+    dialog.move(window_->mapToGlobal(QPoint(10, 10)) + c.at);
+    dialog.show();
+    setLayoutReads(c.reads);
+    const std::vector<std::string> covers = found("covers");
+    EXPECT_EQ(!covers.empty(), c.covers) << testing::PrintToString(covers);
+    if (c.covers && !covers.empty()) {
+      EXPECT_NE(covers[0].find("dlgOrder: lies over"), std::string::npos) << covers[0];
+    }
+  }
+  setLayoutReads("");
+}
+
+// A grid whose rows the state asks to be found by a key column: the column
+// scrolled out of view is reported, in view it is not.
+TEST_F(LayoutCheckTest, AGridsKeyColumnOutOfView) {
+  QStandardItemModel model(8, 12);
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 12; ++c) model.setItem(r, c, new QStandardItem(QString::number(r + c)));
+  auto* grid = control<QTableView>("Factors", QRect(10, 10, 200, 150));
+  grid->setModel(&model);
+  for (int c = 0; c < 12; ++c) grid->setColumnWidth(c, 60);
+  window_->show();
+  struct Case {
+    const char* name;
+    int scrolledTo;  // the column scrolled into view
+    bool key;
+  };
+  for (const Case& c : {Case{"at its start", 0, false}, Case{"scrolled to the right", 11, true}}) {
+    SCOPED_TRACE(c.name);
+    grid->scrollTo(model.index(0, c.scrolledTo));
+    setLayoutReads("frmTest/Factors key 0");
+    EXPECT_EQ(!found("key").empty(), c.key) << testing::PrintToString(found("key"));
+    markMustRead(grid, true, 0);
+    setLayoutReads("");
+    EXPECT_EQ(!found("key").empty(), c.key) << "marked by the program";
+    markMustRead(grid, false);
+    EXPECT_TRUE(found("key").empty());
+  }
+}
+
+// A backdrop covers the whole screen: one that leaves a strip bare is found.
+TEST_F(LayoutCheckTest, ABackdropThatLeavesAStrip) {
+  const QRect screen = window_->screen()->geometry();
+  for (const int strip : {0, 12}) {
+    SCOPED_TRACE(strip);
+    QWidget backdrop(nullptr, Qt::FramelessWindowHint);
+    backdrop.setObjectName("frmblack");
+    backdrop.setGeometry(screen.adjusted(0, 0, -strip, 0));
+    backdrop.show();
+    EXPECT_EQ(found("backdrop").size(), strip > 0 ? 1u : 0u)
+        << testing::PrintToString(found("backdrop"));
+  }
+}
+
+// A box that holds the input offers no minimize button, and a box minimized
+// all the same does not stay so while its owner is shown.
+TEST_F(LayoutCheckTest, ABoxThatHoldsTheInputAndMinimizes) {
+  window_->show();
+  struct Case {
+    const char* name;
+    bool modal, mustNotCover, minimizeButton, minimized;
+    bool found;
+  };
+  const Case cases[] = {
+      {"a modal box without the button", true, false, false, false, false},
+      {"a modal box with the button", true, false, true, false, true},
+      {"a kept-up box with the button", false, true, true, false, true},
+      {"a window of its own with the button", false, false, true, false, false},
+      {"a kept-up box minimized", false, true, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (c.minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
+    QWidget box(window_.get(), flags);
+    box.setObjectName("wrongbox");
+    box.resize(200, 100);
+    if (c.modal) box.setWindowModality(Qt::ApplicationModal);
+    markMustNotCover(&box, c.mustNotCover);
+    if (c.minimized)
+      box.showMinimized();
+    else
+      box.show();
+    EXPECT_EQ(!found("minimize").empty(), c.found) << testing::PrintToString(found("minimize"));
+  }
 }
 
 // Of two windows of one MDI area, the box covers the other's text only while

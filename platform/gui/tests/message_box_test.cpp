@@ -1,6 +1,7 @@
 #include "platform/gui/message_box.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -12,8 +13,8 @@
 #include <QTimer>
 #include <cstdlib>
 
-#include "gui_test_support.h"
 #include "platform/gui/answers.h"
+#include "platform/gui/tests/gui_test_support.h"
 
 using namespace platform::gui;
 
@@ -180,7 +181,14 @@ TEST_F(AnswersTest, FileAnswersAreSharedWithAChildProcess) {
 TEST_F(AnswersTest, ARewrittenFileStartsOverAndAGrownOneGoesOn) {
   writeFile(answers_, "Yes\n");
   setenv("MARLOWICK_ANSWERS", qPrintable(answers_), 1);
+  const auto positionInode = [this] {
+    struct stat info {};
+    return ::stat(qPrintable(answers_ + QStringLiteral(".pos")), &info) == 0 ? info.st_ino
+                                                                             : ino_t(0);
+  };
   ASSERT_EQ(takeAnswer()->button, "Yes");
+  const ino_t firstPositionInode = positionInode();
+  ASSERT_NE(firstPositionInode, ino_t(0));
   EXPECT_FALSE(takeAnswer());
   // Grown: goes on after what was read.
   {
@@ -193,6 +201,9 @@ TEST_F(AnswersTest, ARewrittenFileStartsOverAndAGrownOneGoesOn) {
   writeFile(answers_, "Cancel\nOK\n");
   EXPECT_EQ(takeAnswer()->button, "Cancel");
   EXPECT_EQ(takeAnswer()->button, "OK");
+  // The read position was written over in place each time, never replaced
+  // (a box answered must not wait for a disk's flush of a renamed file).
+  EXPECT_EQ(positionInode(), firstPositionInode);
 }
 
 TEST_F(AnswersTest, ScriptComesBeforeTheFile) {

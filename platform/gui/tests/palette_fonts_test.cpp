@@ -2,7 +2,7 @@
 
 #include <QFontInfo>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/palette.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 
 using namespace platform::gui;
 

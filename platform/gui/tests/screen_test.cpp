@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 
 using namespace platform::gui;
 

@@ -18,10 +18,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <ctime>
+#include <map>
 #include <memory>
 
-#include "gui_test_support.h"
+#include "platform/gui/tests/gui_test_support.h"
 #include "platform/base/seed.h"
+#include "platform/gui/step_times.h"
 
 using namespace platform::gui;
 
@@ -366,6 +369,7 @@ TEST(ScriptStepTimes, EachStepTimedToItsPaint) {
   script.start(parseScript("nothing"));
   QTimer::singleShot(200, &loop, &QEventLoop::quit);
   loop.exec();
+  endStepTimes();
   ::unsetenv("MARLOWICK_STEP_TIMES");
 
   QFile in(file);
@@ -380,6 +384,77 @@ TEST(ScriptStepTimes, EachStepTimedToItsPaint) {
   EXPECT_GE(show[0].toDouble(), painted.firstPaintMs);
   EXPECT_EQ(lines[1].section(QLatin1Char('\t'), 2), QStringLiteral("nothing"));
   for (const QString& line : lines) EXPECT_FALSE(line.endsWith(QLatin1String("wait 100")));
+}
+
+// What ends a timed step, case by case: a window repainted long after it was
+// shown is timed to its first paint; a window shown late by what the step
+// started is waited for; a step that paints nothing ends when the program goes
+// idle, with its own processor time; and the last step's line, written at the
+// end, does not repeat the step before it.
+TEST(ScriptStepTimes, TheClockEndsAStepAtTheLastPaintOfWhatItShowedOrChanged) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("steps.txt"));
+  ::setenv("MARLOWICK_STEP_TIMES", file.toLocal8Bit().constData(), 1);
+  QWidget shown, late;
+  shown.resize(200, 100);
+  late.resize(200, 100);
+  // Spends MS of processor time.
+  const auto busy = [](double ms) {
+    const std::clock_t start = std::clock();
+    while (double(std::clock() - start) * 1000.0 / CLOCKS_PER_SEC < ms) {
+    }
+  };
+  Script script;
+  script.add("repainted", [&](const ScriptStep&) {
+    shown.show();
+    QTimer::singleShot(250, &shown, [&] { shown.repaint(); });
+  });
+  script.add("showlate",
+             [&](const ScriptStep&) { QTimer::singleShot(150, &late, [&] { late.show(); }); });
+  script.add("busy", [&](const ScriptStep&) { busy(60); });
+  script.add("quit", [](const ScriptStep&) {});
+  bool done = false;
+  script.add("done", [&](const ScriptStep&) { done = true; });
+  script.start(parseScript("repainted; wait 500; showlate; wait 500; busy; wait 50; quit; done"));
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (done) loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  loop.exec();
+  endStepTimes();
+  ::unsetenv("MARLOWICK_STEP_TIMES");
+  ASSERT_TRUE(done);
+
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  std::map<QString, std::pair<double, double>> steps;  // wall and processor time
+  for (const QString& line :
+       QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QStringList parts = line.split(QLatin1Char('\t'));
+    ASSERT_EQ(parts.size(), 3) << line.toStdString();
+    steps[parts[2]] = {parts[0].toDouble(), parts[1].toDouble()};
+  }
+  const struct {
+    const char* step;
+    double wallAtLeast, wallBelow, cpuAtLeast, cpuBelow;
+  } cases[] = {
+      {"repainted", 0, 200, 0, 1e9},  // the repaint at 250 ms is not the step's
+      {"showlate", 150, 450, 0, 1e9}, {"busy", 55, 1e9, 55, 1e9},
+      {"quit", 0, 1e9, 0, 40},  // not the 60 ms of the step before
+      {"done", 0, 1e9, 0, 1e9},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.step);
+    const auto it = steps.find(QString::fromLatin1(c.step));
+    ASSERT_NE(it, steps.end()) << "the step was not timed";
+    EXPECT_GE(it->second.first, c.wallAtLeast);
+    EXPECT_LT(it->second.first, c.wallBelow);
+    EXPECT_GE(it->second.second, c.cpuAtLeast);
+    EXPECT_LT(it->second.second, c.cpuBelow);
+  }
 }
 
 }  // namespace script_test

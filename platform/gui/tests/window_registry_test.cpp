@@ -1,6 +1,8 @@
 #include "platform/gui/window_registry.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
@@ -13,9 +15,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+#include <vector>
 
-#include "gui_test_support.h"
 #include "platform/gui/application.h"
+#include "platform/gui/in_place_file.h"
+#include "platform/gui/tests/gui_test_support.h"
 
 using namespace platform::gui;
 
@@ -106,9 +110,10 @@ TEST_F(RegistryTest, TableAndLockGoWithTheLastWindow) {
   EXPECT_FALSE(QFile::exists(registryFolder() + QStringLiteral("/windows.lock")));
 }
 
-// A registry folder that is not this user's own is not used: whoever owns it
-// could rewrite the table that other programs act on.
-TEST_F(RegistryTest, FolderOfAnotherUserOrALinkIsRefused) {
+// A runtime folder that is not this user's own is passed over for the next
+// private one, as the shared records pass it over: whoever owns it could
+// rewrite the table that other programs act on.
+TEST_F(RegistryTest, FolderOfAnotherUserOrALinkIsPassedOver) {
   const QString target = dir_.path() + QStringLiteral("/target");
   QDir().mkpath(target);
   const QString link = dir_.path() + QStringLiteral("/link");
@@ -120,17 +125,87 @@ TEST_F(RegistryTest, FolderOfAnotherUserOrALinkIsRefused) {
     ASSERT_EQ(::chown(QFile::encodeName(theirs).constData(), 65534, 65534), 0);
     refused << theirs;
   }
+  const QByteArray keptXdg = qgetenv("XDG_RUNTIME_DIR");
+  const QString xdg = dir_.path() + QStringLiteral("/xdg");
+  QDir().mkpath(xdg);
+  setenv("XDG_RUNTIME_DIR", qPrintable(xdg), 1);
   for (const QString& folder : refused) {
     SCOPED_TRACE(folder.toStdString());
     setenv("MARLOWICK_RUNTIME_DIR", qPrintable(folder), 1);
+    EXPECT_EQ(registryFolder(), xdg + QStringLiteral("/marlowick"));
     auto* w = new QWidget;
     w->setWindowTitle(QStringLiteral("Planted"));
     registerWindow(w, QStringLiteral("ThunderForm"));
-    EXPECT_FALSE(findWindow({QStringLiteral("Planted")}));
+    EXPECT_TRUE(findWindow({QStringLiteral("Planted")}));
+    EXPECT_TRUE(QFile::exists(xdg + QStringLiteral("/marlowick/windows.tbl")));
     EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/windows.tbl")));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("/windows.tbl")));
     delete w;
   }
+  if (keptXdg.isEmpty())
+    unsetenv("XDG_RUNTIME_DIR");
+  else
+    setenv("XDG_RUNTIME_DIR", keptXdg.constData(), 1);
+}
+
+// Every open of the table file, with its flags.
+std::vector<int> openFlags;
+int watchedOpen(const char* path, int flags, mode_t mode) {
+  openFlags.push_back(flags);
+  return ::open(path, flags, mode);
+}
+
+struct TableState {
+  ino_t inode = 0;
+  off_t size = 0;
+};
+TableState tableState() {
+  struct stat info {};
+  if (::stat(qPrintable(registryFolder() + QStringLiteral("/windows.tbl")), &info) != 0) return {};
+  return {info.st_ino, info.st_size};
+}
+
+// Showing, renaming and closing windows updates the table in place: a table
+// replaced by a rename or cut short by a truncation makes a file system on a
+// disk flush it, and every window shown would wait for the disk.
+TEST_F(RegistryTest, ShowingWindowsUpdatesTheTableInPlace) {
+  InPlaceFileIo& io = inPlaceFileIo();
+  const InPlaceFileIo kept = io;
+  io.open = watchedOpen;
+  openFlags.clear();
+  enableAutoRegistration();
+  std::vector<QWidget*> windows;
+  TableState first;
+  const auto check = [&](const char* what) {
+    SCOPED_TRACE(what);
+    QCoreApplication::processEvents();  // the table is written on the next turn of the loop
+    const TableState now = tableState();
+    ASSERT_NE(now.inode, ino_t(0)) << "the table is missing";
+    if (first.inode == 0) first = now;
+    EXPECT_EQ(now.inode, first.inode) << "the table was replaced";
+    EXPECT_GE(now.size, first.size) << "the table was truncated";
+    first.size = now.size;
+  };
+  for (int i = 0; i < 6; ++i) {
+    auto* w = new QWidget;
+    w->setWindowTitle(QStringLiteral("Window %1 with a long enough title").arg(i));
+    w->show();
+    windows.push_back(w);
+    check("shown");
+  }
+  windows[2]->setWindowTitle(QStringLiteral("W"));
+  check("renamed shorter");
+  EXPECT_TRUE(findWindow({QStringLiteral("W")}));
+  for (int i = 5; i >= 1; --i) {
+    delete windows[std::size_t(i)];
+    check("closed");
+    EXPECT_EQ(listWindows().size(), std::size_t(i)) << "the table's blanked tail was read as rows";
+  }
+  for (int flags : openFlags) EXPECT_EQ(flags & O_TRUNC, 0) << "an open truncated the table";
+  EXPECT_FALSE(openFlags.empty()) << "the table's file operations were not watched";
+  delete windows[0];
+  EXPECT_EQ(tableState().inode, ino_t(0)) << "the table goes with its last row";
+  io = kept;
 }
 
 // The child: shows a window titled "Calculator" and runs until it is closed.

@@ -18,6 +18,7 @@
 #include <QScrollBar>
 
 #include "platform/gui/fonts.h"
+#include "platform/gui/layout_check.h"
 #include "platform/gui/palette.h"
 #include "platform/win/src/gdi_objects.h"
 #include "platform/win/src/procs.h"
@@ -279,7 +280,13 @@ void applyFont(Window& w) {
   w.frame->setFont(qfontOf(
       w.font != nullptr ? w.font
                         : static_cast<HFONT>(static_cast<HFONT__*>(GetStockObject(SYSTEM_FONT)))));
+  platform::gui::noteFace(w.frame.data(), w.font != nullptr ? faceOf(w.font) : std::string());
   if (w.kind == Kind::Button && platform::gui::faceHasGlyphTable(faceOf(w.font))) setControlText(w);
+  // An edit whose text is still the one the program gave shows it again in
+  // the new face's signs.
+  if (w.kind == Kind::Edit && platform::gui::faceHasGlyphTable(faceOf(w.font)) &&
+      controlWidgetText(w) == toQt(w.text))
+    setControlText(w);
 }
 
 void setControlText(Window& w) {
@@ -381,6 +388,7 @@ void createControlWidget(Window& w, const CREATESTRUCT&) {
   widget->setFont(
       qfontOf(dialogItem ? items.font
                          : static_cast<HFONT>(static_cast<HFONT__*>(GetStockObject(SYSTEM_FONT)))));
+  platform::gui::noteFace(w.frame.data(), w.font != nullptr ? faceOf(w.font) : std::string());
   widget->installEventFilter(colorFilter());
   if (auto* area = qobject_cast<QAbstractScrollArea*>(widget); area != nullptr) {
     area->viewport()->installEventFilter(colorFilter());

@@ -87,7 +87,7 @@ void noteLayoutText(HDC dc, platform::gui::TextInk ink, const QString& text) {
 }
 
 // What a fill of the area paints over: only what the DC's clip lets through.
-void eraseLayoutTexts(HDC dc, const QRect& area) {
+void eraseLayoutTexts(HDC dc, const QRegion& area) {
   const void* surface = layoutSurface(dc);
   if (surface == nullptr) return;
   QRegion painted(area.translated(dc->state.viewportOrg - dc->state.windowOrg));
@@ -140,6 +140,8 @@ void fillBrushArea(HDC dc, QPainter& p, const QPainterPath& path, HBRUSH brush) 
   if (b.style() != Qt::SolidPattern && dc->state.bkMode == OPAQUE)
     p.fillPath(path, colorOf(dc->state.bkColor));
   p.fillPath(path, b);
+  if (b.style() == Qt::SolidPattern && platform::gui::layoutRecording())
+    eraseLayoutTexts(dc, QRegion(path.toFillPolygon().toPolygon()));
 }
 
 // Dash patterns of the styled one-pixel pens (on, off, ...).
@@ -205,9 +207,27 @@ void thinLine(HDC dc, QPainter& p, QPoint a, QPoint b, int& patternPos) {
   }
 }
 
+// Lines and pictures go to the same record, as the check reads them.
+void noteLayoutLine(HDC dc, QPoint a, QPoint b, int width) {
+  const void* surface = layoutSurface(dc);
+  if (surface == nullptr) return;
+  const QPoint by = dc->state.viewportOrg - dc->state.windowOrg;
+  const int rop2 = dc->state.rop2;
+  platform::gui::noteDrawnLine(surface, a + by, b + by, width,
+                               rop2 == R2_XORPEN || rop2 == R2_NOTXORPEN || rop2 == R2_NOT);
+}
+
+void noteLayoutPicture(HDC dc, const QRect& area) {
+  const void* surface = layoutSurface(dc);
+  if (surface == nullptr) return;
+  platform::gui::noteDrawnPicture(surface,
+                                  area.translated(dc->state.viewportOrg - dc->state.windowOrg));
+}
+
 void drawSegment(HDC dc, QPainter& p, QPoint a, QPoint b, int& patternPos) {
   PenObject* pen = currentPen(dc);
   if (pen->style == PS_NULL) return;
+  noteLayoutLine(dc, a, b, pen->width);
   if (pen->width <= 1) {
     thinLine(dc, p, a, b, patternPos);
     return;
@@ -331,6 +351,8 @@ BOOL blit(HDC dest, const QRect& target, HDC src, const QRect& source, DWORD rop
   QPainter& p = dp.p();
   p.setCompositionMode(mode);
   const QRect t = target.normalized();
+  // A picture copied in from another surface (not a copy within one, a scroll).
+  if (!fill && src != dest) noteLayoutPicture(dest, t);
   if (fill)
     p.fillRect(t, fillColor);
   else if (t.size() == piece.size())
@@ -453,6 +475,12 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
   p.setPen(outlinePen(dc));
   p.setBrush(qbrushOf(dc, dc->state.brush));
   p.drawEllipse(QRect(box.topLeft(), box.size() - QSize(1, 1)));
+  if (qbrushOf(dc, dc->state.brush).style() == Qt::SolidPattern && platform::gui::layoutRecording())
+    eraseLayoutTexts(dc, QRegion(box, QRegion::Ellipse));
+  if (const void* surface = layoutSurface(dc); surface != nullptr && !penIsNull(dc))
+    platform::gui::noteDrawnEllipse(surface,
+                                    box.translated(dc->state.viewportOrg - dc->state.windowOrg),
+                                    std::max(1, currentPen(dc)->width));
   return TRUE;
 }
 

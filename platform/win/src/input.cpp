@@ -280,7 +280,9 @@ void deliverDefaultInput(Window& w, UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
     case WM_SYSCHAR: {
       const char byte = static_cast<char>(wParam & 0xFF);
-      const QString text = platform::text::fromCp1252(std::string_view(&byte, 1));
+      // The character as the control's font shows it (a face with signs of
+      // its own draws them in place of the letters of their codes).
+      const QString text = toQt(std::string_view(&byte, 1), w.font);
       if (text.isEmpty() || !text[0].isPrint()) return;
       QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
       sendKey(receiver, event);

@@ -20,6 +20,17 @@ LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       HFONT old = nullptr;
       if (w->font != nullptr)
         old = static_cast<HFONT>(static_cast<HFONT__*>(SelectObject(dc, w->font)));
+      // A frame is drawn over its parent: its inside shows the parent's
+      // picture, and what the parent draws there when asked for the colours.
+      const bool frame = type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_WHITEFRAME ||
+                         type == SS_ETCHEDFRAME;
+      if (frame && w->parent != nullptr) {
+        POINT at{0, 0};
+        MapWindowPoints(hwnd, w->parent, &at, 1);
+        HDC under = GetDC(w->parent);
+        BitBlt(dc, 0, 0, r.right, r.bottom, under, at.x, at.y, SRCCOPY);
+        ReleaseDC(w->parent, under);
+      }
       HBRUSH brush = nullptr;
       if (w->parent != nullptr)
         brush = reinterpret_cast<HBRUSH>(send(w->parent, WM_CTLCOLORSTATIC,
@@ -47,7 +58,6 @@ LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         case SS_GRAYFRAME:
         case SS_WHITEFRAME:
         case SS_ETCHEDFRAME: {
-          FillRect(dc, &r, brush);
           const int stock = type == SS_BLACKFRAME   ? BLACK_BRUSH
                             : type == SS_WHITEFRAME ? WHITE_BRUSH
                                                     : GRAY_BRUSH;

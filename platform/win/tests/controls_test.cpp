@@ -8,9 +8,11 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QTest>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "platform/gui/fonts.h"
 #include "platform/win/tests/test_app.h"
 
 using namespace win32;
@@ -344,6 +346,66 @@ TEST_F(Controls, StaticTextFollowsSetWindowText) {
   GetDlgItemText(dlg, kLabel, buffer, sizeof buffer);
   EXPECT_STREQ(buffer, "Select your Section.");
   EXPECT_EQ(GetWindowTextLength(label), 20);
+}
+
+// A black frame shows what lies under it and what its parent draws into it
+// when the frame asks for its colours (a welcome box's picture): only the
+// frame's edge is drawn over that.
+INT_PTR PictureFrameProc(HWND, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg == WM_INITDIALOG) return TRUE;
+  if (msg == WM_CTLCOLORSTATIC) {
+    auto dc = reinterpret_cast<HDC>(wParam);
+    HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+    RECT r{0, 0, 20, 10};
+    FillRect(dc, &r, red);
+    DeleteObject(red);
+    return FALSE;
+  }
+  return FALSE;
+}
+
+TEST(StaticFrames, KeepWhatTheParentDrawsInsideThem) {
+  wintest::app();
+  DialogTemplate t;
+  t.title = "Welcome";
+  t.cx = 120;
+  t.cy = 80;
+  t.style = WS_POPUP | WS_BORDER;
+  t.items = {{"STATIC", "", 999, 0, 0, 120, 80, SS_BLACKFRAME}};
+  const HWND dlg = CreateDialogIndirectParam(nullptr, &t, nullptr, &PictureFrameProc, 0);
+  ASSERT_NE(dlg, nullptr);
+  ShowWindow(dlg, SW_SHOW);
+  ProcessPendingMessages();
+  const QImage* frame = WindowClientImage(GetDlgItem(dlg, 999));
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(QColor(frame->pixel(5, 5)), QColor(255, 0, 0)) << "the parent's picture";
+  EXPECT_EQ(QColor(frame->pixel(0, 30)), QColor(0, 0, 0)) << "the frame's edge";
+  EXPECT_EQ(QColor(frame->pixel(40, 30)), QColor(192, 192, 192)) << "the dialog under it";
+  DestroyWindow(dlg);
+  ProcessPendingMessages();
+}
+
+// An edit given a face with signs of its own shows the sign of a typed code
+// (0xC1 "at most" in the lessons' private face), and reads back its code.
+TEST_F(Controls, AnEditInAPrivateFaceShowsItsSigns) {
+  platform::gui::registerPrivateFont("custom", platform::gui::customFaceGlyphs());
+  LOGFONT lf{};
+  lf.lfHeight = 14;
+  std::snprintf(lf.lfFaceName, sizeof lf.lfFaceName, "%s", "custom");
+  HFONT font = CreateFontIndirect(&lf);
+  const HWND edit = GetDlgItem(dlg, kEdit);
+  SendMessage(edit, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  SetFocus(edit);
+  SendMessage(edit, WM_CHAR, 'x', 0);
+  SendMessage(edit, WM_CHAR, 0xC1, 0);
+  ProcessPendingMessages();
+  auto* line = qobject_cast<QLineEdit*>(WindowWidget(edit));
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->text(), QStringLiteral("x") + platform::gui::decodeForFace("custom", "\xC1"));
+  EXPECT_NE(line->text(), QString::fromUtf8("x\u00C1"));
+  EXPECT_EQ(wintest::text(edit), "x\xC1");
+  SendMessage(edit, WM_SETFONT, 0, FALSE);
+  DeleteObject(font);
 }
 
 }  // namespace controls_test

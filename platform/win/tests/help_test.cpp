@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "test_app.h"
+#include "platform/win/tests/test_app.h"
 
 using namespace win32;
 

@@ -55,17 +55,17 @@ TEST(Certflow, SignInShowAndRegister) {
   ASSERT_NE(::mkdtemp(pattern), nullptr);
   const fs::path root = pattern;
 
-  classroom::ClassSpec spec;
-  spec.out = (root / "class").string();
-  spec.professors = {{"Pat Demo", "DEMO", {{"101", 0}, {"102", 2}}}};
+  classroom::ClassPlan plan;
+  plan.out = (root / "class").string();
+  plan.professors = {{"Pat Demo", "DEMO", {{"101", 0}, {"102", 2}}}};
   classroom::Student ann;
   ann.name = "Ann Lee";
   ann.code = "S100";
   ann.professor = "Pat Demo";
   ann.section = "102";
-  spec.students.push_back(ann);
+  plan.students.push_back(ann);
   std::string error;
-  ASSERT_TRUE(classroom::write_class_folder(spec, &error)) << error;
+  ASSERT_TRUE(classroom::write_class_folder(plan, &error)) << error;
 
   const fs::path answers = root / "answers.txt";
   std::ofstream(answers)
@@ -80,7 +80,7 @@ TEST(Certflow, SignInShowAndRegister) {
   env.insert("QT_QPA_PLATFORM", "offscreen");
   QProcess run;
   run.setProcessEnvironment(env);
-  run.setWorkingDirectory(QString::fromStdString(spec.out));
+  run.setWorkingDirectory(QString::fromStdString(plan.out));
   run.start(QString::fromStdString(program.string()), {"sign-in", "show", "register"});
   ASSERT_TRUE(run.waitForFinished(120000));
   const std::string out = run.readAllStandardOutput().toStdString();
@@ -91,7 +91,7 @@ TEST(Certflow, SignInShowAndRegister) {
 
   // The registration date is in the slot of series 2 (index of module 17).
   const fs::path before = fs::current_path();
-  fs::current_path(spec.out);
+  fs::current_path(plan.out);
   char gradebook[ledger::kPathOutSize] = {};
   ledger::get_teacher_path("Pat Demo", gradebook);
   std::vector<unsigned char> record(ledger::kGradebookRecordSize, 0);

@@ -37,12 +37,12 @@ std::string slurp(const fs::path& file) {
   return text.str();
 }
 
-classroom::ClassSpec parse(std::vector<std::string> args, const std::string& out) {
+classroom::ClassPlan parse(std::vector<std::string> args, const std::string& out) {
   args.insert(args.begin(), {"--out", out});
-  classroom::ClassSpec spec;
+  classroom::ClassPlan plan;
   std::string error;
-  EXPECT_EQ(classroom::parse_arguments(args, &spec, &error), classroom::ParseResult::Run) << error;
-  return spec;
+  EXPECT_EQ(classroom::parse_arguments(args, &plan, &error), classroom::ParseResult::Run) << error;
+  return plan;
 }
 
 class ClassroomTest : public ::testing::Test {
@@ -104,7 +104,7 @@ TEST_F(ClassroomTest, DemoFolderHasOneProfessorWithThreeSections) {
 
 TEST_F(ClassroomTest, ReturningStudentsWithSlotsAndTimes) {
   std::string error;
-  const auto spec = parse({"--professor",
+  const auto plan = parse({"--professor",
                            "Ann Hale|HALE|A1=2,B2=5",
                            "--professor",
                            "Bo Kim|KIM|K1",
@@ -126,7 +126,7 @@ TEST_F(ClassroomTest, ReturningStudentsWithSlotsAndTimes) {
                            "--timehub",
                            "Windows NT|127.0.0.1|12"},
                           out_);
-  ASSERT_TRUE(classroom::write_class_folder(spec, &error)) << error;
+  ASSERT_TRUE(classroom::write_class_folder(plan, &error)) << error;
   enter();
   EXPECT_TRUE(fs::exists("userid.sw"));
   EXPECT_NE(slurp("TIMEHUB.INI").find("ServerType=Windows NT\r\nServerIPAddress=127.0.0.1\r\n"),
@@ -247,15 +247,15 @@ TEST(ClassroomArgs, RefusesBadArguments) {
       {"--out", "x", "--frobnicate"},
   };
   for (const auto& args : bad) {
-    classroom::ClassSpec spec;
+    classroom::ClassPlan plan;
     std::string error;
-    EXPECT_EQ(classroom::parse_arguments(args, &spec, &error), classroom::ParseResult::Error)
+    EXPECT_EQ(classroom::parse_arguments(args, &plan, &error), classroom::ParseResult::Error)
         << (args.empty() ? "" : args.back());
     EXPECT_FALSE(error.empty());
   }
-  classroom::ClassSpec spec;
+  classroom::ClassPlan plan;
   std::string error;
-  EXPECT_EQ(classroom::parse_arguments({"--help"}, &spec, &error), classroom::ParseResult::Help);
+  EXPECT_EQ(classroom::parse_arguments({"--help"}, &plan, &error), classroom::ParseResult::Help);
   const std::string help = classroom::usage();
   for (const auto& k : classroom::damage_kinds()) EXPECT_NE(help.find(k.name), std::string::npos);
 }

@@ -211,6 +211,10 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
         }
       }
     }
+    // Practice counts nothing towards a certification, as in every tutor.
+    if (r.str("kind") == "judged") {
+      EXPECT_EQ(r.num("correct_count"), 0) << log;
+    }
     if (r.str("kind") == "judged" && r.num("problem") == 1)
       verdicts.push_back(std::to_string(r.num("step")) + " " + r.str("verdict"));
     if (r.str("kind") == "msgbox" && r.str("title") == "Quit Module") {

@@ -337,8 +337,9 @@ shell::CertificateCalls BomTutor::certificateCalls() {
             calls_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
           },
           [this] {
-            calls_.RegisterCertCode(student_, kProductCode, kModuleCode);
+            const bool registered = calls_.RegisterCertCode(student_, kProductCode, kModuleCode);
             main_->mnucertseries.Enabled(false);
+            return registered;
           }};
 }
 
@@ -376,10 +377,11 @@ void BomTutor::PrintCertificate() {
     DisableControls();
     DisableSessionControls();
     main_->Enabled(false);
-    s_.PrintCertificate({[this](int firstTime) {
-                           calls_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
-                         },
-                         [this] { calls_.RegisterCertCode(student_, kProductCode, kModuleCode); }});
+    s_.PrintCertificate(
+        {[this](int firstTime) {
+           calls_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+         },
+         [this] { return calls_.RegisterCertCode(student_, kProductCode, kModuleCode); }});
     main_->mnucertseries.Enabled(false);
     main_->Enabled(true);
     EnableSessionControls();

@@ -47,7 +47,8 @@ void BomTutor::judged(int step, platform::transcript::Verdict verdict, const std
   j.verdict = verdict;
   j.message = text;
   j.strikes = s_.StrikeCount();
-  j.correctCount = s_.CorrectSteps();
+  // Only certification counts correct answers (practice writes 0).
+  j.correctCount = s_.certification() ? s_.CorrectSteps() : 0;
   platform::transcript::write(j);
 }
 

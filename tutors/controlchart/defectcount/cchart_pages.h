@@ -31,6 +31,18 @@ class CChartTutorPages final : public tutorwin::TutorPages {
   const CChartProfile& profile_;
 };
 
+// The problem's samples and their counts under the titles "Sample" and
+// " # Defects", each number right-aligned to its column's edge (text
+// columns of the current type), then a rule and the total. The table
+// begins as much further right as it takes to begin past `clearOf` (the
+// right edge of a chart beside it, which the type of some screens sets the
+// columns inside).
+struct SampleTableColumns {
+  int sampleTitle, countTitle, sampleEdge, countEdge;
+  const char* totalFormat;
+};
+void PrintSampleTable(PageSurface& page, const Problem& problem, const SampleTableColumns& at,
+                      double clearOf = 0);
 // How z follows from the problem's limits (the third hint page of steps 2
 // and 3 and the solutions of steps 2, 3 and 5).
 void PrintHowZFollows(PageSurface& page, const Problem& problem);

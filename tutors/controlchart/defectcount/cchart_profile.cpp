@@ -63,6 +63,7 @@ CChartProfile::CChartProfile()
           // The walkthrough of the defect charts, its second page finding "the"
           // z; the table shows no cell selected until the first click.
           .zTable = ZTableSettings{TableWalkthrough::DefectCharts, "the", false, false},
+          .tableButton = TableButtonSettings{.menuCaption = "&z-Table"},
           // The Problem Description shows the grid's two columns: sample and count.
           .sampleGrid = SampleGridLayout::Counts,
           // The splash keeps its licence notice's top; the About box is owned.

@@ -12,44 +12,45 @@
 #include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::cchart {
-namespace {
 
-// The problem's samples and their counts with the total, from column `at`,
-// or as much further right as it takes to begin past `clearOf` (the right
-// edge of the chart beside it, which the type of some screens sets the
-// column inside).
-void PrintSampleTable(PageSurface& page, const Problem& p, int at, double clearOf = 0) {
-  page.Tab(at);
+void PrintSampleTable(PageSurface& page, const Problem& p, const SampleTableColumns& at,
+                      double clearOf) {
+  page.Tab(at.sampleTitle);
   const double shift = std::max(0.0, clearOf - page.X());
   // The print position at column `column`, shifted with the table.
   auto tab = [&](int column) {
     page.Tab(column);
     page.X(page.X() + shift);
   };
-  tab(at);
+  tab(at.sampleTitle);
   page.Print("Sample");
-  tab(at + 12);
+  tab(at.countTitle);
   page.PrintLine(" # Defects");
   if (p.sampleCount >= 16) page.Y(page.Y() - 0.2 * page.LineHeight());
   for (int i = 0; i < p.sampleCount; ++i) {
     const auto& row = p.grid.rows[static_cast<std::size_t>(i)];
-    tab(at + 4);
+    tab(at.sampleEdge);
     page.X(page.X() - page.TW(row[0]));
     page.Print(row[0]);
-    tab(at + 18);
+    tab(at.countEdge);
     page.X(page.X() - page.TW(row[1]));
     page.PrintLine(row[1]);
   }
-  const std::string total = Format(Counts(p).total, "##0");
-  tab(at + 18);
+  const std::string total = Format(Counts(p).total, at.totalFormat);
+  tab(at.countEdge);
   page.Line(page.X() - page.TW("000000"), page.Y() + 2, page.X(), page.Y() + 2);
   page.Y(page.Y() + 0.4 * page.LineHeight());
-  tab(at);
+  tab(at.sampleTitle);
   page.Print("Total");
-  tab(at + 18);
+  tab(at.countEdge);
   page.X(page.X() - page.TW(total));
   page.PrintLine(total);
 }
+
+namespace {
+
+// The hints' table from column `at`.
+SampleTableColumns HintTable(int at) { return {at, at + 12, at + 4, at + 18, "##0"}; }
 
 void CenterLineHint(tutorwin::TutorPageTarget& t, const Problem& p, int page) {
   PageSurface& s = t.Page();
@@ -71,7 +72,7 @@ void CenterLineHint(tutorwin::TutorPageTarget& t, const Problem& p, int page) {
   s.Tab(5);
   PrintCBarDefinition(s, s.At(1.05f) ? 8 : 9.75);
   s.MoveTo(0, s.TH());
-  PrintSampleTable(s, p, 50);
+  PrintSampleTable(s, p, HintTable(50));
   const double lower = s.At(1.28f) || s.At(1.05f) ? 50 : 0;
   t.ShowAxes(40 * s.XF(), (200 + lower) * s.YF(), (365 + lower) * s.YF(), 335 * s.XF());
   t.DrawChartGrid();
@@ -98,7 +99,7 @@ void LimitHint(tutorwin::TutorPageTarget& t, const SessionEngine& e, int step, i
   if (page == 2) {
     s.MoveTo(0, s.Y() + s.LineHeight());
     const double chartRight = 335 * s.XF();
-    PrintSampleTable(s, p, 50, chartRight + s.TW("  "));
+    PrintSampleTable(s, p, HintTable(50), chartRight + s.TW("  "));
     t.ShowAxes(40 * s.XF(), 210 * s.YF(), 370 * s.YF(), chartRight);
     t.DrawChartGrid();
     for (int answered = 1; answered < step; ++answered) t.ShowStepAnswer(answered);

@@ -23,15 +23,27 @@ void Beside(PageSurface& s, std::initializer_list<std::string_view> lines) {
   }
 }
 
+// The step-1 chart's axes (pixels before the factors): x 30 to 300, y 80 to 250.
+constexpr double kCentreChartLeft = 30, kCentreChartBottom = 250;
+
 void CenterLineSolution(PageSurface& s, const Problem& p) {
   s.MoveTo(0, s.LineHeight() / 2);
   Rich(s, 6,
        "The {b}Center Line{k} for a c-chart{,} denoted by {c}{,} is a measure of the average ");
   Rich(s, 6, "number of defects per unit produced by the process.");
-  s.MoveTo(kRight * s.XF(), 80 * s.YF());
+  // The problem's data beside the chart, in the small type.
+  s.MoveTo(0, 5 * s.LineHeight());
+  {
+    const FontKeeper keep(s);
+    s.FontSize(8.25 * s.FF());
+    PrintSampleTable(s, p, {66, 81, 70, 88, "#00"}, kRight * s.XF());
+  }
+  // The definition and the sum below the chart.
+  const double left = kCentreChartLeft * s.XF() + s.TW("X");
+  s.MoveTo(left, kCentreChartBottom * s.YF() + 3 * s.LineHeight());
   PrintCBarDefinition(s, 8.25);
   Blank(s, 2);
-  s.X(kRight * s.XF());
+  s.Tab(12);
   RichPart(s, "{b}Center Line{k} = {c} = ");
   const double equals = s.X() - s.TW("= ");
   PrintStackedFraction(s, std::to_string(Counts(p).total), std::to_string(p.sampleCount));

@@ -66,6 +66,7 @@ PChartProfile::PChartProfile() {
   // A 3-sigma problem of 100 units is acceptable in only a small share of
   // draws; the bound still ends every drawing loop.
   settings_.maxDrawRounds = 20000;
+  settings_.tableButton.menuCaption = "&z - Table";
   ToolSettings& tool = settings_.tool;
   tool.kind = ToolKind::Sum;
   tool.menuCaption = "&Sum";

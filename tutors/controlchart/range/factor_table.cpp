@@ -76,6 +76,10 @@ void ShowFactorTable(forms::Spread& grid) {
   grid.UserResizeCols(false);
   grid.UserResizeRows(false);
   FillFactorTable(grid);
+  // The subgroup sizes and the headings stay in view while the factors
+  // scroll, so that the row of a size can be found beside a factor shown.
+  grid.ColsFrozen(1);
+  grid.RowsFrozen(1);
   // No wider than its columns and the scroll bar, so that it keeps clear of
   // the page buttons; 450 pixels at the font factor 1.28.
   double width = 20 * forms::Screen().TwipsPerPixelX();

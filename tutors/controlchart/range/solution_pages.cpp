@@ -269,6 +269,18 @@ void TypeOneErrorSolution(PageSurface& page) {
 
 }  // namespace
 
+bool RChartTutorPages::SolutionAxesFor(int step, float, SolutionAxes& axes) const {
+  if (step >= 1 && step <= 3) {
+    axes = {40, 65, 230, 335};
+    return true;
+  }
+  if (step == 4) {
+    axes = {155, 85, 250, 450};
+    return true;
+  }
+  return false;
+}
+
 void RChartTutorPages::DrawStepSolution(tutorwin::TutorPageTarget& target,
                                         const SessionEngine& engine, int step) const {
   PageSurface& page = target.Page();

@@ -16,6 +16,9 @@ class RChartTutorPages final : public tutorwin::TutorPages {
                     int page) const override;
   void DrawStepSolution(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
                         int step) const override;
+  // The R-chart's solution charts stand higher than the mean chart's: their
+  // worked limits print from 3600 twips down, below the chart.
+  bool SolutionAxesFor(int step, float fontFactor, SolutionAxes& axes) const override;
   void DrawExplanation(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
                        int step) const override;
   // The R-chart has no information pages.

@@ -152,15 +152,15 @@ constexpr double kRowTop = 4870;
 constexpr double kButtonSide = 510;
 constexpr double kButtonLefts[] = {1170, 2880, 4590};
 
-// "Table" left of the row, centred on it; "Area" under it, and under each
-// button what its table's area runs over.
-void tableButtonLabels(PageWriter& w) {
+// "Table" left of the row of buttons whose top is `rowTop`, centred on it;
+// "Area" under it, and under each button what its table's area runs over.
+void tableButtonLabels(PageWriter& w, double rowTop) {
   forms::Form& f = w.surface();
   const double x = f.TextWidth("x");
   const double back = f.CurrentY();
-  f.CurrentY(kRowTop + (kButtonSide - f.TextHeight("T")) / 2);
+  f.CurrentY(rowTop + (kButtonSide - f.TextHeight("T")) / 2);
   w.LineAt(2 * x, {Black("Table")});
-  f.CurrentY(kRowTop + kButtonSide + 120);
+  f.CurrentY(rowTop + kButtonSide + 120);
   const double centre = kButtonSide / 2;
   const double offset = f.TextWidth("z to z0");
   w.LineAt(2 * x,
@@ -171,7 +171,8 @@ void tableButtonLabels(PageWriter& w) {
   f.CurrentY(back);
 }
 
-void normalTable(PageWriter& w) {
+// Returns the top of its row of table buttons.
+double normalTable(PageWriter& w) {
   heading(w, "The Standard Normal Table");
   w.Line({Black("In order to calculate probabilities for a product whose life has a Normal ")}, 5);
   w.Line({Black("distribution, the Normal random variable ("), Given("T"),
@@ -209,7 +210,11 @@ void normalTable(PageWriter& w) {
           Black("for each table "), Given("represents"), Black(" the"), Given(" probability")},
          5);
   w.Line({Black("associated with each z value in the table.")}, 5);
-  tableButtonLabels(w);
+  // The row stands at its place, or below the text where a larger type
+  // (the 120-DPI screens) brings the text's last line down to it.
+  const double rowTop = std::max(kRowTop, f.CurrentY() + f.TextHeight("X") / 4);
+  tableButtonLabels(w, rowTop);
+  return rowTop;
 }
 
 void example(PageWriter& w, const char* part, const std::vector<std::vector<Piece>>& question) {
@@ -431,7 +436,7 @@ std::string GaussPages::DrawLecture(PageWriter& page, int number) const {
       introduction(page);
       return "Introduction";
     case 2:
-      normalTable(page);
+      tableRowTop_ = normalTable(page);
       return "Using the Standard Normal Table";
     case 3:
       part1Page1(page);

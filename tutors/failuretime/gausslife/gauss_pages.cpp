@@ -239,7 +239,7 @@ std::vector<failuretime::TutorPages::TableButton> GaussPages::PageTableButtons()
   for (int i = 0; i < 3; ++i) {
     const int table = kTables[i];
     buttons.push_back({table == chosen ? kChosen[table] : kPlain[table], kLefts[i], table == chosen,
-                       drawn_ == Drawn::Lecture2 ? 4870.0 : -1.0});
+                       drawn_ == Drawn::Lecture2 ? tableRowTop_ : -1.0});
   }
   return buttons;
 }

@@ -70,6 +70,8 @@ class GaussPages final : public failuretime::TutorPages {
   mutable std::vector<LookupIcon> lookups_;
   // Where lecture page 9 placed its table button in its text.
   mutable double lectureButtonLeft_ = 0, lectureButtonTop_ = 0;
+  // The top of lecture page 2's row of table buttons.
+  mutable double tableRowTop_ = 0;
 };
 
 // The look-up rows of a region, as the second solution page and the

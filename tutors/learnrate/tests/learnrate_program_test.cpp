@@ -95,7 +95,7 @@ const std::string kHelpTour =
 // Practice: an answer of "." alone (improper), a letter (refused by the
 // box), a wrong answer (the wrong-answer box, Try Again), another (the box's
 // Display Hint opens the Tutor window on hint 1, Next Hint adds hint 2,
-// Close), the right answer; on the second question the Tutor button's
+// Close), the right answer submitted by the Enter key; on the second question the Tutor button's
 // window shows all three hints, then the worked solution, and its Close
 // shows the correct answer; End Practice; the LcTable window opened and
 // closed from the idle main window; the table help's pages; Quit.
@@ -113,7 +113,7 @@ TEST(LearnrateProgram, APracticeQuestionFromTheIndexProgram) {
           wrong(questions[0]) + "; submit; wait 300; clear; type " + wrong(questions[0]) +
           "; submit; wait 300; nexthint; wait 200; closetutor; wait 200; clear; type " +
           right(questions[0]) +
-          "; submit; wait 300; tutor; wait 200; hint 3; wait 200; solution; wait 200; closetutor; "
+          "; key Return; wait 300; tutor; wait 200; hint 3; wait 200; solution; wait 200; closetutor; "
           "wait 200; end; "
           "wait 200; lctable; wait 200; closetable; wait 200; " +
           kHelpTour + "quit");

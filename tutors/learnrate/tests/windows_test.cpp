@@ -34,21 +34,18 @@ TEST(LearnrateWindows, TheQuestionCounterKeepsItsNumberAndTotalApart) {
     QuestionCounter w;
     w.QuestionsPerSession = 10;
     w.Load();
-    struct Step {
-      const char* number;
-      double numberLeft, ofLeft;
-    };
-    // The places of the first nine questions and of the tenth.
-    for (const Step& s : {Step{" 1", 180, 405}, Step{" 9", 180, 405}, Step{" 10", -30, 465}}) {
-      w.qnum.Caption(s.number);
-      w.Place(s.numberLeft, s.ofLeft);
+    // The first question, two of the next eight and the tenth, as the
+    // session shows them one after another.
+    for (const int n : {1, 2, 9, 10}) {
+      w.ShowNumber(n);
+      const std::string number = w.qnum.Caption();
       // The number is right-aligned and sized to its text: its text ends at
       // its right edge.
       const double numberRight = w.qnum.Left() + w.qnum.Width();
       w.font(w.totalQs.font());
       const double blank = w.TextWidth(" ");
-      EXPECT_GE(textStart(w, w.totalQs), numberRight + blank - 1) << s.number << " at " << f;
-      EXPECT_LE(w.totalQs.Left() + w.totalQs.Width(), w.ScaleWidth()) << s.number << " at " << f;
+      EXPECT_GE(textStart(w, w.totalQs), numberRight + blank - 1) << number << " at " << f;
+      EXPECT_LE(w.totalQs.Left() + w.totalQs.Width(), w.ScaleWidth()) << number << " at " << f;
     }
     w.Unload();
   }
@@ -66,6 +63,18 @@ TEST(LearnrateWindows, EveryHeadingOfTheLcTableShowsWhole) {
     w.Unload();
   }
   setFactor(1.0f);
+}
+
+// The idle backdrop stands at the bottom of the main window as tall as its
+// picture at design (640 x 360 pixels) scaled with the window, which is the
+// height it is drawn at, not as a strip at the bottom edge.
+TEST(LearnrateWindows, TheBackdropStandsAtTheBottomAsTallAsItsPicture) {
+  MainWindow m;
+  m.Load();
+  m.Picture1.Visible(true);
+  EXPECT_NEAR(m.Picture1.Height(), 5400 * shell::state().YFactor, 15);
+  EXPECT_NEAR(m.Picture1.Top() + m.Picture1.Height(), m.ScaleHeight(), 15);
+  m.Unload();
 }
 
 }  // namespace

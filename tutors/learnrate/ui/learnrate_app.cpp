@@ -220,8 +220,7 @@ void LearnrateTutor::LayOutSet(shell::SessionMode /*mode*/) {
   if (session_.practice()) {
     counter_->QuestionsPerSession = session_.settings().questionsPerSession;
     counter_->Load();
-    counter_->qnum.Caption("1");
-    counter_->Place(180, 405);
+    counter_->ShowNumber(1);
     counter_->Show();
     counter_->Left(6800 * xf());
   } else {
@@ -483,10 +482,7 @@ void LearnrateTutor::NextQuestion() {
   switch (session_.NextQuestion()) {
     case shell::Advance::NextQuestion:
       if (session_.practice()) {
-        counter_->qnum.Caption(counted(session_.question()));
-        if (session_.question() == 10) {
-          counter_->Place(-30, 405 + 60);
-        }
+        counter_->ShowNumber(session_.question());
       } else {
         shell::frmstrike().currentQnum.Caption(counted(session_.question()));
       }
@@ -508,8 +504,7 @@ void LearnrateTutor::NextQuestion() {
     a.correctanslbl.Visible(false);
     a.correctansbox.Visible(false);
     session_.ContinuePracticing();
-    counter_->qnum.Caption("1");
-    counter_->Place(180, 405);
+    counter_->ShowNumber(1);
     a.answerbox.Text("");
     s_.history.Reset();
     a.submit.Caption(shell::kSubmitAnswerCaption);
@@ -578,7 +573,7 @@ shell::CertificateCalls LearnrateTutor::certificateCalls() {
   return {[this](int firstTime) {
             ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
           },
-          [this] { ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
+          [this] { return ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
 }
 
 void LearnrateTutor::RegisterCertification() { session_.HandOver(certificateCalls()); }
@@ -647,10 +642,8 @@ void LearnrateTutor::OpenWrongBox() {
 
 void LearnrateTutor::answerKeyPress(int& key) {
   AnswerForm& a = *answer_;
-  if (key == 13) {
-    key = 0;
-    return;
-  }
+  // Enter is the form's: its default button, Submit, takes it.
+  if (key == 13) return;
   const std::string box = a.answerbox.Text();
   const std::string selection = a.answerbox.SelText();
   EntryVerdict v;
@@ -685,6 +678,10 @@ void LearnrateTutor::TypeKey(int keyAscii) {
   int key = keyAscii;
   answerKeyPress(key);
   if (key == 0) return;
+  if (key == 13) {
+    if (answer_->submit.Enabled() && answer_->submit.Visible()) answer_->submit.click();
+    return;
+  }
   std::string text = answer_->answerbox.Text();
   if (key == 8) {
     if (!text.empty()) text.pop_back();

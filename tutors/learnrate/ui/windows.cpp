@@ -39,6 +39,9 @@ void MainWindow::design() {
 
   Picture1.Align(2);
   Picture1.AutoSize(true);
+  // Sized at design to its backdrop picture (640 x 360 pixels); the drawn
+  // backdrop keeps that height.
+  Picture1.Height(5400);
   Picture1.BorderStyle(0);
   Picture1.BackColor(forms::vbWhite);
   Picture1.Visible(false);
@@ -222,6 +225,16 @@ void QuestionCounter::Place(double numberLeft, double ofLeft) {
   qnum.Left(numberLeft);
   totalQs.Left(ofLeft);
   shell::KeepClearOf(*this, qnum, totalQs);
+}
+
+void QuestionCounter::ShowNumber(int n) {
+  qnum.Caption(n == 1 ? "1" : " " + std::to_string(n));
+  if (n == 1)
+    Place(180, 405);
+  else if (n >= 10)
+    Place(-30, 405 + 60);
+  else
+    Place(qnum.Left(), totalQs.Left());
 }
 
 // ---------------------------------------------------------------- tablefrm

@@ -96,6 +96,10 @@ class QuestionCounter : public forms::Form {
   // Places the number and its " of 10" at `numberLeft` and `ofLeft`, the
   // second kept clear of the first's text.
   void Place(double numberLeft, double ofLeft);
+  // Shows question `n`: the first as "1" at the design places, a later one
+  // with one leading blank, from 10 on moved left and its " of 10" 60
+  // further right; the " of 10" always kept clear of the number's text.
+  void ShowNumber(int n);
   int QuestionsPerSession = 10;
 
  protected:

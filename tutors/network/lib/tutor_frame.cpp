@@ -137,11 +137,12 @@ std::vector<std::vector<std::string>> TutorFrame::Layout() const {
   return rows;
 }
 
-void TutorFrame::Record(int sessionMode, int step, bool withText) const {
+void TutorFrame::Record(int sessionMode, int step, bool withText, int problem) const {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown r;
   const char* modes[] = {settings_.idleMode.c_str(), "demonstration", "practice", "certification"};
   r.mode = modes[std::clamp(sessionMode, 0, 3)];
+  r.problem = problem;
   r.step = step;
   if (page_ && withText) shell::SetShownText(r, *page_);
   r.tables.push_back({"window", {{"hint", parts_.window.Caption()}}});

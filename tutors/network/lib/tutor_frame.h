@@ -108,10 +108,10 @@ class TutorFrame {
   // height, all in whole pixels.
   std::vector<std::vector<std::string>> Layout() const;
   // A `shown` record of the view: the session mode (1 demonstration, 2
-  // practice, 3 certification), the step, the lines printed (none with
+  // practice, 3 certification), the problem and step, the lines printed (none with
   // `withText` false), the window's caption in its table `window` and its
   // `layout`.
-  void Record(int sessionMode, int step, bool withText) const;
+  void Record(int sessionMode, int step, bool withText, int problem = 0) const;
 
  private:
   TutorFrameParts parts_;

@@ -177,6 +177,9 @@ TEST(ReliableProgram, ALevelBProblemIsAnsweredStepByStep) {
       continue;
     }
     captions.push_back(tables.value("window").toArray()[0].toArray()[1].toString());
+    // The pages of the wrong first step name its problem and step.
+    EXPECT_EQ(o.value("problem").toInt(), 1) << describe(records);
+    EXPECT_EQ(o.value("step").toInt(), 1) << describe(records);
     if (captions.back() == "Solution") {
       EXPECT_NE(o.value("text").toString().indexOf("Subsystem Reliability\n = P(subsystem works)"),
                 -1)

@@ -624,7 +624,7 @@ void ReliableTutor::openTutor() {
   const ReliabilitySystem system = s.system;
   const int level = s.level, step = s.step();
   tutor_->mode = shell::SessionModeName(s.mode());
-  tutor_->context = {level, step, false};
+  tutor_->context = {level, step, false, s.question()};
   tutor_->hints = [=](int k) { return HintPage(system, level, step, k); };
   Lock(true);
   const bool solved =
@@ -723,7 +723,7 @@ int ReliableTutor::ExplainError() {
   const int level = s.level, step = s.step(), fault = drawingError_;
   const Drawing drawing = editor_.objects;
   tutor_->mode = shell::SessionModeName(s.mode());
-  tutor_->context = {level, step, s.certifying()};
+  tutor_->context = {level, step, s.certifying(), s.question()};
   tutor_->hints = [=](int k) { return HintPage(system, level, step, k); };
   const bool solved = tutor_->OpenOnExplanation(
       main_.get(),

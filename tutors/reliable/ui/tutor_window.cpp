@@ -448,6 +448,8 @@ void TutorWindow::ShowPage(const std::string& caption, const TutorPage& page) {
   print(page);
   platform::transcript::Shown shown;
   shown.mode = mode;
+  shown.problem = context.problem;
+  shown.step = context.step;
   shown.text = page.plainText();
   shown.tables.push_back({"window", {{"tutor", caption}}});
   platform::transcript::write(shown);

@@ -26,6 +26,7 @@ struct TutorContext {
   int level = 0;
   int step = 0;
   bool certifying = false;
+  int problem = 0;  // the session's question, for the transcript
 };
 
 class TutorWindow : public forms::Form {

@@ -73,7 +73,8 @@ class InputDialog : public forms::Form {
   forms::CommandButton Command1{*this, "Command1"};
   forms::CommandButton Command2{*this, "Command2"};
 
-  // Asks one request (Part of the tools); empty when cancelled.
+  // Asks one request of a tool (the student's answer to it); empty when
+  // cancelled.
   std::string Ask(const std::string& request, const Drawing& drawing, int editSwitchSlot,
                   bool problemGridShown, forms::Form* owner);
 

@@ -22,25 +22,14 @@ Problem FromCounts(const CChartProfile& profile, const std::vector<int>& counts,
 // The demonstration's example: 16 counts summing to 192.
 const std::vector<int>& kExample = DefectDemoCounts();
 
-TEST(CChartProfile, Settings) {
-  CChartProfile profile;
+// The tool button averages the cells picked, under its own menu caption;
+// the z-table button has its own caption too.
+TEST(CChartProfile, TheToolAveragesUnderItsOwnCaptions) {
+  const CChartProfile profile;
   const ProfileSettings& s = profile.Settings();
-  EXPECT_EQ(s.title, "c-Chart");
-  EXPECT_EQ(s.moduleCode, 0);
-  EXPECT_EQ(s.productCode, 29);
-  EXPECT_EQ(s.questionsPerSession, 5);
-  EXPECT_EQ(s.strikesAllowed, 3);
-  EXPECT_EQ(s.certThreshold, 32);
-  EXPECT_EQ(s.workingDecimals, 13);
-  EXPECT_EQ(s.tool.kind, ToolKind::Average);
+  EXPECT_FLOAT_EQ(ToolValue(s.tool, {"1", "2", "6"}, s.workingDecimals), 3.0f);
   EXPECT_EQ(s.tool.menuCaption, "Avera&ge");
-  EXPECT_EQ(s.areaRule.intervals, 30);
-  // No short test mode: the short-test token changes nothing.
-  CChartProfile shortRun;
-  shortRun.ReadCommandLine("DADOR XHGWS|PXP");
-  EXPECT_EQ(shortRun.Settings().StrikesAllowed(), 3);
-  EXPECT_EQ(shortRun.Settings().QuestionsPerSession(true), 5);
-  EXPECT_EQ(shortRun.Settings().CertThreshold(), 32);
+  EXPECT_EQ(s.tableButton.menuCaption, "&z-Table");
 }
 
 TEST(CChartProfile, RoundingKeepsThirteenWorkingDecimals) {

@@ -237,5 +237,41 @@ TEST(CChartPages, StepPagesFitAtEveryFontFactor) {
   }
 }
 
+// The step-1 Solution prints the problem's samples with their total beside
+// the chart, where the chart does not cover them.
+TEST(CChartPages, TheCenterLineSolutionPrintsTheSampleTableWithItsTotal) {
+  CChartProfile profile;
+  CChartTutorPages pages(profile);
+  for (float ff : kFontFactors) {
+    SCOPED_TRACE("font factor " + FactorName(ff));
+    const PageFactors factors = PageFactors::ForFontFactor(ff);
+    const QSize size = SurfaceSize(factors);
+    kit::SessionRun run(profile, 41);
+    run.engine.Commands().StartPractice();
+    platform::gui::Canvas canvas(size.width(), size.height());
+    PageSurface page(canvas, factors);
+    page.BodyFont();
+    StubTarget target(page);
+    pages.DrawStepSolution(target, run.engine, 1);
+    const Problem& p = run.engine.CurrentProblem();
+    std::string printed;
+    for (const TextExtent& e : page.TextExtents()) printed += e.text + "|";
+    EXPECT_NE(printed.find("Total"), std::string::npos) << printed;
+    EXPECT_NE(printed.find(std::to_string(Counts(p).total)), std::string::npos) << printed;
+    EXPECT_NE(printed.find("# Defects"), std::string::npos) << printed;
+    tutorwin::TutorPages::SolutionAxes axes;
+    ASSERT_TRUE(pages.SolutionAxesFor(1, ff, axes));
+    const QRectF chart(QPointF(axes.x * factors.x, axes.yTop * factors.y),
+                       QPointF(axes.xRight * factors.x, axes.yBottom * factors.y));
+    int counts = 0;
+    for (const TextExtent& e : page.TextExtents()) {
+      EXPECT_FALSE(chart.intersects(e.rect)) << "under the chart: " << Describe(e);
+      if (e.text == p.grid.rows[0][1]) ++counts;
+    }
+    EXPECT_GE(counts, 1);
+    Check(page, canvas, "step1-solution-table-f" + FactorName(ff));
+  }
+}
+
 }  // namespace
 }  // namespace controlchart::cchart

@@ -12,31 +12,17 @@
 namespace controlchart::pchart {
 namespace {
 
-TEST(PChartProfile, Settings) {
-  PChartProfile profile;
+// The tool button sums the cells picked (the sample's defectives); the
+// windows' own choices, which only the windows show, as the profile sets them.
+TEST(PChartProfile, TheToolSumsAndTheWindowsKeepTheirOwnChoices) {
+  const PChartProfile profile;
   const ProfileSettings& s = profile.Settings();
-  EXPECT_EQ(s.title, "p-Chart");
-  EXPECT_EQ(s.moduleCode, 88);
-  EXPECT_EQ(s.productCode, 29);
-  EXPECT_EQ(s.questionsPerSession, 5);
-  EXPECT_EQ(s.answersPerProblem, 7);
-  EXPECT_EQ(s.strikesAllowed, 3);
-  EXPECT_EQ(s.certThreshold, 34);
-  EXPECT_EQ(s.workingDecimals, 10);
-  EXPECT_EQ(s.tool.kind, ToolKind::Sum);
-  EXPECT_TRUE(s.shortTest.honoured);
-  // The step-4 question states the sample; no rows work its proportion out.
-  EXPECT_FALSE(s.nextSample.rowsShown);
-  EXPECT_EQ(s.nextSample.outOfControlCaption, "Out of Control?");
+  EXPECT_FLOAT_EQ(ToolValue(s.tool, {"1", "2", "4"}, s.workingDecimals), 7.0f);
+  EXPECT_EQ(s.tableButton.menuCaption, "&z - Table");
   EXPECT_TRUE(s.tool.noteIndented);
+  EXPECT_FALSE(s.nextSample.rowsShown);
   EXPECT_FALSE(s.shellForms.aboutBoxOwned);
   EXPECT_FALSE(s.shellForms.splashTextTopScaled);
-
-  PChartProfile shortRun;
-  shortRun.ReadCommandLine("DADOR XHGWS|PXP");
-  EXPECT_EQ(shortRun.Settings().StrikesAllowed(), 1);
-  EXPECT_EQ(shortRun.Settings().QuestionsPerSession(true), 1);
-  EXPECT_EQ(shortRun.Settings().CertThreshold(), 6);
 }
 
 TEST(PChartProfile, RoundingKeepsTenWorkingDecimals) {

@@ -235,6 +235,20 @@ void AnswerWindow::ShowObservations(const std::vector<std::string>& texts) {
   }
 }
 
+std::vector<std::string> AnswerWindow::ShownObservations() {
+  std::vector<std::string> out;
+  if (grid_) {
+    if (grid_->Visible())
+      for (int c = 1; c <= grid_->MaxCols(); ++c)
+        if (const std::string t = grid_->GetText(c, 1); !t.empty()) out.push_back(t);
+    return out;
+  }
+  for (int i = 1; i <= observationLabels_; ++i)
+    if (const forms::Label& label = Label1[ObservationLabel(i)]; label.Visible())
+      out.push_back(label.Caption());
+  return out;
+}
+
 void AnswerWindow::loaded() {
   const shell::ShellState& s = shell::state();
   std::int16_t flag = 1;

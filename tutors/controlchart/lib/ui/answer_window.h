@@ -55,6 +55,9 @@ class AnswerWindow : public forms::Form {
   // Shows a next sample's observations, written, in the labels or the grid;
   // an empty list hides them.
   void ShowObservations(const std::vector<std::string>& texts);
+  // The observations the window shows under the question, from its labels
+  // or from its grid, in order.
+  std::vector<std::string> ShownObservations();
   forms::ControlArray<forms::SSOption> option3d1{*this, "option3d1"};
   forms::CommandButton submit{*this, "submit"};
   forms::CommandButton cmdTutor{*this, "cmdTutor"};

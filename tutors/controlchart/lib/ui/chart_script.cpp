@@ -4,6 +4,7 @@
 
 #include "platform/gui/script.h"
 #include "shell/tutorscript.h"
+#include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/ui/answer_window.h"
 #include "tutors/controlchart/lib/ui/main_window.h"
 #include "tutors/controlchart/lib/ui/sample_window.h"
@@ -38,6 +39,29 @@ void startChartScript(ChartTutor& app, const std::function<void(platform::gui::S
     const int n = number(s, 0);
     if (n == 0 || n == 1) a->limits().option3d1[n].Value(true);
   });
+  // The open step answered as the engine has it (`right`), or wrongly
+  // (`wrong`: the other option of a next sample, else the number one more):
+  // the number typed into the emptied answer box or the option chosen, for
+  // `submit` to hand in, so that a walk goes through a whole problem.
+  auto answer = [a](bool right) {
+    if (!a->started()) return;
+    const SessionEngine& engine = a->Engine();
+    const Problem& problem = engine.CurrentProblem();
+    const int step = engine.CurrentStep();
+    if (step == 4) {
+      const int option = engine.Extra().correctOption;
+      a->limits().option3d1[right ? option : 1 - option].Value(true);
+      return;
+    }
+    const Single value = step == 1   ? problem.centerLine
+                         : step == 2 ? problem.limits.upper
+                         : step == 3 ? problem.limits.lower
+                                     : problem.typeOneErrorProbability;
+    a->limits().solution.Text("");
+    a->limits().TypeKeys(Format(right ? value : value + 1, "0.000"));
+  };
+  verb("right", [answer](const ScriptStep&) { answer(true); });
+  verb("wrong", [answer](const ScriptStep&) { answer(false); });
   verb("ztable", [a](const ScriptStep&) { a->parentqty().Command3D1.click(); });
   verb("closetable", [a](const ScriptStep&) {
     if (TableWindow* own = a->Content().OwnTable(*a))

@@ -41,8 +41,9 @@ void DrawChartGrid(ChartSurface& chart) {
   const std::string fontName = f.FontName();
   const float fontSize = f.FontSize();
   const bool bold = f.FontBold();
+  // The axes' small type, scaled with the screen as the chart is.
   f.FontName("Small Fonts");
-  f.FontSize(7);
+  f.FontSize(7 * fontFactor);
   f.FontBold(false);
   const forms::Color fore = f.ForeColor();
   f.ForeColor(forms::vbBlack);

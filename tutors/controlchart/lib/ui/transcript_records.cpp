@@ -78,10 +78,7 @@ void RecordSampleShown(ChartTutor& app) {
     return;
   }
   std::vector<std::string> observations{Trim(w.Label2.Caption())};
-  for (int i = 1; i <= w.ObservationLabels(); ++i) {
-    const forms::Label& label = w.Label1[AnswerWindow::ObservationLabel(i)];
-    if (label.Visible()) observations.push_back(label.Caption());
-  }
+  for (const std::string& o : w.ShownObservations()) observations.push_back(o);
   record.tables.push_back(
       {"sample", {observations, {Trim(w.Label3.Caption()), w.Label1[7].Caption()}}});
   platform::transcript::write(record);

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -112,9 +113,24 @@ TEST(LauncherProgram, RangeAnswersASeededPracticeProblem) {
   double sum = 0;
   for (int r = 1; r < rows.size(); ++r) sum += rows[r].toArray().last().toString().toDouble();
   const std::string centre = Format(RoundToPlaces(sum / (rows.size() - 1), 3, 6), "0.000");
+  // Each next sample's record holds the observations the window shows
+  // under its question, and their range.
   int nextSamples = 0;
-  for (const QJsonObject& o : shown)
-    if (o.value("problem").toInt() == 1 && o.value("step").toInt() == 4) ++nextSamples;
+  for (const QJsonObject& o : shown) {
+    if (o.value("problem").toInt() != 1 || o.value("step").toInt() != 4) continue;
+    ++nextSamples;
+    const QJsonArray sample = o.value("tables").toObject().value("sample").toArray();
+    ASSERT_EQ(sample.size(), 2) << QJsonDocument(o).toJson().toStdString();
+    const QJsonArray observations = sample[0].toArray();
+    EXPECT_EQ(observations.first().toString(), "Observations");
+    EXPECT_GE(observations.size(), 3) << QJsonDocument(o).toJson().toStdString();
+    double low = 1e9, high = -1e9;
+    for (int i = 1; i < observations.size(); ++i) {
+      low = std::min(low, observations[i].toString().toDouble());
+      high = std::max(high, observations[i].toString().toDouble());
+    }
+    EXPECT_NEAR(sample[1].toArray()[1].toString().toDouble(), high - low, 0.006);
+  }
   EXPECT_EQ(nextSamples, 3);
 
   std::vector<QJsonObject> judged;

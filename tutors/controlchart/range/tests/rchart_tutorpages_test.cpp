@@ -5,6 +5,7 @@
 // TUTORWIN_RENDER_DIR when set).
 #include <gtest/gtest.h>
 
+#include <QTableView>
 #include <string>
 
 #include "tutors/controlchart/lib/engine/language.h"
@@ -18,6 +19,16 @@ namespace {
 
 using Set = testing::TutorSetOf<rchart::RChartProfile>;
 
+// Whether column `col` of the grid stands wholly in its view.
+bool ColumnInView(forms::Spread& grid, int col) {
+  forms::DoEvents();
+  auto* view = qobject_cast<QTableView*>(grid.widget());
+  if (view == nullptr) view = grid.widget()->findChild<QTableView*>();
+  if (view == nullptr || view->isColumnHidden(col - 1)) return false;
+  const int x = view->columnViewportPosition(col - 1);
+  return x >= 0 && x + view->columnWidth(col - 1) <= view->viewport()->width();
+}
+
 TEST(RChartTutorPages, HintPageThreeColoursTheFactorOfTheSubgroupSize) {
   struct Case {
     int step;
@@ -25,8 +36,10 @@ TEST(RChartTutorPages, HintPageThreeColoursTheFactorOfTheSubgroupSize) {
     forms::Color back;
   };
   const Case cases[] = {{2, 4, forms::RGB(0, 128, 0)}, {3, 3, forms::RGB(0, 128, 128)}};
+  for (const testing::RenderScreen& screen : testing::kRenderScreens)
   for (const Case& c : cases) {
-    SCOPED_TRACE("step " + std::to_string(c.step));
+    SCOPED_TRACE(std::string(screen.name) + " step " + std::to_string(c.step));
+    testing::ScreenOverride over(screen.metrics);
     rchart::RChartTutorPages pages;
     Set set(&pages);
     set.Start(SessionMode::Practice);
@@ -44,6 +57,11 @@ TEST(RChartTutorPages, HintPageThreeColoursTheFactorOfTheSubgroupSize) {
     EXPECT_EQ(w.c_Limits.CellBackColor(7 - c.column, n), forms::vbWhite);
     EXPECT_EQ(w.c_Limits.Row(), n);
     EXPECT_EQ(w.c_Limits.Col(), c.column);
+    // The subgroup sizes stay in view beside the factor coloured, so that
+    // the student finds the row of n where the table is narrower than its
+    // columns.
+    EXPECT_TRUE(ColumnInView(w.c_Limits, 1));
+    EXPECT_TRUE(ColumnInView(w.c_Limits, c.column));
     // Any other page puts the table away.
     w.ChooseHint(2);
     EXPECT_FALSE(w.c_Limits.Visible());

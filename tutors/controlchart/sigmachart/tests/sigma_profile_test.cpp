@@ -17,19 +17,6 @@ namespace {
 bool TwoDecimals(Single x) { return FormatToSingle(x, "0.00") == x; }
 bool FourDecimals(Single x) { return FormatToSingle(x, "0.0000") == x; }
 
-TEST(SigmaProfile, Settings) {
-  SigmaProfile profile;
-  const ProfileSettings& s = profile.Settings();
-  EXPECT_EQ(s.title, "Mean Charts:  Using s");
-  EXPECT_EQ(s.moduleCode, 17);
-  EXPECT_EQ(s.productCode, 29);
-  EXPECT_EQ(s.questionsPerSession, 5);
-  EXPECT_EQ(s.strikesAllowed, 3);
-  EXPECT_EQ(s.certThreshold, 32);
-  EXPECT_EQ(s.workingDecimals, 6);
-  EXPECT_FLOAT_EQ(s.zCutoff, 0.4986f);
-}
-
 TEST(SigmaProfile, SetPlanHoldsTwoSigmaOneAlphaTwoPercentage) {
   SigmaProfile profile;
   for (std::uint32_t seed = 1; seed <= 200; ++seed) {

@@ -22,15 +22,24 @@ void PageWriter::print(const Piece& piece) {
     printFraction(piece);
     return;
   }
-  // An exponent stands a third of a line above the base line.
   shell::PageSurface page(surface_, shell::PageFactors::FromShell());
   shell::RunWriting how;
-  how.raiseUnit = surface_.toPixelsH(surface_.TextHeight("X") / 3);
+  how.raiseUnit = surface_.toPixelsH(raise());
   how.after = forms::toQColor(piece.colour);
   shell::PrintRun(page, piece, how);
 }
 
+// An exponent stands a third of a line above the base line.
+double PageWriter::raise() { return surface_.TextHeight("X") / 3; }
+
 namespace {
+
+// Whether a piece of a line is an exponent.
+bool holdsRaised(const std::vector<Piece>& pieces) {
+  for (const Piece& p : pieces)
+    if (p.raise > 0) return true;
+  return false;
+}
 
 // What a piece reads as in the transcript: the Symbol typeface's signs spelt out.
 std::string plain(const Piece& p) {
@@ -117,6 +126,11 @@ void PageWriter::Line(const std::vector<Piece>& pieces, int column,
 void PageWriter::LineAt(double left, const std::vector<Piece>& pieces,
                         const std::vector<Piece>& label) {
   const double x = surface_.TextWidth("x");
+  // A line with an exponent starts lower by half the exponent's raise (the
+  // other half is the room the line leaves above its capitals), so that the
+  // exponent stands clear of the letters of the line above.
+  if (holdsRaised(pieces) || holdsRaised(label))
+    surface_.CurrentY(surface_.CurrentY() + raise() / 2);
   surface_.CurrentX(left);
   std::string text = printPieces(pieces);
   if (!label.empty()) {

@@ -112,6 +112,8 @@ class PageWriter {
   forms::Form& surface() { return surface_; }
 
  private:
+  // How far an exponent stands above the base line, in the surface's scale.
+  double raise();
   void print(const Piece& piece);
   std::string printPieces(const std::vector<Piece>& pieces);
   std::string printFraction(const Piece& fraction);

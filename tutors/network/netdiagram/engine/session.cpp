@@ -493,7 +493,7 @@ void NetdSession::CheckEnoughToCertify() {
 
 shell::CertificateCalls NetdSession::passCalls() {
   return {[this](int firstTime) { certificates_.ShowCertCode(firstTime); },
-          [this] { certificates_.RegisterCertCode(); }};
+          [this] { return certificates_.RegisterCertCode(); }};
 }
 
 void NetdSession::CloseCertificationSession() {

@@ -229,7 +229,7 @@ void precedence(shell::PageSurface& page, int n) {
       diagram(page, {{'A', 0, 0.5}, {'B', 1, 0.5}, {'C', 2, 0}, {'D', 2, 1}},
               {{'A', 'B'}, {'B', 'C'}, {'B', 'D'}});
       Ink(page, kCyan);
-      Col(page, 30, "Continued on the next page ...");
+      Col(page, 45, "Continued in the next page ...");
       Ink(page, kBlack);
       break;
     default:

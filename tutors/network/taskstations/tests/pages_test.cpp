@@ -240,6 +240,23 @@ TEST(LecturePages, EveryPageHasItsCaptionAndStaysInsideTheWindow) {
     }
 }
 
+TEST(LecturePages, TheFirstSolutionPageSaysItGoesOnAtTab45) {
+  Window w;
+  PrintLecturePage(w.page, 4);
+  // Column 45 of the type the page prints in.
+  Window ruler;
+  const platform::gui::FontSpec& font = w.page.CurrentFont();
+  ruler.page.Font(font.name, font.size, font.bold, font.italic);
+  ruler.page.Tab(45);
+  bool found = false;
+  for (const shell::TextExtent& e : w.page.TextExtents())
+    if (e.shown == "Continued in the next page ...") {
+      found = true;
+      EXPECT_NEAR(e.rect.left(), ruler.page.X(), 1.0);
+    }
+  EXPECT_TRUE(found) << w.Text();
+}
+
 std::string Joined(const shell::DemoPageText& page) {
   std::string out;
   for (const std::string& l : shell::DemoPageLines(page)) out += l + "\n";

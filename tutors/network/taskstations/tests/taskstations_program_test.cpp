@@ -389,21 +389,34 @@ TEST(TaskstationsProgram, TheKeyboardDrawsALineOnlyWhileTheAxesAreShown) {
   // Enter, a move, Enter with the Line tool and the Axes hidden does
   // nothing; with the Axes shown it draws a line off the circles, whose
   // input box names its tasks, and Esc after a first Enter draws nothing.
+  // The keyboard's erase over the line asks about the tasks and links, the
+  // mouse's about the links (both cancelled).
   InstalledSuite suite;
   installTutor(suite, "taskstations", false);
   std::vector<std::string> answers = newStudentSignIn();
-  answers.insert(answers.end(), {"# the line's tasks", "text:A,B", "OK", "# the diagram",
+  answers.insert(answers.end(), {"# the line's tasks", "text:A,B", "OK", "# the key erase",
+                                 "Cancel", "# the mouse erase", "Cancel", "# the diagram",
                                  "Try Again", "# quit the module", "OK", "# quit the index", "OK"});
   const RunResult r =
       runFromIndex(suite, kTutor, answers,
                    "practice; wait 200; tool line; key enter; key right 10; key enter; "
                    "axes; key up 200; key left 200; key enter; key right 5; key esc; "
-                   "key enter; key right 10; key enter; wait 50; submit; wait 50; quit");
+                   "key enter; key right 10; key enter; wait 50; "
+                   "tool erase; key left 15; key up 5; key enter; key right 20; key down 10; "
+                   "key enter; wait 50; erase 0 0 2000 2000; wait 50; submit; wait 50; quit");
   ASSERT_TRUE(r.finished) << r.output;
   const Records records = readRecords(suite.transcript);
   const auto judged = records.of("judged");
   ASSERT_EQ(judged.size(), 1u) << describe(records);
   EXPECT_EQ(judged[0].value("typed").toString(), "AB") << describe(records);
+  std::vector<std::string> erases;
+  for (const QJsonObject& box : records.of("msgbox"))
+    if (box.value("text").toString().startsWith("If you press 'OK'"))
+      erases.push_back(box.value("text").toString().toStdString());
+  const std::vector<std::string> expected = {
+      "If you press 'OK', all the TASKS and LINKS\nin this area will be erased.",
+      "If you press 'OK', all the LINKS\nin this area will be erased."};
+  EXPECT_EQ(erases, expected) << describe(records);
 }
 
 TEST(TaskstationsProgram, AStartOutsideTheIndexProgramEndsAfterItsMessage) {

@@ -452,7 +452,7 @@ shell::CertificateCalls TsTutor::certificateCalls() {
   return {[this](int firstTime) {
             ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
           },
-          [this] { ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
+          [this] { return ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
 }
 
 void TsTutor::registerCertification() {

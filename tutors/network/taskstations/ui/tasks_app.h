@@ -122,7 +122,9 @@ class TsTutor : private shell::SetHooks {
   void SelectDrawTool(Tool tool);
   void Press(double x, double y);
   void Drag(double x, double y);
-  void Release(double x, double y);
+  // byKey: the release is the keyboard's second Enter, whose erase prompt
+  // names the tasks too.
+  void Release(double x, double y, bool byKey = false);
   void Undo();
   void Clear();
   // A key on the drawing area while the Axes are shown: the moving keys

@@ -160,7 +160,7 @@ void TsTutor::DrawingKey(int key) {
       if (keyAnchor_) Drag(axesX_, axesY_);
     } else {
       keyAnchor_ = false;
-      Release(axesX_, axesY_);
+      Release(axesX_, axesY_, true);
     }
     return;
   }
@@ -368,7 +368,7 @@ void TsTutor::Drag(double x, double y) {
   box.Refresh();
 }
 
-void TsTutor::Release(double x, double y) {
+void TsTutor::Release(double x, double y, bool byKey) {
   if (!s_.dragInProgress) return;
   s_.dragInProgress = false;
   const shell::ShellState& sh = shell::state();
@@ -395,8 +395,8 @@ void TsTutor::Release(double x, double y) {
       if (s_.grouping) {
         edit = s_.drawing.EraseStations(pressX_, pressY_, x, y);
       } else if (!s_.drawing.links.empty()) {
-        if (message(std::string("If you press 'OK', all the LINKS") + "\n" +
-                        "in this area will be erased.",
+        const std::string what = byKey ? "TASKS and LINKS" : "LINKS";
+        if (message("If you press 'OK', all the " + what + "\n" + "in this area will be erased.",
                     forms::vbOKCancel + forms::vbQuestion) == forms::vbOK)
           edit = s_.drawing.EraseArea(pressX_, pressY_, x, y);
       }

@@ -23,6 +23,8 @@ struct StepInputs {
   std::string pathLabel;
   // 2 for FontFactor 1.28, 4 for 1.05 (fixed picture places of step 5).
   int layoutClass = 0;
+  // The session's problem number (0 while no session runs).
+  int question = 0;
 };
 
 // What the network pictures of a hint or solution are.

@@ -5,6 +5,7 @@
 
 #include "exprview/canvas_device.h"
 #include "exprview/expr_view.h"
+#include "exprview/reading.h"
 #include "platform/forms/app.h"
 #include "shell/check_mark.h"
 #include "shell/normal_curve.h"
@@ -145,8 +146,17 @@ void TutorWindow::freshPage() {
     if (!canvas) return;
     exprview::CanvasDevice dc(*canvas);
     float width = 0, height = 0;
-    formulas().DisplayText(dc, markup, static_cast<float>(tools_->page.X()),
-                           static_cast<float>(tools_->page.Y()), 11, width, height, 3, 3);
+    shell::PageSurface& on = tools_->page;
+    const double x = on.X(), y = on.Y();
+    if (formulas().DisplayText(dc, markup, static_cast<float>(x), static_cast<float>(y), 11, width,
+                               height, 3, 3)) {
+      // The records read the root sign as "sqrt" in the page's 8-bit text.
+      const std::string shown = exprview::Reading(markup);
+      std::string text = shown;
+      for (std::size_t at; (at = text.find("\u221A")) != std::string::npos;)
+        text.replace(at, std::string("\u221A").size(), "sqrt");
+      on.NoteText(QRectF(x, y, width, std::max<double>(height, on.LineHeight())), text, shown);
+    }
   };
   t.curve = [this](double x, double y, const CurveRequest& c) {
     DrawCurve(
@@ -397,7 +407,8 @@ void TutorWindow::CloseWindow() {
 }
 
 void TutorWindow::record() const {
-  frame_.Record(host_.Mode(), host_.Step().step, view_ != TutorView::Welcome);
+  const StepInputs in = host_.Step();
+  frame_.Record(host_.Mode(), in.step, view_ != TutorView::Welcome, in.question);
 }
 
 }  // namespace threepoint::content

@@ -34,8 +34,8 @@ struct DemoSessionFigures {
   int strikesAllowed = 6;
 };
 
-// The text of page `page` (0..10); `fontFactor` picks the sizes the Part
-// gives for the largest screens.
+// The text of page `page` (0..10); `fontFactor` picks the larger type the
+// pages take on the largest screens.
 DemoPageText DemoPage(int page, const DemoSessionFigures& figures, float fontFactor = 1);
 
 // The caption of lblQ(0) the page shows; empty when the page leaves it as it was.

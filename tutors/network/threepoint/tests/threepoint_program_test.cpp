@@ -221,8 +221,11 @@ Drawn drawNetwork(const network::Network& net) {
 // `offerAfterStep6Item` is given, gets `offerReply` after that many step-6 answers).
 // The network's node places are scaled by `factor` for the screen (the
 // clicks of steps 3 and 5 go to the places shown).
+// With `step6Hints` the Tutor window's two hints are looked at before the
+// first step-6 answer.
 Drawn answerSteps(const network::Network& net, const Worked& w, int offerAfterStep6Item = 0,
-                  const std::string& offerReply = "", double factor = 1) {
+                  const std::string& offerReply = "", double factor = 1,
+                  bool step6Hints = false) {
   Drawn d;
   auto pick = [&](int number) {
     const auto& node = net.nodes[static_cast<std::size_t>(net.findNodeIndex(number))];
@@ -249,6 +252,7 @@ Drawn answerSteps(const network::Network& net, const Worked& w, int offerAfterSt
   ok(4 + (many ? 1 : 0));
   d.script += "submit; ";
   select(w.criticalWithDummy);
+  if (step6Hints) d.script += "tutor; hint 1; hint 2; closetutor; wait 100; ";
   for (std::size_t i = 0; i < w.step6.size(); ++i) {
     d.script += "answer " + w.step6[i] + "; ";
     ok(1);
@@ -322,7 +326,7 @@ TEST(ThreepointProgram, AQuestionFromTheIndexProgramWorkedThroughAllSevenSteps) 
   script += "submit; wait 100; ";
   answers.push_back("# correct drawing");
   answers.push_back("OK");
-  const Drawn answered = answerSteps(net, w);
+  const Drawn answered = answerSteps(net, w, 0, "", 1, true);
   script += answered.script + "wait 100; shotwindow frmWork " + (suite.root / "work.png").string() +
             "; end; quit";
   answers.insert(answers.end(), answered.answers.begin(), answered.answers.end());
@@ -334,15 +338,28 @@ TEST(ThreepointProgram, AQuestionFromTheIndexProgramWorkedThroughAllSevenSteps) 
   EXPECT_EQ(result.exitCode, 0) << result.output;
   const auto all = records(suite.transcript);
 
-  std::vector<const QJsonObject*> shown, judged;
+  std::vector<const QJsonObject*> shown, judged, hints;
   for (const QJsonObject& o : all) {
     if (o.value("program").toString() != "threepoint") continue;
     // (The records of the grid cells asked are looked at by a test of their own.)
     const bool asked =
         !recordTable(o, "window").empty() && recordTable(o, "window")[0][0] == "asked";
-    if (o.value("kind").toString() == "shown" && !asked) shown.push_back(&o);
+    const bool view =
+        !recordTable(o, "window").empty() && recordTable(o, "window")[0][0] == "hint";
+    if (o.value("kind").toString() == "shown" && view) hints.push_back(&o);
+    if (o.value("kind").toString() == "shown" && !asked && !view) shown.push_back(&o);
     if (o.value("kind").toString() == "judged") judged.push_back(&o);
   }
+  // The step-6 hints name their problem and step and read the square root
+  // the page draws.
+  int rootHints = 0;
+  for (const QJsonObject* h : hints) {
+    EXPECT_EQ(h->value("problem").toInt(), 1) << describe(all);
+    if (h->value("step").toInt() != 6) continue;
+    if (h->value("text").toString().contains(QString::fromUtf8("Standard deviation = \u221A(Variance)")))
+      ++rootHints;
+  }
+  EXPECT_EQ(rootHints, 2) << describe(all);
   // The first question at step 0 and at step 2, then the second question.
   ASSERT_EQ(shown.size(), 3u) << describe(all) << result.output;
   EXPECT_EQ(shown[0]->value("mode").toString().toStdString(), "practice");
@@ -765,6 +782,27 @@ TEST(ThreepointProgram, TheWrongAnswerBoxIsScaledForTheScreen) {
     share[screen] = double(pngWidth(shot)) / width;
   }
   EXPECT_NEAR(share["640x480@15"], share["1024x768@12"], 0.02);
+}
+
+// The Problem Description window is as wide as the screen at every class
+// that is not snapped, not the screen's width scaled once more.
+TEST(ThreepointProgram, TheProblemDescriptionIsAsWideAsTheScreen) {
+  for (const auto& [screen, width] :
+       {std::pair{std::string("640x480@15"), 640}, std::pair{std::string("1024x768@15"), 1024},
+        std::pair{std::string("800x600@12"), 800}}) {
+    InstalledSuite suite;
+    installThreepoint(suite);
+    const fs::path shot = shotFolder(suite.root) / ("threepoint-problem-" + screen + ".png");
+    std::vector<std::string> answers = signIn(!fs::is_empty(suite.classFolder));
+    answers.insert(answers.end(), {"# the splash", "OK", "# threepoint: quit", "OK",
+                                   "# launcher: quit", "OK"});
+    writeAnswers(suite.answers, answers);
+    const RunResult result = runFromIndex(
+        suite, "practice; problem; shotwindow frmProblem " + shot.string() + "; closeproblem; "
+               "end; quit", screen);
+    ASSERT_TRUE(result.finished) << result.output;
+    EXPECT_EQ(pngWidth(shot), width) << screen << result.output;
+  }
 }
 
 // The demonstration's eleven pages at the screen classes: each page prints

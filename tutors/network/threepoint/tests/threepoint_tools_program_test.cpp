@@ -5,6 +5,8 @@
 // is read back from the transcript.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <map>
@@ -91,14 +93,27 @@ TEST(ThreepointTools, TheDemonstrationShowsItsElevenPagesAndEndDemoGivesTheMenus
   Threepoint t;
   t.answers({"# practice after the demonstration: nothing drawn yet", "OK"});
   const fs::path shot = t.suite.root / "demo.png";
+  const fs::path ended = t.suite.root / "demo-ended.png";
   std::string script = "menu Demonstration; wait 200; ";
   for (int i = 0; i < 10; ++i) script += "click Next Step; ";
   script += "shot " + shot.string() +
-            "; click Prior Step; click Next Step; click End Demo; wait 200; "
-            "practice; wait 200; quit";
+            "; click Prior Step; click Next Step; click End Demo; wait 200; shot " +
+            ended.string() + "; practice; wait 200; quit";
   const RunResult result = t.run(script);
   ASSERT_TRUE(result.finished) << result.output;
   EXPECT_EQ(result.exitCode, 0) << result.output;
+  // End Demo shows the background picture again: the idle window is not
+  // left plain white.
+  const QImage idle(QString::fromStdString(ended.string()));
+  ASSERT_FALSE(idle.isNull()) << result.output;
+  int pictured = 0;
+  for (int y = 0; y < idle.height(); y += 4)
+    for (int x = 0; x < idle.width(); x += 4) {
+      const QColor c = idle.pixelColor(x, y);
+      if (c.blue() > c.red() + 12) ++pictured;
+    }
+  EXPECT_GT(pictured, idle.width() * idle.height() / 16 / 10) << "of " << idle.width() << "x"
+                                                              << idle.height();
   const auto all = transcriptRecords(t.suite.transcript);
   std::vector<int> pages;
   std::string lastPage;

@@ -509,7 +509,7 @@ void DemoWindow::end() {
   app_.session.Finish();
   main.Caption(shell::ModeCaption(ui::kProgramTitle, app_.session.cycle.mode()));
   shell::TrimSystemMenu(main);
-  if (!main.ProfPic.picture().isNull()) main.ProfPic.Visible(true);
+  main.ProfPic.Visible(true);
   app_.frmWork().Unload();
   if (app_.demo().frmProbDemo().IsLoaded()) app_.demo().frmProbDemo().Unload();
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();

@@ -59,6 +59,12 @@ void ProblemWindow::loaded() {
   }
   std::int16_t flag = 0;
   shell::ScaleForm(*this, flag);
+  if (s.FactorSnapped == 0) {
+    // Scaling widened the screen-wide window past the screen's edges: it
+    // stays as wide as the screen, its scaled controls within it.
+    Width(forms::Screen().Width());
+    Left(0);
+  }
   if (s.FactorSnapped == -1) {
     Width(app_.frmMDI().Width());
     Left(app_.frmMDI().Left() + (app_.frmMDI().Width() - Width()) / 2);

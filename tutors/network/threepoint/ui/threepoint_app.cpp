@@ -253,7 +253,7 @@ void ThreePointTutor::EnableControls() {
       for (forms::Menu* m :
            {&main_->mOptions, &main_->mDemo, &main_->mQuit, &main_->mPractice, &main_->mCertify})
         m->Enabled(true);
-      if (!main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
+      main_->ProfPic.Visible(true);
       break;
     case shell::SessionMode::Demonstration:
       main_->mOptions.Enabled(true);
@@ -633,7 +633,7 @@ void ThreePointTutor::CertificationSeries() {
   if (series != -1) student.series = series;
   EnableChildForms();
   EnableControls();
-  if (idle && !main_->ProfPic.picture().isNull()) main_->ProfPic.Visible(true);
+  if (idle) main_->ProfPic.Visible(true);
 }
 
 void ThreePointTutor::About() {

@@ -44,7 +44,8 @@ int TutorLink::Mode() const { return shell::SessionModeNumber(app_.session.cycle
 content::StepInputs TutorLink::Step() const {
   const FlowState& f = app_.flow().State();
   return {&app_.problem, app_.session.currentStep,     f.stepPart,
-          f.stepItem,    app_.flow().View().itemLabel, app_.layoutClass()};
+          f.stepItem,    app_.flow().View().itemLabel, app_.layoutClass(),
+          app_.session.cycle.question()};
 }
 
 forms::Form* TutorLink::MainWindow() { return &app_.frmMDI(); }

@@ -185,7 +185,7 @@ shell::CertificateCalls PayoffFrame::certificateCalls() {
   return {[this](int firstTime) {
             ledger_.ShowCertCode(student_, kProductCode, program_.moduleCode, firstTime);
           },
-          [this] { ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode); }};
+          [this] { return ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode); }};
 }
 
 void PayoffFrame::RegisterCertification() {

@@ -16,6 +16,7 @@
 #include "platform/base/paths.h"
 #include "platform/forms/app.h"
 #include "platform/gui/answers.h"
+#include "platform/gui/layout_check.h"
 #include "platform/gui/screen.h"
 #include "shell/startup.h"
 #include "shell/state.h"
@@ -71,6 +72,27 @@ TEST_F(ScreenFit, SessionWindowsFitTheWorkArea) {
         << "a button at " << at.x() << "," << at.y() << " " << at.width() << "x" << at.height()
         << " in a window of " << client.width() << "x" << client.height();
   }
+}
+
+// The numbers along the chart's axes are drawn in the axes' small type
+// scaled with the screen: on a screen whose factors enlarge the windows they
+// stand at least 9 pixels high, so that "1.43" does not read "143".
+TEST_F(ScreenFit, TheChartsAxisNumbersAreScaledWithTheScreen) {
+  if (shell::state().FontFactor < 1.2f) GTEST_SKIP() << "the design's own size";
+  platform::gui::setLayoutRecording(true);
+  tutor_->Engine().Commands().StartPractice();
+  for (int i = 0; i < 5; ++i) forms::DoEvents();
+  AnswerWindow& answer = tutor_->limits();
+  int numbers = 0;
+  for (const platform::gui::DrawnText& t : platform::gui::drawnTextsOn(answer.clientWidget())) {
+    bool ok = false;
+    t.text.trimmed().toDouble(&ok);
+    if (!ok) continue;
+    ++numbers;
+    EXPECT_GE(t.area.height(), 9) << t.text.toStdString();
+  }
+  EXPECT_GT(numbers, 0);
+  platform::gui::setLayoutRecording(false);
 }
 
 }  // namespace

@@ -407,10 +407,10 @@ TEST(ExplainError, TheComparisonTableMarksEachRow) {
   PrintErrorExplanation(w.page, in, w.hooks());
   const std::string text = w.Text();
   // a: "c,d" against "c"; b: "e" against "d,e" (another order would match);
-  // c, d, e: End.
-  EXPECT_TRUE(Has(text, "ac,dc?")) << text;
-  EXPECT_TRUE(Has(text, "bed,e?")) << text;
-  EXPECT_TRUE(Has(text, "cendend\xfc")) << text;
+  // c, d, e: End. The table's columns stay apart in the text (tabs).
+  EXPECT_TRUE(Has(text, "a\tc,d\tc?")) << text;
+  EXPECT_TRUE(Has(text, "b\te\td,e?")) << text;
+  EXPECT_TRUE(Has(text, "c\tend\tend\xfc")) << text;
   EXPECT_EQ(w.Count("\xfc"), 3);
   EXPECT_EQ(w.Count("?"), 2);
   // The same successors in another order are the same set.
@@ -419,7 +419,7 @@ TEST(ExplainError, TheComparisonTableMarksEachRow) {
   in.drawing = &swapped;
   Window again;
   PrintErrorExplanation(again.page, in, again.hooks());
-  EXPECT_TRUE(Has(again.Text(), "ac,dd,c\xfc")) << again.Text();
+  EXPECT_TRUE(Has(again.Text(), "a\tc,d\td,c\xfc")) << again.Text();
   EXPECT_EQ(again.Count("?"), 0);
 }
 

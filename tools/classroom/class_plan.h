@@ -53,7 +53,7 @@ struct TimeHub {
   std::string timeout;
 };
 
-struct ClassSpec {
+struct ClassPlan {
   std::string out;          // native folder to write
   std::string data_root;    // put before "HELP\HELP\..." in the path files ("" = relative)
   bool force = false;       // write into a folder that is not empty

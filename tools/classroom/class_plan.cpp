@@ -1,4 +1,4 @@
-#include "tools/classroom/class_spec.h"
+#include "tools/classroom/class_plan.h"
 
 namespace classroom {
 

@@ -1,0 +1,17 @@
+#include "tools/tutortemplate/session.h"
+
+#include "tools/tutortemplate/question.h"
+
+namespace tutortemplate {
+
+shell::SessionSettings SessionRules() {
+  shell::SessionSettings s;
+  s.tutor = "tutortemplate";
+  s.questionsPerSession = 3;
+  s.practiceQuestions = 3;
+  s.strikesAllowed = 2;
+  s.stepsPerQuestion = kSteps;
+  return s;
+}
+
+}  // namespace tutortemplate
