@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QString>
+#include <chrono>
 #include <exception>
 #include <utility>
 
@@ -11,6 +12,8 @@
 #include "launcher/layout.h"
 #include "launcher/signin.h"
 #include "platform/base/paths.h"
+#include "platform/base/process.h"
+#include "platform/gui/window_registry.h"
 #include "platform/base/text.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
@@ -26,6 +29,24 @@ namespace launcher {
 namespace {
 
 constexpr forms::Color kLightGrey = forms::RGB(192, 192, 192);
+
+// Whether a module started from a button is still starting: alive, and no
+// window of its own listed yet in the window table (the hidden application
+// window does not count), for ten seconds at most.
+bool moduleStillStarting(int pid) {
+  struct Start {
+    int pid = 0;
+    std::chrono::steady_clock::time_point since;
+  };
+  static Start start;
+  if (start.pid != pid) start = {pid, std::chrono::steady_clock::now()};
+  if (!platform::process::isAlive(pid)) return false;
+  if (std::chrono::steady_clock::now() - start.since > std::chrono::seconds(10)) return false;
+  for (const platform::gui::WindowEntry& entry : platform::gui::listWindows())
+    if (entry.pid == pid && entry.className != QLatin1String(shell::kApplicationWindowClass))
+      return false;
+  return true;
+}
 
 forms::Font sansSerif(double size, bool bold) {
   forms::Font font;
@@ -72,6 +93,7 @@ LauncherForm::LauncherForm(LauncherState& state) : Form("launcher"), state_(stat
     forms::Screen().MousePointer(busy ? forms::vbHourglass : forms::vbDefault);
   };
   services_.moduleEnded = [this] { moduleEnded(); };
+  services_.stillStarting = [](int pid) { return moduleStillStarting(pid); };
   programFolderSource = [] { return forms::App().Path(); };
   signInCall = CallGetNameNum;
   // The program ends with its form. exit(), not quit(): quit() would ask every

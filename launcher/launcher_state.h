@@ -40,6 +40,10 @@ struct LauncherState {
   std::array<std::string, kModuleCount> ModuleFile{};
   // Modules started by this run and not yet ended.
   std::int16_t RunningModules = 0;
+  // The module being started (its process id), 0 once it is up or gone: the
+  // module buttons take no press until then, so a held Return or a second
+  // click starts one copy.
+  int StartingModule = 0;
 
   char StudentName[kStudentNameSize] = {};
   char StudentCode[kStudentCodeSize] = {};

@@ -34,6 +34,11 @@ std::string startFailureText(const LauncherState& state, int i, int error) {
 }
 
 StartOutcome StartModule(LauncherState& state, int i, const LaunchServices& services) {
+  if (state.StartingModule != 0) {
+    if (services.stillStarting && services.stillStarting(state.StartingModule))
+      return StartOutcome::Ignored;
+    state.StartingModule = 0;
+  }
   const std::string path = modulePathText(state, i);
   if (services.busyPointer) services.busyPointer(true);
   const platform::process::StartResult started =
@@ -47,7 +52,9 @@ StartOutcome StartModule(LauncherState& state, int i, const LaunchServices& serv
   }
 
   ++state.RunningModules;
+  state.StartingModule = started.pid;
   services.waitForExit(started.pid);
+  if (state.StartingModule == started.pid) state.StartingModule = 0;
   --state.RunningModules;
   if (services.moduleEnded) services.moduleEnded();
   return StartOutcome::Ended;

@@ -41,6 +41,10 @@ struct LaunchServices {
   std::function<std::string(const std::string& windowsProgram)> nativeProgram;
   // Runs after a waited-for module has ended (the form's state and focus).
   std::function<void()> moduleEnded;
+  // Whether a started module is still starting: alive and no window of it up
+  // yet (for a few seconds at most, so a module that never shows one does not
+  // lock the buttons for good).
+  std::function<bool(int pid)> stillStarting;
 };
 
 // Services over the layer: process start and nested-loop waits, program paths.
@@ -54,12 +58,13 @@ std::string moduleCommandText(const LauncherState& state, int i);
 std::string modulePathText(const LauncherState& state, int i);
 
 // What StartModule did.
-enum class StartOutcome { Ended, StartFailed };
+enum class StartOutcome { Ended, StartFailed, Ignored };
 
 // StartModule for button i: starts the module with the launch token, counts it in
 // RunningModules and waits until it ends (further presses nest their own waits);
 // a failed start shows "File not found: " + the path in upper case ("Out of
-// Memory!" when there was no memory) and counts nothing.
+// Memory!" when there was no memory) and counts nothing. A press while
+// another module is still starting is ignored.
 StartOutcome StartModule(LauncherState& state, int i, const LaunchServices& services);
 
 // The text of a failed module start, for a start error (errno).

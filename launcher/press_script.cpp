@@ -45,6 +45,9 @@ struct Runner : std::enable_shared_from_this<Runner> {
   // The idle step waiting for the last module to end (no polling: the end of
   // each module is reported to the runner).
   std::optional<std::size_t> idleStep;
+  // The runner itself while an idle step waits: nothing else may hold it then
+  // (a module started by a real key press waits in that press's handler).
+  std::shared_ptr<Runner> waiting;
 
   void watchModuleEnds() {
     std::weak_ptr<Runner> weak = shared_from_this();
@@ -55,6 +58,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
       if (!self || !self->idleStep || self->form->launcherState().RunningModules > 0) return;
       const std::size_t next = *self->idleStep + 1;
       self->idleStep.reset();
+      self->waiting.reset();
       QTimer::singleShot(kStepPause, [self, next] { self->run(next); });
     };
   }
@@ -66,6 +70,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
     if (step.kind == PressStep::Kind::Idle) {
       if (form->launcherState().RunningModules > 0) {
         idleStep = k;
+        waiting = self;
         return;
       }
       QTimer::singleShot(kStepPause, [self, k] { self->run(k + 1); });
@@ -99,6 +104,12 @@ struct Runner : std::enable_shared_from_this<Runner> {
       case PressStep::Kind::Layout:
         platform::gui::writeLayoutReport(step.file);
         break;
+      case PressStep::Kind::Real: {
+        static const platform::gui::Script real;
+        for (const platform::gui::ScriptStep& s : platform::gui::parseScript(step.file))
+          real.perform(s);
+        break;
+      }
       case PressStep::Kind::Wait:
       case PressStep::Kind::Idle:
         break;
@@ -136,6 +147,8 @@ std::vector<PressStep> parsePressScript(const std::string& script, std::string* 
       steps.push_back({PressStep::Kind::Shot, 0, trimBlanks(text.substr(5))});
     } else if (verb == "layout" && text.size() > 7) {
       steps.push_back({PressStep::Kind::Layout, 0, trimBlanks(text.substr(7))});
+    } else if (verb.size() > 1 && verb[0] == 'x') {
+      steps.push_back({PressStep::Kind::Real, 0, text});
     } else if (error) {
       *error += (error->empty() ? "" : "; ") + std::string("unknown step \"") + text + "\"";
     }

@@ -13,6 +13,10 @@
 //   idle       wait until no started module runs any more
 //   shot FILE  a PNG picture of the index program's window
 //   layout STATE  the layout check of the windows shown (MARLOWICK_LAYOUT)
+//   xclick ..., xhold KEY N, xkey ... (any x-verb of the window script)
+//              real mouse and key input through the X server
+//              (platform/gui/real_input.h), e.g. "xhold Return 14" on the
+//              button with the focus
 // Each step runs 100 ms after the one before (a wait or idle step delays the
 // next). Message boxes the steps bring up are answered from MARLOWICK_ANSWERS.
 // With MARLOWICK_PRESS_TIMES=FILE each module click first appends a line
@@ -26,9 +30,9 @@ namespace launcher {
 class LauncherForm;
 
 struct PressStep {
-  enum class Kind { Module, Quit, Progress, Download, Close, Wait, Idle, Shot, Layout } kind;
+  enum class Kind { Module, Quit, Progress, Download, Close, Wait, Idle, Shot, Layout, Real } kind;
   int value = 0;     // the button of a module step, the milliseconds of a wait
-  std::string file;  // the picture of a shot step, the state of a layout step
+  std::string file;  // the picture of a shot step, the state of a layout step, a real step's text
   friend bool operator==(const PressStep&, const PressStep&) = default;
 };
 

@@ -15,7 +15,12 @@ void attachToForms() {
   if (attached) return;
   attached = true;
   forms::App().setPrevInstanceHook([] { return previousInstanceRunning(); });
-  setBeforeEndHook([] { forms::unloadAllForms(); });
+  setBeforeEndHook([](bool quiet) {
+    if (quiet)
+      forms::discardAllForms();
+    else
+      forms::unloadAllForms();
+  });
 }
 
 void CheckPrevInstance(forms::Form& form) {

@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <optional>
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/base/lock_file.h"
 #include "platform/base/text.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/window_registry.h"
@@ -48,8 +52,51 @@ void ensureApplicationWindow() {
   gui::registerWindow(window, QString::fromLatin1(kApplicationWindowClass));
 }
 
+namespace {
+
+// The instance lock: one lock file per application title in the runtime
+// folder, taken at the first check and held until the process ends (the
+// system lets it go with the process, also a killed one). Taking it is one
+// atomic step, so of copies started in the same instant exactly one runs.
+// Empty when the lock could not be used at all (no private runtime folder).
+std::optional<bool>& instanceLockHeld() {
+  static std::optional<bool> held;
+  return held;
+}
+
+std::optional<bool> takeInstanceLock() {
+  static platform::LockFile lock;
+  const QString folder = gui::registryFolder();
+  if (folder.isEmpty()) return std::nullopt;
+  const QByteArray digest =
+      QCryptographicHash::hash(
+          platform::text::fromCp1252(applicationWindowTitle()).toCaseFolded().toUtf8(),
+          QCryptographicHash::Sha1)
+          .toHex()
+          .left(16);
+  const std::string path =
+      QFile::encodeName(folder + QStringLiteral("/instance-") + QString::fromLatin1(digest) +
+                        QStringLiteral(".lock"))
+          .toStdString();
+  std::string error;
+  lock = platform::LockFile::acquire(path, std::chrono::milliseconds(0), &error);
+  if (lock.held()) return true;
+  // Held by another copy; any other failure leaves the check to the window table.
+  if (error.find("held by another process") != std::string::npos) return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool previousInstanceRunning() {
   ensureApplicationWindow();
+  static bool tried = false;
+  std::optional<bool>& held = instanceLockHeld();
+  if (!tried) {
+    tried = true;
+    held = takeInstanceLock();
+  }
+  if (held) return !*held;
   const QString title = platform::text::fromCp1252(applicationWindowTitle());
   for (const gui::WindowEntry& entry : gui::listWindows()) {
     // Entries come in registration order: only a copy registered before this one counts.
@@ -67,17 +114,9 @@ void CheckPrevInstance() {
 
 void CheckPrevInstanceWithTitle(const std::string& title) {
   if (!previousInstanceRunning()) return;
-  const std::string pattern = applicationWindowTitle();
-  std::string remembered;
-  for (const gui::WindowEntry& entry : gui::listWindows()) {
-    if (isOurApplicationWindow(entry) || entry.pid == ::getpid()) continue;
-    const std::string other = platform::text::toCp1252(entry.title);
-    if (forms::Like(other, pattern)) remembered = other;
-  }
-  if (remembered.empty()) return;
   gui::MessageBox(nullptr, std::string(kAlreadyRunning), title, gui::Buttons::OK,
                   gui::Icon::Information, 0, true);
-  endProgram(1);
+  endQuietly(1);
 }
 
 void SystemMenu::removeCommand(int command) { std::erase(items, command); }

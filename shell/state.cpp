@@ -21,8 +21,8 @@ EndProgramHook& endHook() {
   return hook;
 }
 
-std::function<void()>& beforeEnd() {
-  static std::function<void()> hook;
+std::function<void(bool quiet)>& beforeEnd() {
+  static std::function<void(bool)> hook;
   return hook;
 }
 
@@ -48,7 +48,13 @@ std::string defaultTitle() {
 
 void endProgram(int exitCode) {
   if (endHook()) endHook()(exitCode);
-  if (beforeEnd()) beforeEnd()();
+  if (beforeEnd()) beforeEnd()(false);
+  std::exit(exitCode);
+}
+
+void endQuietly(int exitCode) {
+  if (endHook()) endHook()(exitCode);
+  if (beforeEnd()) beforeEnd()(true);
   std::exit(exitCode);
 }
 
@@ -56,6 +62,6 @@ EndProgramHook setEndProgramHook(EndProgramHook hook) {
   return std::exchange(endHook(), std::move(hook));
 }
 
-void setBeforeEndHook(std::function<void()> hook) { beforeEnd() = std::move(hook); }
+void setBeforeEndHook(std::function<void(bool quiet)> hook) { beforeEnd() = std::move(hook); }
 
 }  // namespace shell

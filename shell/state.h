@@ -94,10 +94,15 @@ std::string defaultTitle();
 // install a hook that throws so that an "end" can be observed; when the hook
 // returns, the process exits.
 [[noreturn]] void endProgram(int exitCode = 1);
+// Ends the program as endProgram does, but asks nothing on the way: the
+// windows go without their unload handlers (a refused second copy, which
+// has nothing to save and must not ask "You are about to quit ...").
+[[noreturn]] void endQuietly(int exitCode = 1);
 using EndProgramHook = std::function<void(int exitCode)>;
 // Returns the previous hook.
 EndProgramHook setEndProgramHook(EndProgramHook hook);
-// Run before the process exits (the forms part unloads every form here).
-void setBeforeEndHook(std::function<void()> hook);
+// Run before the process exits (the forms part unloads every form here;
+// quietly, without their unload handlers, for endQuietly).
+void setBeforeEndHook(std::function<void(bool quiet)> hook);
 
 }  // namespace shell

@@ -132,9 +132,19 @@ QJsonObject toJson(const Certificate& r) {
 void write(const Shown& record) {
   if (enabled()) append(toJson(record));
 }
+namespace {
+int& judgedWritten() {
+  static int count = 0;
+  return count;
+}
+}  // namespace
+
 void write(const Judged& record) {
+  ++judgedWritten();
   if (enabled()) append(toJson(record));
 }
+
+int judgedCount() { return judgedWritten(); }
 void write(const Certificate& record) {
   if (enabled()) append(toJson(record));
 }

@@ -77,6 +77,9 @@ struct Certificate {
 void write(const Shown& record);
 void write(const Judged& record);
 void write(const Certificate& record);
+// How many answers this process has judged so far (the desktop check counts
+// the judgements a single press brings).
+int judgedCount();
 
 // The objects write() appends (for tests and for records built elsewhere).
 QJsonObject toJson(const Shown& record);

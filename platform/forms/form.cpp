@@ -22,6 +22,7 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/detail/bridge.h"
+#include "platform/forms/detail/held_box.h"
 #include "platform/forms/detail/input_block.h"
 #include "platform/forms/detail/text.h"
 #include "platform/forms/detail/windows.h"
@@ -150,12 +151,26 @@ void Form::mustNotCover(bool v) {
   mustNotCover_ = v;
   if (window_ != nullptr) platform::gui::markMustNotCover(frame(), v);
 }
+
+void Form::holdsInput(bool v) {
+  holdsInput_ = v;
+  if (window_ != nullptr) detail::markHoldsInput(frame(), v);
+}
 Form* topModalForm() { return modalStack().empty() ? nullptr : modalStack().back(); }
 
 void unloadAllForms() {
   auto forms = loadedList();
   for (auto it = forms.rbegin(); it != forms.rend(); ++it)
     (*it)->unloadWithMode(vbAppWindows, true);
+}
+
+void discardAllForms() {
+  auto forms = loadedList();
+  for (Form* f : forms) {
+    f->onQueryUnload = nullptr;
+    f->onUnload = nullptr;
+  }
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it) (*it)->unloadWithMode(vbAppWindows, true);
 }
 
 void whenModalShown(std::function<void(Form&)> hook) { modalHooks().push_back(std::move(hook)); }
@@ -397,6 +412,7 @@ void Form::createWindow() {
   if (mousePointer_ != vbDefault) window_->setCursor(QCursor(cursorShapeFor(mousePointer_)));
   applyGeometry();
   platform::gui::markMustNotCover(frame(), mustNotCover_);
+  detail::markHoldsInput(frame(), holdsInput_);
   surfaceAttach(w->client());
   for (Control* c : Controls()) materializeControl(c);
   rebuildMenuBar();
@@ -501,10 +517,15 @@ void Form::Show(int style, Form* owner) {
   if (modalDepth_ > 0) return;
   if (frame()->isVisible()) frame()->hide();
   frame()->setWindowModality(Qt::ApplicationModal);
+  detail::watchHeldBoxes();
   visible_ = true;
   ++modalDepth_;
   modalStack().push_back(this);
   applyVisibility();
+  // The window system makes only a top-level window modal: a modal MDI child
+  // holds the rest of the program's input itself.
+  QPointer<QWidget> scope = mdiFrame_;
+  if (scope) detail::beginModalScope(scope);
   if (!modalHooks().empty()) {
     auto hook = std::move(modalHooks().front());
     modalHooks().pop_front();
@@ -524,6 +545,7 @@ void Form::Show(int style, Form* owner) {
   loopLevels()[&loop] = QThread::currentThread()->loopLevel() + 1;
   if (state_ == State::Loaded && visible_) loop.exec();
   loopLevels().erase(&loop);
+  if (scope) detail::endModalScope(scope);
   platform::gui::loopEnded(&loop);
   modalLoops_.erase(std::remove(modalLoops_.begin(), modalLoops_.end(), &loop), modalLoops_.end());
   eraseFrom(modalStack(), this);
@@ -544,6 +566,11 @@ void Form::Hide() {
   visible_ = false;
   applyVisibility();
   cancelModalLoops();
+}
+
+bool Form::takesInput() const {
+  if (state_ != State::Loaded || !enabled_ || modalBlocked_ > 0) return false;
+  return !detail::inputBlocked(frame()) && frame()->isEnabled();
 }
 
 void Form::setModalBlocked(bool blocked) {
@@ -615,6 +642,14 @@ void Form::answerFromScript() {
   record.text = QString::fromStdString(name_);
   auto answer = gui::takeAnswer();
   Control* pressed = nullptr;
+  // "Real input": the form stays up for the mouse and keys of the desktop check.
+  if (answer && gui::isRealInput(*answer)) {
+    record.source = answer->origin;
+    record.answer = answer->button;
+    record.note = "left to real input";
+    gui::appendTranscript(record);
+    return;
+  }
   if (answer) {
     record.source = answer->origin;
     for (const auto& [name, value] : answer->fields) {
@@ -1011,6 +1046,8 @@ void Form::applyEnabled() {
     detail::blockInput(window_, false);
     window_->setEnabled(on);
   }
+  // An MDI child's frame (its title bar's buttons) takes no input with it.
+  if (mdiFrame_) detail::blockInput(mdiFrame_, !on);
   // Qt disables a widget's child windows with it, but a disabled window's
   // owned windows stay usable, as on Windows: a tutor disables its main
   // window while the Tutor window it owns is up.

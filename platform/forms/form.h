@@ -149,6 +149,13 @@ class Form : public Container, public Surface {
   // another window. Kept across loads.
   bool mustNotCover() const { return mustNotCover_; }
   void mustNotCover(bool v);
+  // A box that holds the program's input while it is up (the wrong-answer
+  // box, also where it is shown modeless with the windows behind it
+  // disabled): it is never left minimized and comes back in front whenever
+  // the window it stands over is activated, as a modal form does. Kept
+  // across loads.
+  bool holdsInput() const { return holdsInput_; }
+  void holdsInput(bool v);
   // The size design() gave the form, in twips (the layout check compares).
   double designWidth() const { return designWidth_; }
   double designHeight() const { return designHeight_; }
@@ -231,6 +238,9 @@ class Form : public Container, public Surface {
   bool raiseFormKeyPress(int& keyAscii);
   void raiseFormMouse(int which, int button, int shift, int px, int py);
   void windowClosing(bool& accept);
+  // Whether the window takes the student's mouse and keys now (loaded,
+  // enabled, not under a modal window).
+  bool takesInput() const;
   void windowMovedOrResized();
   void windowActivated(bool active);
   void windowPainted(QWidget* client);
@@ -299,6 +309,7 @@ class Form : public Container, public Surface {
   Picture picture_;
   bool mdiChild_ = false;
   bool scriptAnswerable_ = false;
+  bool holdsInput_ = false;
   bool keepControlLook_ = false;
   bool mustNotCover_ = false;
   double designWidth_ = 0, designHeight_ = 0;
@@ -344,6 +355,9 @@ void watchDesignSizes();
 Form* topModalForm();
 // Unloads every loaded form (vbAppWindows), ignoring cancels, as the program ends.
 void unloadAllForms();
+// Unloads every loaded form without raising QueryUnload or Unload (a program
+// that ends before it began, and must ask nothing).
+void discardAllForms();
 
 // Test hooks: a function run once, as soon as the next modal form (or the
 // next popup menu) is up; it may click, type, hide or unload. Hooks queue.

@@ -176,6 +176,11 @@ bool answersScripted() {
   return !envPath("MARLOWICK_ANSWERS").isEmpty();
 }
 
+bool isRealInput(const Answer& answer) {
+  if (!answer.fields.empty() || answer.text) return false;
+  return answer.button.compare(QLatin1String(kRealInput), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<Answer> takeAnswer() {
   {
     AnswerBook& b = book();

@@ -13,6 +13,7 @@
 //   Yes                  a button: OK Cancel Abort Retry Ignore Yes No (any case)
 //   text:Some text       the text typed into an input box or a dialog's text field
 //   field:first=Ann      a named field of a dialog
+//   Real input           the box waits for the mouse and keys
 // One answer is any number of text:/field: lines ended by one button line
 // (e.g. "field:user=ann", "field:password=x", "OK"). A text:/field: group
 // that reaches the end of the file without a button is an answer with no button.
@@ -43,6 +44,12 @@ bool answersScripted();
 
 // The next answer, or nullopt when none is left (then a box takes its default).
 std::optional<Answer> takeAnswer();
+
+// The answer that leaves a message box or a form shown as a dialog to the
+// mouse and keys (the desktop check's real input): "Real input". Other
+// dialogs take it as an answer that presses nothing.
+inline constexpr const char* kRealInput = "Real input";
+bool isRealInput(const Answer& answer);
 
 // In-process script: pushing turns it on; answers are lines in the file format.
 void pushAnswer(const QString& line);

@@ -192,7 +192,16 @@ Button MessageBox(QWidget* owner, const QString& text, const QString& title, But
   if (answersScripted() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     layoutOfAnsweredBox(owner, text, title, buttons, icon, fallback);
     Button result = fallback;
-    if (std::optional<Answer> answer = takeAnswer()) {
+    std::optional<Answer> answer = takeAnswer();
+    if (answer && isRealInput(*answer) &&
+        qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
+      result = showReal(owner, text, title, buttons, icon, fallback, systemModal);
+      record.answer = buttonName(result);
+      record.source = QStringLiteral("user");
+      appendTranscript(record);
+      return result;
+    }
+    if (answer) {
       bool matched = false;
       for (Button b : buttonsOf(buttons)) {
         if (answer->button.compare(buttonName(b), Qt::CaseInsensitive) == 0) {

@@ -11,6 +11,8 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
@@ -23,7 +25,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gui/answers.h"
+#include "platform/gui/desk_check.h"
 #include "platform/gui/layout_check.h"
+#include "platform/gui/real_input.h"
 #include "platform/gui/pending_answers.h"
 #include "platform/gui/step_times.h"
 
@@ -127,6 +132,13 @@ std::vector<QWidget*> windowsInOrder() {
   return order;
 }
 
+// The window a window verb acts on: an MDI child's frame, else the top-level window.
+QWidget* frameOf(QWidget* w) {
+  for (QWidget* p = w; p != nullptr; p = p->parentWidget())
+    if (qobject_cast<QMdiSubWindow*>(p) != nullptr) return p;
+  return w != nullptr ? w->window() : nullptr;
+}
+
 QWidget* keyTarget() {
   if (QWidget* w = QApplication::focusWidget()) return w;
   // No widget has the keyboard focus because no window is active (offscreen,
@@ -215,6 +227,7 @@ struct Runner : std::enable_shared_from_this<Runner> {
       QTimer::singleShot(kAnswerWait, [self, k] { self->run(k); });
       return;
     }
+    if (k > 0) deskCheckAfter(static_cast<int>(k), steps[k - 1]);
     const ScriptStep step = steps[k];
     int pause = stepPause();
     if (step.verb == "wait") pause = std::max(0, std::atoi(step.word(0).c_str()));
@@ -224,6 +237,8 @@ struct Runner : std::enable_shared_from_this<Runner> {
 };
 
 }  // namespace
+
+std::vector<QWidget*> visibleWindowsTopFirst() { return windowsInOrder(); }
 
 std::vector<ScriptStep> parseScript(std::string_view text) {
   std::vector<ScriptStep> steps;
@@ -392,6 +407,58 @@ Script::Script() {
   verbs_["type"] = [](const ScriptStep& s) { typeText(QString::fromStdString(s.rest)); };
   verbs_["layout"] = [](const ScriptStep& s) { writeLayoutReport(s.rest.empty() ? "?" : s.rest); };
   verbs_["reads"] = [](const ScriptStep& s) { setLayoutReads(s.rest); };
+  addRealInputVerbs();
+}
+
+void Script::addRealInputVerbs() {
+  auto target = [](const ScriptStep& s) {
+    QWidget* w = realTarget(QString::fromStdString(s.rest));
+    if (w == nullptr) {
+      std::string shown;
+      for (QWidget* window : visibleWindowsTopFirst())
+        shown += " \"" + window->windowTitle().toStdString() + "\"";
+      warn("nothing shown named \"" + s.rest + "\" (windows:" + shown + ")");
+    }
+    return w;
+  };
+  verbs_["xclick"] = [target](const ScriptStep& s) { realClick(target(s), 1); };
+  verbs_["xdoubleclick"] = [target](const ScriptStep& s) { realClick(target(s), 2); };
+  verbs_["xkey"] = [](const ScriptStep& s) {
+    QStringList keys;
+    for (const std::string& w : s.words) keys << QString::fromStdString(w);
+    realKeys(keys);
+  };
+  verbs_["xtype"] = [](const ScriptStep& s) { realType(QString::fromStdString(s.rest)); };
+  verbs_["xhold"] = [](const ScriptStep& s) {
+    realHold(QString::fromStdString(s.word(0)), std::max(1, std::atoi(s.word(1).c_str())));
+  };
+  verbs_["xclose"] = [target](const ScriptStep& s) { realClose(frameOf(target(s))); };
+  verbs_["xminimize"] = [target](const ScriptStep& s) { realMinimize(frameOf(target(s))); };
+  verbs_["xactivate"] = [target](const ScriptStep& s) { realActivate(target(s)); };
+  // The boxes after this step take their answers (or defaults) again: the
+  // answers file's next "Real input" lines are used up, with the one answer
+  // after them.
+  verbs_["endrealinput"] = [](const ScriptStep&) {
+    for (int i = 0; i < 100000; ++i) {
+      const std::optional<Answer> answer = takeAnswer();
+      if (!answer || !isRealInput(*answer)) break;
+    }
+    // A message box still waiting for real input takes its default button.
+    for (int i = 0; i < 10; ++i) {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) break;
+      QAbstractButton* button = box->defaultButton();
+      if (button == nullptr) button = box->escapeButton();
+      if (button == nullptr && !box->buttons().isEmpty()) button = box->buttons().front();
+      if (button == nullptr) break;
+      button->click();
+      QCoreApplication::processEvents();
+    }
+  };
+  verbs_["monkeystep"] = [](const ScriptStep& s) {
+    monkeyStep(static_cast<unsigned>(std::strtoul(s.word(0).c_str(), nullptr, 10)),
+               std::atoi(s.word(1).c_str()));
+  };
 }
 
 void Script::add(const std::string& verb, Verb action) { verbs_[verb] = std::move(action); }
@@ -409,7 +476,7 @@ bool Script::perform(const ScriptStep& step) const {
 void Script::start(std::vector<ScriptStep> steps) const {
   auto runner = std::make_shared<Runner>();
   runner->script = this;
-  runner->steps = std::move(steps);
+  runner->steps = expandMonkey(steps);
   QTimer::singleShot(stepPause(), [runner] { runner->run(0); });
 }
 

@@ -21,6 +21,9 @@
 //   type TEXT             types TEXT key by key on the window with the focus
 //   layout STATE          the layout check of the windows shown now, written to
 //                         MARLOWICK_LAYOUT under the name STATE (layout_check.h)
+//   xclick, xdoubleclick, xkey, xtype, xhold, xclose, xminimize, xactivate
+//                         real input through the X server (real_input.h)
+//   monkey SEED STEPS     a seeded random walk of real input (desk_check.h)
 //   reads WHAT, ...       what the states checked from now on ask the student
 //                         to read: windows or controls by their report path
 //                         (`*` and `?` as in file names), a grid's with
@@ -79,11 +82,16 @@ class Script {
   bool startFromEnvironment(std::initializer_list<const char*> aliases = {}) const;
 
  private:
+  // The x-verbs of real input and the monkey (real_input.h, desk_check.h).
+  void addRealInputVerbs();
   std::map<std::string, Verb> verbs_;
 };
 
 // The shared verbs, each usable on its own (tests, a program's own verbs).
 bool saveWindowShot(QWidget* window, const QString& file);
+// The shown top-level windows, the modal one first, then the active one,
+// then the others from the one shown or activated last.
+std::vector<QWidget*> visibleWindowsTopFirst();
 QWidget* windowNamed(const QString& name);
 // False when no menu item of the path can be chosen (missing, hidden or grayed).
 bool chooseMenu(const QString& path);

@@ -12,6 +12,10 @@ namespace shell {
 WrongBox::WrongBox() : forms::Form("wrongbox") {
   // It stands beside what the student was asked about, not over it.
   mustNotCover(true);
+  // The student answers it before anything else: also where a tutor shows it
+  // modeless (with the windows behind it disabled), it cannot be minimized
+  // away and comes back in front when the window behind it is activated.
+  holdsInput(true);
   onLoad = [this] {
     FaceStep = 1;
     // The program places, sizes and captions the box in design twips; the

@@ -111,6 +111,28 @@ TEST_F(ProcessTest, SecondCopyIsRefused) {
   EXPECT_EQ(platform::process::waitForExit(again), 0);
 }
 
+// Copies started in the same instant: exactly one runs, the others are refused.
+TEST_F(ProcessTest, CopiesStartedTogetherRunOnce) {
+  writeFile(native("answers.txt"), "");
+  std::vector<int> copies;
+  for (int i = 0; i < 6; ++i)
+    copies.push_back(startProbe("Probe Tutor", "ready" + std::to_string(i),
+                                {"MARLOWICK_ANSWERS=" + native("answers.txt")}));
+  int running = 0;
+  ASSERT_TRUE(waitFor([&] {
+    running = 0;
+    for (int i = 0; i < 6; ++i) running += fileExists(native("ready" + std::to_string(i))) ? 1 : 0;
+    int ended = 0;
+    for (int pid : copies) ended += platform::process::isAlive(pid) ? 0 : 1;
+    return running == 1 && ended == 5;
+  }));
+  writeFile(native("stop"), "");
+  int refused = 0;
+  for (int pid : copies) refused += platform::process::waitForExit(pid) == 1 ? 1 : 0;
+  EXPECT_EQ(refused, 5);
+  EXPECT_EQ(running, 1);
+}
+
 TEST_F(ProcessTest, CalculatorNotFound) {
   shell::state().ProgramTitle = "Sigma";
   const std::string empty = windowsFolder() + "empty";

@@ -55,6 +55,9 @@ struct Walk {
   std::vector<std::string> states;  // the names of its `layout` steps, in order
 };
 Walk readWalk(const fs::path& file, const std::string& program);
+// A line without its leading and trailing blanks (the walk files' and the
+// desktop check's cases').
+std::string trimmed(const std::string& s);
 // The name the program runs under (and writes its reports as).
 inline const std::string& runName(const Walk& walk) {
   return walk.installedAs.empty() ? walk.program : walk.installedAs;

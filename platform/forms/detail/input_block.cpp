@@ -1,5 +1,6 @@
 #include "platform/forms/detail/input_block.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QMetaObject>
@@ -15,6 +16,42 @@ namespace {
 std::vector<QPointer<QWidget>>& blocked() {
   static std::vector<QPointer<QWidget>> windows;
   return windows;
+}
+
+// A modal window inside another one, and the top-level windows up when it came.
+struct ModalScope {
+  QPointer<QWidget> frame;
+  std::vector<QPointer<QWidget>> before;
+};
+
+std::vector<ModalScope>& scopes() {
+  static std::vector<ModalScope> list;
+  return list;
+}
+
+bool outsideModalScope(const QWidget* widget) {
+  auto& list = scopes();
+  while (!list.empty() && list.back().frame.isNull()) list.pop_back();
+  if (list.empty() || widget == nullptr) return false;
+  const ModalScope& scope = list.back();
+  for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
+    if (w == scope.frame) return false;
+  const QWidget* top = widget->window();
+  for (const QPointer<QWidget>& b : scope.before)
+    if (b == top) return true;
+  return false;
+}
+
+// A menu item's key reaches the item itself: it is blocked with the windows
+// that show the item.
+bool actionBlocked(const QAction* action) {
+  bool any = false;
+  for (const QObject* o : action->associatedObjects()) {
+    if (!o->isWidgetType()) continue;
+    any = true;
+    if (!inputBlocked(static_cast<const QWidget*>(o))) return false;
+  }
+  return any;
 }
 
 bool isInput(QEvent::Type type) {
@@ -42,7 +79,9 @@ class InputFilter final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!isInput(event->type()) || !watched->isWidgetType()) return false;
+    if (!isInput(event->type())) return false;
+    if (auto* action = qobject_cast<QAction*>(watched)) return actionBlocked(action);
+    if (!watched->isWidgetType()) return false;
     return inputBlocked(static_cast<QWidget*>(watched));
   }
 };
@@ -119,12 +158,32 @@ void blockInput(QWidget* window, bool on) {
 }
 
 bool inputBlocked(const QWidget* widget) {
+  if (outsideModalScope(widget)) return true;
   const auto& list = blocked();
   if (list.empty()) return false;
   for (const QWidget* w = widget; w != nullptr; w = w->parentWidget())
     for (const QPointer<QWidget>& b : list)
       if (b == w) return true;
   return false;
+}
+
+void beginModalScope(QWidget* frame) {
+  if (frame == nullptr) return;
+  ModalScope scope{frame, {}};
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() || w == frame->window())
+      scope.before.emplace_back(w);
+  scopes().push_back(std::move(scope));
+  ensureFilter();
+  if (QWidget* focus = QApplication::focusWidget(); focus != nullptr && inputBlocked(focus))
+    frame->setFocus(Qt::OtherFocusReason);
+}
+
+void endModalScope(QWidget* frame) {
+  auto& list = scopes();
+  list.erase(std::remove_if(list.begin(), list.end(),
+                            [frame](const ModalScope& s) { return s.frame.isNull() || s.frame == frame; }),
+             list.end());
 }
 
 }  // namespace forms::detail

@@ -16,4 +16,11 @@ void blockInput(QWidget* window, bool blocked);
 // True while input to this widget (or a window around it) is blocked.
 bool inputBlocked(const QWidget* widget);
 
+// A modal window that the window system cannot make modal (an MDI child
+// inside the main window): while it is up, the windows that were up when it
+// came (the main window around it included) take no input outside it.
+// Windows shown later (its own message boxes, menus) keep theirs.
+void beginModalScope(QWidget* frame);
+void endModalScope(QWidget* frame);
+
 }  // namespace forms::detail

@@ -101,6 +101,12 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     return;
   }
+  // The window manager's close box is input: a window that takes none (the
+  // answer window behind the wrong-answer box) does not close by it.
+  if (event->spontaneous() && !form->takesInput()) {
+    event->ignore();
+    return;
+  }
   bool accept = true;
   form->windowClosing(accept);
   if (accept)

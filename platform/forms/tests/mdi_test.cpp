@@ -9,6 +9,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/forms/tests/screen_at.h"
+#include "platform/gui/desk_check.h"
 
 namespace mdi_test {
 
@@ -205,6 +206,67 @@ TEST(Mdi, AChildGivenTheFocusStaysOverItsSiblings) {
   DoEvents();
   EXPECT_EQ(area->activeSubWindow(), answer.frame());
   EXPECT_EQ(area->subWindowList(QMdiArea::StackingOrder).back(), answer.frame());
+  main.Unload();
+  DoEvents();
+}
+
+class BoxWindow : public Form {
+ public:
+  explicit BoxWindow(bool inArea) : Form("wrongbox"), inArea_(inArea) {}
+  CommandButton tryagain{*this, "tryagain"};
+
+ protected:
+  void design() override {
+    MDIChild(inArea_);
+    Move(300, 300, 3000, 1500);
+    tryagain.Move(100, 100, 1500, 400);
+  }
+
+ private:
+  bool inArea_;
+};
+
+class WorkWindow : public Form {
+ public:
+  WorkWindow() : Form("frmAns") {}
+  CommandButton submit{*this, "submit"};
+
+ protected:
+  void design() override {
+    MDIChild(true);
+    Move(25, 25, 4250, 3000);
+    submit.Move(100, 100, 1500, 400);
+  }
+};
+
+// A box shown modally inside the main window holds the program's input: the
+// controls behind it, its own window's menus and the main window take none
+// until it goes (a double click on Submit is judged once).
+TEST(Mdi, AModalChildHoldsTheProgramsInput) {
+  ScreenAt screen(640, 480, 15);
+  MainWindow main;
+  std::vector<std::string> log;
+  main.log = &log;
+  WorkWindow work;
+  BoxWindow box(true);
+  main.Show();
+  work.Show();
+  DoEvents();
+  QWidget* submit = work.submit.widget();
+  ASSERT_NE(submit, nullptr);
+  EXPECT_TRUE(platform::gui::takesInput(submit));
+  bool checked = false;
+  whenModalShown([&](Form& shown) {
+    EXPECT_EQ(&shown, &box);
+    EXPECT_FALSE(platform::gui::takesInput(submit));
+    EXPECT_FALSE(work.takesInput());
+    EXPECT_TRUE(platform::gui::takesInput(box.tryagain.widget()));
+    checked = true;
+    box.Unload();
+  });
+  box.Show(vbModal, &main);
+  EXPECT_TRUE(checked);
+  EXPECT_TRUE(platform::gui::takesInput(submit));
   main.Unload();
   DoEvents();
 }

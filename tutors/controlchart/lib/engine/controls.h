@@ -74,7 +74,8 @@ struct MainItems {
 };
 
 // Where the focus goes after the session controls come back.
-enum class Focus { Unchanged, AnswerBox, Submit, ProblemDescription, DemoButton, Toolbar };
+// WrongBoxLeft: the wrong-answer box's left button ("Try Again").
+enum class Focus { Unchanged, AnswerBox, Submit, ProblemDescription, DemoButton, Toolbar, WrongBoxLeft };
 
 class ControlStates {
  public:

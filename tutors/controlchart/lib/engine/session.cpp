@@ -807,6 +807,7 @@ bool SessionEngine::Quit() {
   }
   if (running && wrongBoxUp_) {
     wrongBoxButtons_ = true;
+    controls_.focus = Focus::WrongBoxLeft;
     Notify(EventKind::ControlsChanged);
   } else {
     EnableControls();

@@ -197,6 +197,12 @@ void ChartTutor::ApplyControls() {
     case Focus::Toolbar:
       if (m.Picture1.Visible()) m.Picture1.SetFocus();
       break;
+    case Focus::WrongBoxLeft:
+      if (box.IsLoaded() && box.tryagain.Enabled()) {
+        box.SetFocus();
+        box.tryagain.SetFocus();
+      }
+      break;
     default:
       break;
   }
