@@ -198,6 +198,18 @@ function(marlowick_test name)
   _marlowick_add_test(${name} "${T_ENV}" "${T_LABELS}" SHARDS ${T_SHARDS} ${name})
 endfunction()
 
+# marlowick_started_from_index(TEST [TARGETS...]): a whole-program test that
+# starts its programs from the index program needs, beside TARGETS (the
+# programs it starts and what only they load), what every module run takes:
+# the index program and its pictures and font, the enrolment library, the
+# outside libraries a module loads, the suite's pictures and the embedded
+# class folder.
+set(MARLOWICK_MODULE_RUNTIME launcher classledger zephver3 picvault32 pictiles calculator
+    suite_pictures launcher_pictures launcher_font classroom_default_folder)
+function(marlowick_started_from_index test)
+  add_dependencies(${test} ${MARLOWICK_MODULE_RUNTIME} ${ARGN})
+endfunction()
+
 # Where every test program is built and finds the suite's libraries.
 function(_marlowick_test_program target)
   set_target_properties(${target} PROPERTIES
