@@ -119,6 +119,16 @@ set(MARLOWICK_TEST_ENV
   "LEDGER_STANDIN_DIR=${MARLOWICK_LEDGER_STANDIN_DIR}"
 )
 
+# The runs on an X server of their own (the layout walks and the desktop
+# check on X) without the leak check: under a loaded machine LeakSanitizer's
+# own exit check crashes there ("Tracer caught signal 11") after the run has
+# passed. The same programs' offscreen walks and tests keep the leak check.
+set(MARLOWICK_X_TEST_ENV ${MARLOWICK_TEST_ENV})
+if(MARLOWICK_SANITIZE)
+  list(APPEND MARLOWICK_X_TEST_ENV
+    "ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:halt_on_error=1:detect_odr_violation=0")
+endif()
+
 # marlowick_test(NAME SOURCES... LIBS libs... [ENV vars...] [LABELS labels...]
 #                [DEFINITIONS defs...] [GROUP program] [SHARDS n])
 # A GoogleTest program kept out of the program folder, registered with CTest.
