@@ -741,7 +741,9 @@ TEST_F(SetupProgram, ARepairFromTheKeptCopyAsksForTheSetupSources) {
     return seen;
   };
   // The uninstall entry's modify path is the setup on its media, which holds
-  // the sources: a silent repair from it puts the file back.
+  // the sources: a silent repair from it puts the file back. It starts no
+  // index program at its end: one that outlived the setup would take the next
+  // step's answers from the shared answer file.
   const QString entry = path("drive-c/ProgramData/marlowick-setup/Uninstall/" + product);
   QString modify;
   {
@@ -753,7 +755,7 @@ TEST_F(SetupProgram, ARepairFromTheKeptCopyAsksForTheSetupSources) {
   // A Windows-form path that "\" roots natively.
   modify.replace('\\', '/');
   EXPECT_EQ(QFileInfo(modify).canonicalFilePath(), QFileInfo(SUITE_SETUP).canonicalFilePath());
-  r = start(modify, {"/s"}, environment);
+  r = start(modify, {"/s", "RUNAPP=FALSE"}, environment);
   EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
   EXPECT_TRUE(QFileInfo(folder + "/sigmachart").isExecutable());
   QFile::remove(folder + "/sigmachart");
