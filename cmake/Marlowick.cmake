@@ -119,9 +119,9 @@ set(MARLOWICK_TEST_ENV
   "LEDGER_STANDIN_DIR=${MARLOWICK_LEDGER_STANDIN_DIR}"
 )
 
-# The layout walks on an X server of their own run without the leak check: under a loaded machine LeakSanitizer's
-# own exit check crashes there ("Tracer caught signal 11") after the run has
-# passed. The same programs' offscreen walks and tests keep the leak check.
+# The layout walks on an X server of their own run without the leak check:
+# under a loaded machine LeakSanitizer's own exit check crashes there ("Tracer
+# caught signal 11") after the run has passed. The same programs' offscreen walks and tests keep the leak check.
 set(MARLOWICK_X_TEST_ENV ${MARLOWICK_TEST_ENV})
 if(MARLOWICK_SANITIZE)
   list(APPEND MARLOWICK_X_TEST_ENV

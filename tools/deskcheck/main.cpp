@@ -75,8 +75,13 @@ std::vector<int> leftRunning(const fs::path& runtimeDir) {
   return pids;
 }
 
-// Strikes come only from judged wrong answers, one a wrong answer.
-void checkStrikes(const kit::Records& records, std::vector<std::string>& failures) {
+bool isKnown(const std::vector<std::string>& known, const std::string& finding);
+
+// Strikes come only from judged wrong answers, one a wrong answer. Each
+// break is a finding of the kind "strikes", so a line of the known findings
+// can stand for one being mended (a double judgement already known).
+void checkStrikes(const kit::Records& records, std::vector<std::string>& failures,
+                  const std::string& program, const std::vector<std::string>& known) {
   std::map<qint64, int> strikes;  // by process
   for (const QJsonObject& o : records.of("judged")) {
     if (o.value("mode").toString() != "certification") continue;
@@ -85,10 +90,16 @@ void checkStrikes(const kit::Records& records, std::vector<std::string>& failure
     const int before = strikes.count(pid) ? strikes[pid] : 0;
     const bool wrong = o.value("verdict").toString() == "wrong";
     // A new problem set starts again from none.
-    if (now > before + (wrong ? 1 : 0) && now != 0)
-      failures.push_back("strikes " + std::to_string(before) + " -> " + std::to_string(now) +
-                         " on a " + o.value("verdict").toString().toStdString() + " answer: " +
-                         QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString());
+    if (now > before + (wrong ? 1 : 0) && now != 0) {
+      const std::string what =
+          "strikes " + std::to_string(before) + " -> " + std::to_string(now) + " on a " +
+          o.value("verdict").toString().toStdString() + " answer: " +
+          QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
+      if (isKnown(known, program + "\t\t\tstrikes\t" + what))
+        std::printf("known: %s\n", what.c_str());
+      else
+        failures.push_back(what);
+    }
     strikes[pid] = now;
   }
 }
@@ -291,7 +302,7 @@ int main(int argc, char** argv) {
       failures.push_back("finding: " + line);
   }
   const kit::Records records = kit::readRecords(suite.transcript);
-  checkStrikes(records, failures);
+  checkStrikes(records, failures, o.program, known);
   int modulesRun = 0;
   for (const std::string& line : kit::readLines(suite.moduleOut))
     if (line.rfind("accepted=", 0) == 0) ++modulesRun;
