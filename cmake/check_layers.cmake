@@ -44,13 +44,17 @@ set(units
 # these rules are not tried.
 set(list_variable MARLOWICK_TUTORS)
 
-# The parts of a tutor or program (its first-level folders) stack, lowest
-# first: a part includes none of those above it in a row. Tests (files below
-# a tests/ folder) sit above every part.
+# The parts of a tutor, a program or the shell (their first-level folders)
+# stack, lowest first: a part includes none of those above it in a row. Tests
+# (files below a tests/ folder) sit above every part. The shell's floors: its
+# frame (start-up, state, scaling, instance, log), the statistics over it, the
+# pages, its forms, and the session (engine, commands, definition, the tutor's
+# start and script verbs) on top.
 set(part_orders
   "engine content demo ui"
   "core content demo ui"
-  "core actions script ui")
+  "core actions script ui"
+  "frame stats pages forms session")
 
 # The rules, tried in order: the first row that matches an include is its
 # fault. FROM and TO are the kinds of the including file's folder and of the
@@ -59,7 +63,7 @@ set(part_orders
 #   no-test-tool   unless a test includes the test tools (tools/)
 #   other          TO's folder is another tutor than FROM's own
 #   not-own        TO is another unit than FROM and none of FROM's families
-#   part-up        the same tutor or program, TO's part above FROM's
+#   part-up        the same tutor, program or shell, TO's part above FROM's
 #   elsewhere      (a folder's CMakeLists.txt) a source outside the folder or
 #                  in a subfolder with a CMakeLists.txt of its own, or sources
 #                  added to a target that another folder makes; (a file) one
@@ -88,7 +92,7 @@ set(rules
   "tutor                                          tutor                                               other         a tutor includes no other tutor"
   "tutor                                          family                                              not-own       a tutor includes no family library but its own"
   "family                                         family                                              not-own       a family library includes no family library but those of the families around it"
-  "tutor subsystem                                tutor subsystem                                     part-up       a part includes none of the parts above it"
+  "shell tutor subsystem                          shell tutor subsystem                               part-up       a part includes none of the parts above it"
   "folder                                         relative                                            relative      an include names its header by its path from the tree's root"
   "folder                                         source                                              elsewhere     a target compiles only its own folder's sources"
   "folder                                         target                                              elsewhere     a folder adds sources only to its own targets"

@@ -17,12 +17,12 @@
 #include "platform/base/text.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
-#include "shell/errorlog.h"
+#include "shell/frame/errorlog.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
-#include "shell/instance.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/instance.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 
 namespace launcher {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "launcher/module_table.h"
-#include "shell/launch_token.h"
+#include "shell/frame/launch_token.h"
 
 namespace launcher {
 

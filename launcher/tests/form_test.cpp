@@ -22,7 +22,7 @@
 #include "platform/gui/application.h"
 #include "platform/gui/screen.h"
 #include "shell/forms/blackform.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 
 namespace fs = std::filesystem;
 using namespace launcher;

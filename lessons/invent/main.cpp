@@ -4,7 +4,7 @@
 // solutions and cost curves, in practice and certification.
 #include "lessons/invent/frame/invent_lesson.h"
 #include "platform/gui/application.h"
-#include "shell/startup.h"
+#include "shell/frame/startup.h"
 
 int main(int argc, char** argv) {
   auto app = platform::gui::startApplication(argc, argv);

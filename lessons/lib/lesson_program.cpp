@@ -16,7 +16,7 @@
 #include "platform/base/seed.h"
 #include "platform/gui/fonts.h"
 #include "platform/win/win32.h"
-#include "shell/launch_token.h"
+#include "shell/frame/launch_token.h"
 
 namespace lessons {
 

@@ -4,9 +4,9 @@
 
 #include "platform/forms/app.h"
 #include "shell/forms/copyright.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 
 namespace shell {
 

@@ -7,8 +7,8 @@
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
 #include "shell/forms/blackform.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 
 namespace shell {
 

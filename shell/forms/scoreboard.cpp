@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/forms/app.h"
-#include "shell/label_fit.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/pages/label_fit.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 
 namespace shell {
 

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "platform/gui/window_title.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
 
 namespace shell {
 

@@ -13,15 +13,15 @@
 #include "platform/base/paths.h"
 #include "platform/forms/forms.h"
 #include "platform/gui/application.h"
-#include "shell/calculator.h"
+#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/scaling.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/startup.h"
+#include "shell/frame/state.h"
 
 namespace {
 

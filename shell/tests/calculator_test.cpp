@@ -1,4 +1,4 @@
-#include "shell/calculator.h"
+#include "shell/frame/calculator.h"
 
 #include <gtest/gtest.h>
 

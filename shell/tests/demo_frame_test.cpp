@@ -1,6 +1,6 @@
 // The demonstration frame: page moves, the buttons at the first and last
 // page, what a page printed, and End Demo.
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/forms.h"
 #include "platform/gui/screen.h"
-#include "shell/demo_page.h"
-#include "shell/page_printers.h"
+#include "shell/pages/demo_page.h"
+#include "shell/pages/page_printers.h"
 #include "shell/tests/support.h"
 
 namespace {

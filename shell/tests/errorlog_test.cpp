@@ -1,11 +1,11 @@
-#include "shell/errorlog.h"
+#include "shell/frame/errorlog.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "platform/base/clock.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "shell/tests/support.h"
 
 namespace {

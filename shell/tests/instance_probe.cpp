@@ -7,8 +7,8 @@
 #include <QThread>
 
 #include "platform/gui/application.h"
-#include "shell/instance.h"
-#include "shell/state.h"
+#include "shell/frame/instance.h"
+#include "shell/frame/state.h"
 
 int main(int argc, char** argv) {
   if (argc != 4) return 2;

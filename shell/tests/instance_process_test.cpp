@@ -13,8 +13,8 @@
 #include "platform/base/process.h"
 #include "platform/gui/application.h"
 #include "platform/gui/window_registry.h"
-#include "shell/calculator.h"
-#include "shell/state.h"
+#include "shell/frame/calculator.h"
+#include "shell/frame/state.h"
 #include "shell/tests/support.h"
 
 namespace {

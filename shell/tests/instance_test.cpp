@@ -1,8 +1,8 @@
-#include "shell/instance.h"
+#include "shell/frame/instance.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "shell/normal_area.h"
+#include "shell/stats/normal_area.h"
 
 #include <gtest/gtest.h>
 
-#include "shell/language.h"
+#include "shell/frame/language.h"
 
 namespace shell {
 namespace {

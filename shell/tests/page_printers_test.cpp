@@ -1,7 +1,7 @@
 // The column text printer of tutor pages: the heading rule, the built-up
 // fraction, button captions and arrow heads, where they leave the print
 // position and what they put back.
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
-#include "shell/check_mark.h"
-#include "shell/page_surface.h"
+#include "shell/pages/check_mark.h"
+#include "shell/pages/page_surface.h"
 
 namespace {
 

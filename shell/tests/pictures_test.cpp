@@ -7,8 +7,8 @@
 #include "platform/forms/forms.h"
 #include "platform/gui/canvas.h"
 #include "platform/gui/screen.h"
-#include "shell/resources.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/state.h"
 #include "shell/tests/support.h"
 
 namespace {

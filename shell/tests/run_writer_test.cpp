@@ -1,7 +1,7 @@
 // The writer of text runs on a scratch canvas: what each run changes and
 // puts back, where a run that ends its line leaves the print position, and
 // the two ways of wrapping with the marks a page draws itself.
-#include "shell/run_writer.h"
+#include "shell/pages/run_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "platform/forms/types.h"
 #include "platform/gui/canvas.h"
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 
 namespace {
 

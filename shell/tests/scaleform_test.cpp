@@ -6,8 +6,8 @@
 #include "platform/gui/canvas.h"
 #include "platform/gui/message_box.h"
 #include "platform/gui/screen.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 
 namespace {
 

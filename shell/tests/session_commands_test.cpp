@@ -1,7 +1,7 @@
 // The Practice and Certification commands on a tutor that writes down what
 // it is asked to do: the guards of the mode and the level, and the order in
 // which a set comes up.
-#include "shell/session_commands.h"
+#include "shell/session/session_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The teaching cycle's rules, each on a small row of its own. Each tutor's
 // own row goes through the walks of shell/tests/session_walks.h in the
 // tutor's tests.
-#include "shell/session_engine.h"
+#include "shell/session/session_engine.h"
 
 #include <gtest/gtest.h>
 

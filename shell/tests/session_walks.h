@@ -14,7 +14,7 @@
 #include <ostream>
 #include <string>
 
-#include "shell/session_engine.h"
+#include "shell/session/session_engine.h"
 
 namespace shell::testing {
 

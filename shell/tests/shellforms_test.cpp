@@ -16,8 +16,8 @@
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/instance.h"
-#include "shell/state.h"
+#include "shell/frame/instance.h"
+#include "shell/frame/state.h"
 #include "shell/tests/support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/startup.h"
+#include "shell/frame/startup.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/base/paths.h"
-#include "shell/errorlog.h"
-#include "shell/state.h"
+#include "shell/frame/errorlog.h"
+#include "shell/frame/state.h"
 #include "shell/tests/support.h"
 
 namespace {

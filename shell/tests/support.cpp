@@ -12,7 +12,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/text.h"
 #include "platform/gui/answers.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 
 namespace shell::testing {
 

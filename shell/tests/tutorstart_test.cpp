@@ -1,4 +1,4 @@
-#include "shell/tutorstart.h"
+#include "shell/session/tutorstart.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "platform/base/paths.h"
 #include "platform/forms/forms.h"
 #include "shell/forms/blackform.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "shell/tests/support.h"
 
 namespace {

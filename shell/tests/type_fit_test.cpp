@@ -1,4 +1,4 @@
-#include "shell/type_fit.h"
+#include "shell/pages/type_fit.h"
 
 #include <gtest/gtest.h>
 

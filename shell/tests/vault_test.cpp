@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/resources.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/state.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "shell/ztable.h"
+#include "shell/stats/ztable.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "shell/normal_area.h"
-#include "shell/rounding.h"
+#include "shell/stats/normal_area.h"
+#include "shell/stats/rounding.h"
 
 namespace shell {
 namespace {

@@ -1,10 +1,10 @@
-#include "shell/ztable_window.h"
+#include "shell/stats/ztable_window.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/forms/forms.h"
 #include "platform/gui/screen.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "shell/tests/support.h"
 
 namespace ztable_window_test {

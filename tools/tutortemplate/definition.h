@@ -4,7 +4,7 @@
 // command line, and its window script. A tutor made from this template
 // keeps this shape: its main is one call of shell::RunTutor with it.
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tools/tutortemplate/script.h"
 #include "tools/tutortemplate/session.h"
 #include "tools/tutortemplate/tutor.h"

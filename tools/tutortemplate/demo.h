@@ -2,7 +2,7 @@
 // The template tutor's demonstration: a worked example whose pages (0 the
 // problem, 1 to 3 its steps) the demonstration screen prints.
 
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 #include "tools/tutortemplate/question.h"
 
 namespace tutortemplate {

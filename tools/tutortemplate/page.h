@@ -2,7 +2,7 @@
 // The template tutor's page: the hint of a step, as text runs that the
 // answer window prints (and a test reads without windows).
 
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 #include "tools/tutortemplate/question.h"
 
 namespace tutortemplate {

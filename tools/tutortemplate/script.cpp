@@ -1,9 +1,9 @@
 #include "tools/tutortemplate/script.h"
 
 #include "platform/gui/script.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "shell/forms/menu_items.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tools/tutortemplate/tutor.h"
 
 namespace tutortemplate {

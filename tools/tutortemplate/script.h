@@ -1,6 +1,6 @@
 #pragma once
 // The template tutor's window script (MARLOWICK_SCRIPT): the verbs every
-// tutor has (shell/tutorscript.h) and its own
+// tutor has (shell/session/tutorscript.h) and its own
 //
 //   type TEXT    types TEXT into the answer box (in place of what is there)
 //   hint         the Hint button

@@ -1,7 +1,7 @@
 #include "tools/tutortemplate/windows.h"
 
 #include "shell/forms/main_window.h"
-#include "shell/scaling.h"
+#include "shell/frame/scaling.h"
 
 namespace tutortemplate {
 

@@ -3,7 +3,7 @@
 // decisions of a given tree in practice and certification.
 #include "lessons/decisiontree/branchsolve/solve_lesson.h"
 #include "platform/gui/application.h"
-#include "shell/startup.h"
+#include "shell/frame/startup.h"
 
 int main(int argc, char** argv) {
   auto app = platform::gui::startApplication(argc, argv);

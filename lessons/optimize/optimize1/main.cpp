@@ -3,7 +3,7 @@
 // word problems in practice and certification.
 #include "lessons/optimize/optimize1/optimize1_lesson.h"
 #include "platform/gui/application.h"
-#include "shell/startup.h"
+#include "shell/frame/startup.h"
 
 int main(int argc, char** argv) {
   auto app = platform::gui::startApplication(argc, argv);

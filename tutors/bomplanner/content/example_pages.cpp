@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 #include "tutors/bomplanner/content/example_problem.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 

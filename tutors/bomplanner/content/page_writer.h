@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/forms/types.h"
-#include "shell/page_surface.h"
-#include "shell/text_run.h"
+#include "shell/pages/page_surface.h"
+#include "shell/pages/text_run.h"
 
 namespace bomplanner::content {
 

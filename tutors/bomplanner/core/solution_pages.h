@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/forms/types.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 #include "tutors/bomplanner/core/bom.h"
 #include "tutors/bomplanner/core/tree.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-#include "shell/page_surface_fwd.h"
+#include "shell/pages/page_surface_fwd.h"
 #include "tutors/bomplanner/demo/demo_screens.h"
 
 namespace bomplanner::demo {

@@ -1,8 +1,8 @@
 #include "tutors/bomplanner/demo/demo_windows.h"
 
 #include "platform/forms/types.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
 
 namespace bomplanner::demo {
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 
 namespace bomplanner::demo {
 

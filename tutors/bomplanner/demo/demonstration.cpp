@@ -6,11 +6,11 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
-#include "shell/page_surface.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
-#include "shell/type_fit.h"
+#include "shell/pages/page_surface.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
+#include "shell/pages/type_fit.h"
 #include "tutors/bomplanner/demo/demo_narration.h"
 
 namespace bomplanner::demo {

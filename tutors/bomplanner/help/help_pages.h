@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 
 namespace bomplanner::help {
 

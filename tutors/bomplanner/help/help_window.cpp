@@ -5,14 +5,14 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
-#include "shell/demo_frame.h"
-#include "shell/page_colors.h"
-#include "shell/page_printers.h"
-#include "shell/page_surface.h"
-#include "shell/resources.h"
-#include "shell/run_writer.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/pages/demo_frame.h"
+#include "shell/pages/page_colors.h"
+#include "shell/pages/page_printers.h"
+#include "shell/pages/page_surface.h"
+#include "shell/frame/resources.h"
+#include "shell/pages/run_writer.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 
 namespace bomplanner::help {
 namespace {

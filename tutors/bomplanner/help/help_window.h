@@ -15,7 +15,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
 #include "platform/forms/threed.h"
-#include "shell/page_surface_fwd.h"
+#include "shell/pages/page_surface_fwd.h"
 #include "tutors/bomplanner/help/help_pages.h"
 
 namespace bomplanner::help {

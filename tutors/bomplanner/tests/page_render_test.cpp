@@ -9,8 +9,8 @@
 #include <QImage>
 
 #include "platform/gui/screen.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/content/example_pages.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/content/lecture_pages.h"

@@ -10,8 +10,8 @@
 
 #include "platform/forms/forms.h"
 #include "platform/gui/screen.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/ui/windows.h"
 
 namespace bomplanner::ui {

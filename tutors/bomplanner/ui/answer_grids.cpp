@@ -5,7 +5,7 @@
 // review windows.
 #include <algorithm>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/core/work_layout.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "platform/forms/dialogs.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/ui/app_texts.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 

@@ -13,9 +13,9 @@
 
 #include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
-#include "shell/ledger_calls.h"
-#include "shell/session_commands.h"
-#include "shell/startup.h"
+#include "shell/frame/ledger_calls.h"
+#include "shell/session/session_commands.h"
+#include "shell/frame/startup.h"
 #include "tutors/bomplanner/content/page_writer.h"
 #include "tutors/bomplanner/core/bom.h"
 #include "tutors/bomplanner/core/control_wrap.h"

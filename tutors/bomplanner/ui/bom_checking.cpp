@@ -6,7 +6,7 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/dialogs.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/core/work_layout.h"
 #include "tutors/bomplanner/ui/app_texts.h"

@@ -2,7 +2,7 @@
 // Area item.
 #include <algorithm>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/core/work_layout.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 #include "tutors/bomplanner/ui/tree_painter.h"

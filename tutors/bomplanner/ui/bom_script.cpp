@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 
 namespace bomplanner::ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/dialogs.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/core/solution_pages.h"
 #include "tutors/bomplanner/core/work_layout.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/transcript.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/ui/app_texts.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 #include "tutors/bomplanner/ui/tree_painter.h"

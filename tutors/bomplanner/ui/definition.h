@@ -2,7 +2,7 @@
 // The material requirements planning tutor as the shell runs it: its row of
 // the teaching cycle, the tutor and its window script.
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tutors/bomplanner/core/session.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 #include "tutors/bomplanner/ui/bom_script.h"

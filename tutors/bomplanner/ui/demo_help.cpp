@@ -1,7 +1,7 @@
 // The demonstration mode and the help pages in the program: the
 // Demonstration menu starts the tour over the main window, End Demo leaves
 // it; the work area's Help button shows the page of the step.
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/ui/app_texts.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 

@@ -1,8 +1,8 @@
 #include "tutors/bomplanner/ui/form_page_writer.h"
 
 #include "platform/gui/layout_check.h"
-#include "shell/page_surface.h"
-#include "shell/run_writer.h"
+#include "shell/pages/page_surface.h"
+#include "shell/pages/run_writer.h"
 
 namespace bomplanner::ui {
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "platform/forms/app.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/content/example_pages.h"
 #include "tutors/bomplanner/content/example_problem.h"
 #include "tutors/bomplanner/ui/bom_app.h"

@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "platform/base/transcript.h"
-#include "shell/resources.h"
-#include "shell/run_writer.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/pages/run_writer.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/content/lecture_pages.h"
 #include "tutors/bomplanner/core/solution_pages.h"

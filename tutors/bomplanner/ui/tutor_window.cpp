@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "shell/resources.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
-#include "shell/type_fit.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
+#include "shell/pages/type_fit.h"
 #include "tutors/bomplanner/ui/computer_pictures.h"
 
 namespace bomplanner::ui {

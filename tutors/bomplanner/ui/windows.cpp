@@ -4,9 +4,9 @@
 
 #include "platform/forms/types.h"
 #include "shell/forms/main_window.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/core/work_layout.h"
 
 namespace bomplanner::ui {

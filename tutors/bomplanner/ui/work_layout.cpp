@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 
 namespace bomplanner::ui {

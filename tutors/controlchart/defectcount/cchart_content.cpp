@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/ui/help_lines.h"
 #include "tutors/controlchart/lib/ui/tool_windows.h"

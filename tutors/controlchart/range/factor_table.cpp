@@ -8,7 +8,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/range/rchart_profile.h"
 
 namespace controlchart::rchart {

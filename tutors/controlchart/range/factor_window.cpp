@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/forms/app.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
 #include "tutors/controlchart/lib/ui/main_window.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/forms/gridfile.h"
-#include "shell/normal_curve.h"
+#include "shell/stats/normal_curve.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/pages/lecture_dispatch.h"
 #include "tutors/controlchart/lib/pages/lecture_drawings.h"

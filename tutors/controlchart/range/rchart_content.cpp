@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
 #include "tutors/controlchart/lib/ui/help_lines.h"

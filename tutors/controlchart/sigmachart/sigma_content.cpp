@@ -1,6 +1,6 @@
 #include "tutors/controlchart/sigmachart/sigma_content.h"
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/ui/help_lines.h"
 #include "tutors/controlchart/lib/ui/tool_windows.h"

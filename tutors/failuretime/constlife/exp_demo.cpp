@@ -5,7 +5,7 @@
 #include "tutors/failuretime/constlife/exp_demo.h"
 
 #include "platform/forms/app.h"
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/failuretime/lib/ui/demo_lines.h"
 #include "tutors/failuretime/lib/ui/page_writer.h"
 

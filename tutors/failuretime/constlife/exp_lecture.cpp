@@ -1,7 +1,7 @@
 // The six lecture pages: what reliability is, how an exponential failure
 // time is specified by its mean (the MTBF), and one worked example, a jet
 // engine whose life is exponential with mean 4 million miles, in three parts.
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/failuretime/constlife/exp_graphs.h"
 #include "tutors/failuretime/constlife/exp_pages.h"
 #include "tutors/failuretime/lib/ui/page_writer.h"

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "platform/forms/language/format.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/failuretime/constlife/exp_graphs.h"
 #include "tutors/failuretime/lib/ui/page_writer.h"
 

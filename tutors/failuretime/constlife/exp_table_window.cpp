@@ -5,10 +5,10 @@
 
 #include "platform/base/transcript.h"
 #include "platform/forms/language/format.h"
-#include "shell/run_writer.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
-#include "shell/text_run.h"
+#include "shell/pages/run_writer.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
+#include "shell/pages/text_run.h"
 #include "tutors/failuretime/lib/ui/table_shown.h"
 
 namespace constlife {

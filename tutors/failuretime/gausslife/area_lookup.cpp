@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/forms/language/format.h"
-#include "shell/normal_area.h"
+#include "shell/stats/normal_area.h"
 
 namespace gausslife {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "shell/resources.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/state.h"
 
 namespace gausslife {
 

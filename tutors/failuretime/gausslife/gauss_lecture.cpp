@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/failuretime/gausslife/gauss_pages.h"
 #include "tutors/failuretime/gausslife/page_curves.h"
 #include "tutors/failuretime/gausslife/page_pieces.h"

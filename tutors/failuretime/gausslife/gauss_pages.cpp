@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "platform/forms/language/format.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/failuretime/gausslife/normal_tables.h"
 #include "tutors/failuretime/gausslife/page_curves.h"
 #include "tutors/failuretime/gausslife/page_pieces.h"

@@ -5,8 +5,8 @@
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
-#include "shell/normal_curve.h"
-#include "shell/state.h"
+#include "shell/stats/normal_curve.h"
+#include "shell/frame/state.h"
 #include "tutors/failuretime/gausslife/rozur_labels.h"
 #include "tutors/failuretime/lib/ui/page_writer.h"
 

@@ -5,7 +5,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace gausslife {

@@ -5,7 +5,7 @@
 // inverse-question pages, a tick mark under each bound with its letter
 // ("z", "-z" or a red "?") and every axis number.
 
-#include "shell/normal_curve.h"
+#include "shell/stats/normal_curve.h"
 
 namespace gausslife {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 #include "tutors/learnrate/engine/lc_table.h"
 
 namespace learnrate {

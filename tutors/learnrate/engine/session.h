@@ -6,7 +6,7 @@
 // shown on a certification's last question within the strikes earning the
 // pass.
 
-#include "shell/session_engine.h"
+#include "shell/session/session_engine.h"
 
 namespace learnrate {
 

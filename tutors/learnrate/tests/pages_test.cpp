@@ -13,7 +13,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/learnrate/engine/questions.h"
 #include "tutors/learnrate/ui/demo_pages.h"
 #include "tutors/learnrate/ui/demo_window.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/learnrate/engine/lc_table.h"
 
 namespace learnrate::ui {

@@ -2,7 +2,7 @@
 // The learning-curve tutor as the shell runs it: its row of the teaching
 // cycle, the tutor and its window script.
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tutors/learnrate/engine/session.h"
 #include "tutors/learnrate/ui/learnrate_app.h"
 #include "tutors/learnrate/ui/learnrate_script.h"

@@ -2,8 +2,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
-#include "shell/run_writer.h"
-#include "shell/text_run.h"
+#include "shell/pages/run_writer.h"
+#include "shell/pages/text_run.h"
 #include "tutors/learnrate/engine/lc_table.h"
 #include "tutors/learnrate/ui/lecture_writer.h"
 #include "tutors/learnrate/ui/page_writer.h"

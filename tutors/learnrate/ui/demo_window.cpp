@@ -1,7 +1,7 @@
 #include "tutors/learnrate/ui/demo_window.h"
 
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/learnrate/ui/demo_pages.h"
 
 namespace learnrate::ui {

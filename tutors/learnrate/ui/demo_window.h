@@ -6,7 +6,7 @@
 // n + 1); its timers animate the answer form's buttons (Timer1, 3 s) and the
 // wrong-answer box's captions (Timer2, 3 s, and Timer3, 1.5 s).
 
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 
 namespace learnrate::ui {
 

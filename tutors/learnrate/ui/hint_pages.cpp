@@ -7,7 +7,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/learnrate/engine/questions.h"
 #include "tutors/learnrate/ui/tutor_window.h"
 #include "tutors/learnrate/ui/tutor_writer.h"

@@ -10,8 +10,8 @@
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/learnrate/ui/demo_pages.h"
 #include "tutors/learnrate/ui/learnrate_app.h"
 

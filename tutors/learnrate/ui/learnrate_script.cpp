@@ -4,7 +4,7 @@
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tutors/learnrate/ui/learnrate_app.h"
 #include "tutors/learnrate/ui/lecture_pages.h"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/forms/form.h"
-#include "shell/page_surface.h"
-#include "shell/run_writer.h"
-#include "shell/state.h"
+#include "shell/pages/page_surface.h"
+#include "shell/pages/run_writer.h"
+#include "shell/frame/state.h"
 #include "tutors/learnrate/ui/page_writer.h"
 
 namespace learnrate::ui {

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "platform/forms/types.h"
-#include "shell/run_writer.h"
-#include "shell/text_run.h"
+#include "shell/pages/run_writer.h"
+#include "shell/pages/text_run.h"
 
 namespace forms {
 class Form;

@@ -1,8 +1,8 @@
 #include "tutors/learnrate/ui/page_writer.h"
 
 #include "platform/forms/form.h"
-#include "shell/run_writer.h"
-#include "shell/state.h"
+#include "shell/pages/run_writer.h"
+#include "shell/frame/state.h"
 
 namespace learnrate::ui {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/forms/types.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 
 namespace forms {
 class Form;

@@ -1,8 +1,8 @@
 #include "tutors/learnrate/ui/table_help.h"
 
 #include "platform/base/transcript.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/learnrate/ui/page_writer.h"
 #include "tutors/learnrate/ui/windows.h"
 

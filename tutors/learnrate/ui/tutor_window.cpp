@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "shell/forms/menu_items.h"
-#include "shell/scaling.h"
+#include "shell/frame/scaling.h"
 
 namespace learnrate::ui {
 

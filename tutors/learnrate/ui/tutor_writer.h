@@ -10,8 +10,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
-#include "shell/run_writer.h"
-#include "shell/state.h"
+#include "shell/pages/run_writer.h"
+#include "shell/frame/state.h"
 #include "tutors/learnrate/engine/lc_table.h"
 #include "tutors/learnrate/engine/questions.h"
 #include "tutors/learnrate/ui/lecture_writer.h"

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "shell/ledger_calls.h"
-#include "shell/startup.h"
+#include "shell/frame/ledger_calls.h"
+#include "shell/frame/startup.h"
 #include "tutors/network/lib/session_kinds.h"
 
 namespace network {

@@ -6,8 +6,8 @@
 
 #include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
-#include "shell/instance.h"
-#include "shell/state.h"
+#include "shell/frame/instance.h"
+#include "shell/frame/state.h"
 
 namespace network {
 

@@ -18,7 +18,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/threed.h"
 #include "shell/forms/scoreboard.h"
-#include "shell/session_commands.h"
+#include "shell/session/session_commands.h"
 #include "tutors/network/lib/session_kinds.h"
 
 namespace network {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "shell/session_skeleton.h"
+#include "shell/session/session_skeleton.h"
 
 namespace network {
 

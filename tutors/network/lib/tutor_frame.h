@@ -22,7 +22,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 
 namespace network {
 

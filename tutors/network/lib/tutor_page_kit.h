@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 
 namespace network {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/forms/types.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 
 namespace reliable {
 

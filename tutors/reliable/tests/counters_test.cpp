@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/reliable/ui/windows.h"
 
 namespace reliable::ui {

@@ -9,7 +9,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/layout_check.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/reliable/tests/screen_classes.h"
 
 namespace reliable::ui {

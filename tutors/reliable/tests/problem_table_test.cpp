@@ -3,7 +3,7 @@
 // a scroll bar.
 #include <gtest/gtest.h>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/reliable/ui/windows.h"
 
 namespace reliable::ui {

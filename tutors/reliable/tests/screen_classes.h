@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/forms/tests/screen_at.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 
 namespace reliable::ui {
 

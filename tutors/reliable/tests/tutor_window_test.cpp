@@ -13,7 +13,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/layout_check.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/reliable/engine/lectures.h"
 #include "tutors/reliable/tests/screen_classes.h"
 

@@ -2,7 +2,7 @@
 // The reliability and redundancy tutor as the shell runs it: its row of the teaching cycle, the
 // tutor and its window script.
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tutors/reliable/ui/reliable_app.h"
 #include "tutors/reliable/ui/reliable_script.h"
 

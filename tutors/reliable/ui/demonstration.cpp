@@ -4,10 +4,10 @@
 #include <map>
 
 #include "platform/forms/app.h"
-#include "shell/page_surface.h"
-#include "shell/run_writer.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/pages/page_surface.h"
+#include "shell/pages/run_writer.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/reliable/engine/demo_pages.h"
 
 namespace reliable::ui {

@@ -5,7 +5,7 @@
 // 8 s), and the printer of its narration. Its steps run from 1 to 10 (the
 // frame's pages 0 to 9).
 
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "tutors/reliable/engine/tutor_page.h"
 
 namespace reliable::ui {

@@ -9,7 +9,7 @@
 
 #include "platform/forms/surface.h"
 #include "platform/forms/types.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 
 namespace reliable::ui {
 

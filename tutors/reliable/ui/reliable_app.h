@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "platform/forms/language/random.h"
-#include "shell/ledger_calls.h"
-#include "shell/startup.h"
+#include "shell/frame/ledger_calls.h"
+#include "shell/frame/startup.h"
 #include "tutors/reliable/engine/answer_entry.h"
 #include "tutors/reliable/engine/drawing_editor.h"
 #include "tutors/reliable/engine/session.h"

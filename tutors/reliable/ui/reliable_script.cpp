@@ -4,7 +4,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/script.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tutors/reliable/ui/demonstration.h"
 #include "tutors/reliable/ui/help_window.h"
 #include "tutors/reliable/ui/reliable_app.h"

@@ -6,9 +6,9 @@
 #include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
 #include "shell/forms/menu_items.h"
-#include "shell/label_fit.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/pages/label_fit.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/reliable/engine/session.h"
 
 namespace reliable::ui {

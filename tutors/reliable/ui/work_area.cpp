@@ -4,8 +4,8 @@
 #include <QPainter>
 
 #include "platform/forms/language/format.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/reliable/engine/session.h"
 #include "tutors/reliable/ui/paint_kit.h"
 

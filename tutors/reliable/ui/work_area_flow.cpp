@@ -6,7 +6,7 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/dialogs.h"
 #include "shell/forms/scoreboard.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/reliable/ui/paint_kit.h"
 #include "tutors/reliable/ui/reliable_app.h"
 #include "tutors/reliable/ui/windows.h"

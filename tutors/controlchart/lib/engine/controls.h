@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "shell/session_engine.h"
+#include "shell/session/session_engine.h"
 
 namespace controlchart {
 

@@ -5,9 +5,9 @@
 
 #include "platform/forms/language/format.h"
 #include "platform/forms/language/random.h"
-#include "shell/normal_area.h"
-#include "shell/rounding.h"
-#include "shell/ztable.h"
+#include "shell/stats/normal_area.h"
+#include "shell/stats/rounding.h"
+#include "shell/stats/ztable.h"
 
 namespace controlchart {
 

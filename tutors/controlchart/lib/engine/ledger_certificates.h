@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/ledger_calls.h"
+#include "shell/frame/ledger_calls.h"
 #include "tutors/controlchart/lib/engine/session.h"
 
 namespace controlchart {

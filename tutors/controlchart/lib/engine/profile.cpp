@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "shell/startup.h"
+#include "shell/frame/startup.h"
 #include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart {

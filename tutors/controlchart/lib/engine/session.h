@@ -13,9 +13,9 @@
 #include <string>
 
 #include "platform/base/transcript_verdict.h"
-#include "shell/session_commands.h"
-#include "shell/session_engine.h"
-#include "shell/startup.h"
+#include "shell/session/session_commands.h"
+#include "shell/session/session_engine.h"
+#include "shell/frame/startup.h"
 #include "tutors/controlchart/lib/engine/answer_check.h"
 #include "tutors/controlchart/lib/engine/controls.h"
 #include "tutors/controlchart/lib/engine/language.h"

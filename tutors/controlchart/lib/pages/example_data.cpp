@@ -1,8 +1,8 @@
 #include "tutors/controlchart/lib/pages/example_data.h"
 
 #include "platform/base/paths.h"
-#include "shell/errorlog.h"
-#include "shell/state.h"
+#include "shell/frame/errorlog.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/pages/page_content.h"
 
 namespace controlchart {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/forms/gridfile.h"
-#include "shell/normal_curve.h"
+#include "shell/stats/normal_curve.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 

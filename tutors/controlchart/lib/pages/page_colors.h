@@ -2,7 +2,7 @@
 // The colours the template's pages and windows print in are the shell's page
 // colours.
 
-#include "shell/page_colors.h"
+#include "shell/pages/page_colors.h"
 
 namespace controlchart {
 namespace pagecolor = shell::pagecolor;

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "platform/gui/canvas.h"
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
 
 namespace controlchart {

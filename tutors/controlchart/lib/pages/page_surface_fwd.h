@@ -2,7 +2,7 @@
 // The template's pages draw on the shell's page surface under the template's
 // own names.
 
-#include "shell/page_surface_fwd.h"
+#include "shell/pages/page_surface_fwd.h"
 
 namespace controlchart {
 using shell::PageFactors;

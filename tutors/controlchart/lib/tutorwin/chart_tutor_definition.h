@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 
 namespace controlchart {
 class ChartProfile;

@@ -1,6 +1,6 @@
 #include "tutors/controlchart/lib/tutorwin/demo_narrator.h"
 
-#include "shell/run_writer.h"
+#include "shell/pages/run_writer.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::tutorwin {

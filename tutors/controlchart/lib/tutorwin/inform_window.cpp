@@ -1,8 +1,8 @@
 #include "tutors/controlchart/lib/tutorwin/inform_window.h"
 
 #include "platform/forms/types.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
 #include "tutors/controlchart/lib/tutorwin/page_records.h"
 #include "tutors/controlchart/lib/tutorwin/window_frame.h"

@@ -2,7 +2,7 @@
 // The template's tutor, information and demonstration windows take the
 // shell's page window frame.
 
-#include "shell/page_window.h"
+#include "shell/pages/page_window.h"
 
 namespace controlchart::tutorwin {
 using shell::DesignPageWindow;

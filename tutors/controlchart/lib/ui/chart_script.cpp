@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/ui/answer_window.h"
 #include "tutors/controlchart/lib/ui/main_window.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The window script of the chart tutors (MARLOWICK_SCRIPT; the older name
 // MARLOWICK_CHART_SCRIPT is read when it is not set): the layer's shared verbs
-// (platform/gui/script.h), the verbs every tutor has (shell/tutorscript.h) and
+// (platform/gui/script.h), the verbs every tutor has (shell/session/tutorscript.h) and
 // the chart tutors' own:
 //
 //   MARLOWICK_SCRIPT="practice; type 12.345; submit; option 0; submit; end; quit"

@@ -1,6 +1,6 @@
 #include "tutors/controlchart/lib/ui/chart_surface.h"
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/language.h"
 
 namespace controlchart::ui {

@@ -3,7 +3,7 @@
 #include "platform/forms/app.h"
 #include "shell/forms/main_window.h"
 #include "shell/forms/menu_items.h"
-#include "shell/instance.h"
+#include "shell/frame/instance.h"
 #include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::ui {

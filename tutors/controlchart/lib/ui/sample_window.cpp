@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/engine/scenario_layout.h"
 #include "tutors/controlchart/lib/ui/transcript_records.h"

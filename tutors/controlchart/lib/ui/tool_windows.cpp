@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/forms/app.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/ui/tutor_app.h"

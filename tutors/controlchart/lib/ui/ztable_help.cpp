@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "platform/forms/app.h"
-#include "shell/normal_curve.h"
-#include "shell/state.h"
+#include "shell/stats/normal_curve.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/ui/tutor_app.h"
 #include "tutors/controlchart/lib/ui/ztable_parts.h"

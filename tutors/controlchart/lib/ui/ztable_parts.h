@@ -8,8 +8,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/types.h"
-#include "shell/run_writer.h"
-#include "shell/text_run.h"
+#include "shell/pages/run_writer.h"
+#include "shell/pages/text_run.h"
 #include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
 #include "tutors/controlchart/lib/ui/ztable_window.h"

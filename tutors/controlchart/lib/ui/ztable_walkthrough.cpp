@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/normal_curve.h"
-#include "shell/state.h"
+#include "shell/stats/normal_curve.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/ui/tutor_app.h"
 #include "tutors/controlchart/lib/ui/ztable_parts.h"
 #include "tutors/controlchart/lib/ui/ztable_window.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "platform/forms/app.h"
-#include "shell/normal_curve.h"
-#include "shell/state.h"
-#include "shell/ztable_grid.h"
-#include "shell/ztable_window.h"
+#include "shell/stats/normal_curve.h"
+#include "shell/frame/state.h"
+#include "shell/stats/ztable_grid.h"
+#include "shell/stats/ztable_window.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/ui/tutor_app.h"
 

@@ -16,7 +16,7 @@
 #include <QWidget>
 
 #include "shell/forms/wrongbox.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/session.h"
 #include "tutors/controlchart/lib/tutorwin/chart_tutor_windows.h"
 #include "tutors/controlchart/lib/ui/answer_window.h"

@@ -11,7 +11,7 @@
 
 #include "platform/base/paths.h"
 #include "platform/gui/answers.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/pages/example_data.h"
 #include "tutors/controlchart/lib/pages/tests/kit/lecture_host.h"

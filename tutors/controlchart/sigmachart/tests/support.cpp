@@ -18,8 +18,8 @@
 #include "platform/forms/app.h"
 #include "platform/forms/form.h"
 #include "platform/gui/answers.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "shell/frame/startup.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/ui/answer_window.h"
 #include "tutors/controlchart/lib/ui/main_window.h"
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/forms/language/format.h"
-#include "shell/normal_area.h"
+#include "shell/stats/normal_area.h"
 #include "tools/programkit/failure_flow_kit.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"

@@ -4,7 +4,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/failuretime/gausslife/gauss_table_window.h"
 #include "tutors/failuretime/gausslife/normal_tables.h"
 

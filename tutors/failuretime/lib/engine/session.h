@@ -13,8 +13,8 @@
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
-#include "shell/session_commands.h"
-#include "shell/session_engine.h"
+#include "shell/session/session_commands.h"
+#include "shell/session/session_engine.h"
 #include "tutors/failuretime/lib/engine/problem_state.h"
 
 namespace failuretime {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/demo_page.h"
+#include "shell/pages/demo_page.h"
 
 namespace shell {
 class PageSurface;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/demo_page.h"
+#include "shell/pages/demo_page.h"
 #include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace failuretime::demotext {

@@ -10,7 +10,7 @@
 
 #include "platform/forms/controlarray.h"
 #include "platform/forms/picturebox.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "tutors/failuretime/lib/ui/demo_content.h"
 
 namespace failuretime::ui {

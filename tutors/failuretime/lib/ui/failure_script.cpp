@@ -6,7 +6,7 @@
 #include "platform/base/transcript.h"
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tutors/failuretime/lib/ui/demo_window.h"
 #include "tutors/failuretime/lib/ui/failure_tutor.h"
 #include "tutors/failuretime/lib/ui/main_window.h"

@@ -11,8 +11,8 @@
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
-#include "shell/ledger_calls.h"
-#include "shell/startup.h"
+#include "shell/frame/ledger_calls.h"
+#include "shell/frame/startup.h"
 #include "tutors/failuretime/lib/engine/session.h"
 #include "tutors/failuretime/lib/ui/tutor_definition.h"
 

@@ -1,8 +1,8 @@
 #include "tutors/failuretime/lib/ui/help_window.h"
 
-#include "shell/resources.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 
 namespace failuretime::ui {
 

@@ -2,7 +2,7 @@
 
 #include "shell/forms/main_window.h"
 #include "shell/forms/menu_items.h"
-#include "shell/instance.h"
+#include "shell/frame/instance.h"
 #include "tutors/failuretime/lib/ui/failure_tutor.h"
 
 namespace failuretime::ui {

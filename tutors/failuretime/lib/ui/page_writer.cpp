@@ -1,7 +1,7 @@
 #include "tutors/failuretime/lib/ui/page_writer.h"
 
-#include "shell/page_surface.h"
-#include "shell/run_writer.h"
+#include "shell/pages/page_surface.h"
+#include "shell/pages/run_writer.h"
 
 namespace failuretime {
 

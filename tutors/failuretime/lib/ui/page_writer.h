@@ -12,7 +12,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/types.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 
 namespace failuretime {
 

@@ -4,8 +4,8 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/language/format.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/failuretime/lib/engine/answer_entry.h"
 #include "tutors/failuretime/lib/ui/failure_tutor.h"
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tutors/failuretime/lib/engine/session.h"
 #include "tutors/failuretime/lib/ui/demo_content.h"
 #include "tutors/failuretime/lib/ui/table_host.h"

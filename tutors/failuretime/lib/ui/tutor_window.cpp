@@ -1,10 +1,10 @@
 #include "tutors/failuretime/lib/ui/tutor_window.h"
 
 #include "platform/forms/dialogs.h"
-#include "shell/calculator.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/calculator.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace failuretime::ui {

@@ -14,8 +14,8 @@
 #include "platform/forms/forms.h"
 #include "platform/gui/screen.h"
 #include "shell/forms/scoreboard.h"
-#include "shell/label_fit.h"
-#include "shell/state.h"
+#include "shell/pages/label_fit.h"
+#include "shell/frame/state.h"
 
 namespace network {
 namespace {

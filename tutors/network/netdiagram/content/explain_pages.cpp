@@ -3,7 +3,7 @@
 // activities).
 #include <cstdlib>
 
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/lib/precedence.h"
 #include "tutors/network/netdiagram/content/page_kit.h"
 #include "tutors/network/netdiagram/content/step_pages.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/netdiagram/content/page_kit.h"
 
 namespace netdiagram::content {

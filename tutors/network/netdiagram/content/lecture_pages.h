@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 
 namespace netdiagram::content {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/lib/geometry.h"
 
 namespace netdiagram::content {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/network/lib/tutor_page_kit.h"
 
 namespace netdiagram::content {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/netdiagram/content/page_kit.h"
 
 namespace netdiagram::content {

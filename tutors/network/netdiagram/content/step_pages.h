@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/selection.h"
 #include "tutors/network/netdiagram/engine/problem.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/gui/fonts.h"
-#include "shell/check_mark.h"
-#include "shell/state.h"
+#include "shell/pages/check_mark.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/canvas_surface.h"
 #include "tutors/network/netdiagram/content/box_pictures.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"

@@ -16,7 +16,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/network/lib/tutor_frame.h"
 #include "tutors/network/netdiagram/content/tutor_host.h"
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/demo_page.h"
+#include "shell/pages/demo_page.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/netdiagram/engine/problem.h"
 #include "tutors/network/netdiagram/engine/texts.h"

@@ -15,8 +15,8 @@
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
-#include "shell/session_commands.h"
-#include "shell/session_engine.h"
+#include "shell/session/session_commands.h"
+#include "shell/session/session_engine.h"
 #include "tutors/network/lib/drawing_check.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/model.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/launch_token.h"
+#include "shell/frame/launch_token.h"
 
 namespace netdiagram {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/session_skeleton.h"
+#include "shell/session/session_skeleton.h"
 
 namespace netdiagram {
 

@@ -2,7 +2,7 @@
 // The precedence-diagram tutor as the shell runs it: its row of the teaching
 // cycle, the tutor and its window script.
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tutors/network/netdiagram/ui/netdiagram_app.h"
 #include "tutors/network/netdiagram/ui/netdiagram_script.h"
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/forms/app.h"
-#include "shell/demo_page.h"
+#include "shell/pages/demo_page.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/netdiagram/engine/demo_script.h"
 #include "tutors/network/netdiagram/ui/main_window.h"

@@ -9,7 +9,7 @@
 #include <array>
 #include <cstdint>
 
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 
 namespace netdiagram::ui {
 

@@ -1,6 +1,6 @@
 #include "tutors/network/netdiagram/ui/dialogs.h"
 
-#include "shell/scaling.h"
+#include "shell/frame/scaling.h"
 #include "tutors/network/lib/drawing_tools.h"
 #include "tutors/network/lib/model.h"
 

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "platform/forms/language/random.h"
-#include "shell/ledger_calls.h"
-#include "shell/startup.h"
+#include "shell/frame/ledger_calls.h"
+#include "shell/frame/startup.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/ledger_certificates.h"
 #include "tutors/network/lib/main_frame.h"

@@ -4,7 +4,7 @@
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
 #include "tutors/network/netdiagram/content/tutor_window.h"

@@ -1,8 +1,8 @@
 #include "tutors/network/netdiagram/ui/work_area.h"
 
 #include "platform/forms/app.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/entry_rules.h"
 #include "tutors/network/lib/raised_border.h"
 #include "tutors/network/netdiagram/ui/netdiagram_app.h"

@@ -1,7 +1,7 @@
 #include "tutors/network/pathanalysis/content/demo_problem_window.h"
 
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/pathanalysis/content/examples.h"
 #include "tutors/network/pathanalysis/engine/problem_text.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/lib/geometry.h"
 #include "tutors/network/lib/schedule.h"
 #include "tutors/network/pathanalysis/content/examples.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/network/pathanalysis/content/page_lines.h"
 
 namespace pathanalysis::content {

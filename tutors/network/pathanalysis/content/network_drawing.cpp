@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/canvas_surface.h"
 #include "tutors/network/lib/schedule.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "platform/forms/types.h"
-#include "shell/page_printers.h"
-#include "shell/run_writer.h"
+#include "shell/pages/page_printers.h"
+#include "shell/pages/run_writer.h"
 
 namespace pathanalysis::content {
 

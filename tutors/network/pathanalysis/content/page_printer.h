@@ -9,7 +9,7 @@
 #include <functional>
 #include <utility>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/network/pathanalysis/content/page_lines.h"
 
 namespace pathanalysis::content {

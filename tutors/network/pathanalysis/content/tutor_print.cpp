@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/base/transcript.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/network/pathanalysis/content/explain.h"
 #include "tutors/network/pathanalysis/content/hints.h"
 #include "tutors/network/pathanalysis/content/lecture.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "shell/session_commands.h"
-#include "shell/session_engine.h"
-#include "shell/session_skeleton.h"
+#include "shell/session/session_commands.h"
+#include "shell/session/session_engine.h"
+#include "shell/session/session_skeleton.h"
 #include "tutors/network/lib/critical_selection.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/paths.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "shell/launch_token.h"
+#include "shell/frame/launch_token.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/paths.h"
 #include "tutors/network/lib/precedence.h"

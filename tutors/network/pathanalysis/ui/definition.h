@@ -2,7 +2,7 @@
 // The critical-path analysis tutor as the shell runs it: its row of the
 // teaching cycle, the tutor and its window script.
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tutors/network/pathanalysis/ui/path_script.h"
 #include "tutors/network/pathanalysis/ui/tutor_app.h"
 

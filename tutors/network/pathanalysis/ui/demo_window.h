@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/base/transcript.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/pathanalysis/content/demo_logic.h"
 #include "tutors/network/pathanalysis/engine/texts.h"

@@ -4,7 +4,7 @@
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tutors/network/pathanalysis/content/tutor_window.h"
 #include "tutors/network/pathanalysis/ui/main_window.h"
 #include "tutors/network/pathanalysis/ui/side_windows.h"

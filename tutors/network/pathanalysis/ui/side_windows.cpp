@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/forms/app.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/side_window_parts.h"
 
 namespace pathanalysis::ui {

@@ -10,8 +10,8 @@
 
 #include "platform/forms/language/random.h"
 #include "platform/forms/textbox.h"
-#include "shell/ledger_calls.h"
-#include "shell/startup.h"
+#include "shell/frame/ledger_calls.h"
+#include "shell/frame/startup.h"
 #include "tutors/network/lib/ledger_certificates.h"
 #include "tutors/network/lib/main_frame.h"
 #include "tutors/network/pathanalysis/engine/session.h"

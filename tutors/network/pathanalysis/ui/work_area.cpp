@@ -2,8 +2,8 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/entry_rules.h"
 #include "tutors/network/pathanalysis/engine/entry.h"
 #include "tutors/network/pathanalysis/engine/texts.h"

@@ -4,7 +4,7 @@
 // captions in blue with their access letter underlined, window names and key
 // words in blue, step headings underlined).
 
-#include "shell/demo_page.h"
+#include "shell/pages/demo_page.h"
 
 namespace taskstations::content {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/lib/tutor_page_kit.h"
 
 namespace taskstations::content {

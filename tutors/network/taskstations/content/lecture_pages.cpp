@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/page_colors.h"
-#include "shell/page_printers.h"
+#include "shell/pages/page_colors.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/lib/tutor_page_kit.h"
 #include "tutors/network/taskstations/content/figures.h"
 #include "tutors/network/taskstations/content/page_kit.h"

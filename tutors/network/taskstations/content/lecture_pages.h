@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 
 namespace taskstations::content {
 

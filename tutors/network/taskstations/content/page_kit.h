@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/network/lib/tutor_page_kit.h"
 
 namespace taskstations::content {

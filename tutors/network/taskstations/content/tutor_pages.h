@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/network/taskstations/engine/diagram.h"
 #include "tutors/network/taskstations/engine/problem.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/app.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/network/taskstations/content/lecture_pages.h"
 
 namespace taskstations::content {

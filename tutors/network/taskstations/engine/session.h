@@ -5,7 +5,7 @@
 // registration last for the run, and the pass is asked about on the set's
 // last answer too.
 
-#include "shell/session_engine.h"
+#include "shell/session/session_engine.h"
 
 namespace taskstations {
 

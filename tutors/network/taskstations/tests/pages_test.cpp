@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/gui/canvas.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "tutors/network/taskstations/content/demo_pages.h"
 #include "tutors/network/taskstations/content/lecture_pages.h"
 #include "tutors/network/taskstations/content/tutor_pages.h"

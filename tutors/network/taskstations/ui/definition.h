@@ -2,7 +2,7 @@
 // The line-balancing tutor as the shell runs it: its row of the teaching cycle, the tutor
 // and its window script.
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tutors/network/taskstations/ui/tasks_app.h"
 #include "tutors/network/taskstations/ui/tasks_script.h"
 

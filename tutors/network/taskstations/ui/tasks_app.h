@@ -13,9 +13,9 @@
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
-#include "shell/ledger_calls.h"
-#include "shell/session_commands.h"
-#include "shell/startup.h"
+#include "shell/frame/ledger_calls.h"
+#include "shell/session/session_commands.h"
+#include "shell/frame/startup.h"
 #include "tutors/network/taskstations/engine/diagram.h"
 #include "tutors/network/taskstations/engine/problem.h"
 #include "tutors/network/taskstations/engine/session.h"

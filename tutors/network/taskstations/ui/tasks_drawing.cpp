@@ -8,7 +8,7 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/geometry.h"
 #include "tutors/network/taskstations/engine/grouping.h"
 #include "tutors/network/taskstations/engine/step_rules.h"

@@ -3,11 +3,11 @@
 // and, for the tool button pressed, how that tool is used.
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
-#include "shell/page_colors.h"
-#include "shell/page_printers.h"
-#include "shell/page_surface.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/pages/page_colors.h"
+#include "shell/pages/page_printers.h"
+#include "shell/pages/page_surface.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/taskstations/ui/tasks_app.h"
 #include "tutors/network/taskstations/ui/windows.h"
 

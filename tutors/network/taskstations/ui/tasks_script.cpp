@@ -5,7 +5,7 @@
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tutors/network/taskstations/content/tutor_window.h"
 #include "tutors/network/taskstations/ui/tasks_app.h"
 #include "tutors/network/taskstations/ui/windows.h"

@@ -9,7 +9,7 @@
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/taskstations/engine/step_rules.h"
 #include "tutors/network/taskstations/ui/tasks_app.h"

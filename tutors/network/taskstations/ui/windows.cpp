@@ -6,9 +6,9 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/types.h"
 #include "shell/forms/menu_items.h"
-#include "shell/page_surface.h"
-#include "shell/page_window.h"
-#include "shell/state.h"
+#include "shell/pages/page_surface.h"
+#include "shell/pages/page_window.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/tool_pictures.h"
 
 namespace taskstations::ui {

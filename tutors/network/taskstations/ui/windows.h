@@ -16,7 +16,7 @@
 #include "platform/forms/spread.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/threed.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "shell/forms/scoreboard.h"
 
 namespace taskstations::ui {

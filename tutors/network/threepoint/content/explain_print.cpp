@@ -4,8 +4,8 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
-#include "shell/page_surface.h"
-#include "shell/state.h"
+#include "shell/pages/page_surface.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/canvas_surface.h"
 
 namespace threepoint::explain {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/threepoint/content/lecture_example.h"
 #include "tutors/network/threepoint/content/tutor_drawing.h"
 

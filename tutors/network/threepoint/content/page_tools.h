@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 
 namespace threepoint::content {
 

@@ -1,7 +1,7 @@
 #include <string>
 
 #include "platform/forms/language/format.h"
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/threepoint/content/lecture_example.h"
 #include "tutors/network/threepoint/content/step_pages.h"
 #include "tutors/network/threepoint/content/step_texts.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "shell/page_surface.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/network/threepoint/content/step_pages.h"
 
 namespace threepoint::content {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "shell/page_printers.h"
+#include "shell/pages/page_printers.h"
 
 namespace threepoint::content {
 

@@ -7,9 +7,9 @@
 #include "exprview/expr_view.h"
 #include "exprview/reading.h"
 #include "platform/forms/app.h"
-#include "shell/check_mark.h"
-#include "shell/normal_curve.h"
-#include "shell/state.h"
+#include "shell/pages/check_mark.h"
+#include "shell/stats/normal_curve.h"
+#include "shell/frame/state.h"
 #include "tutors/network/threepoint/content/lecture_pages.h"
 #include "tutors/network/threepoint/ztable/curve_style.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/forms/types.h"
-#include "shell/demo_page.h"
+#include "shell/pages/demo_page.h"
 
 namespace threepoint::demo {
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/canvas_surface.h"
 #include "tutors/network/threepoint/demo/demo_example.h"
 #include "tutors/network/threepoint/engine/word_problem.h"

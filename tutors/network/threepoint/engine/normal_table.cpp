@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/forms/language/format.h"
-#include "shell/normal_area.h"
+#include "shell/stats/normal_area.h"
 
 namespace threepoint {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/base/transcript_verdict.h"
-#include "shell/session_skeleton.h"
+#include "shell/session/session_skeleton.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/selection.h"
 #include "tutors/network/threepoint/engine/answer_grid.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/session_engine.h"
-#include "shell/session_skeleton.h"
+#include "shell/session/session_engine.h"
+#include "shell/session/session_skeleton.h"
 
 namespace threepoint {
 

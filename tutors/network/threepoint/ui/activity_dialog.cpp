@@ -1,6 +1,6 @@
 #include "tutors/network/threepoint/ui/activity_dialog.h"
 
-#include "shell/scaling.h"
+#include "shell/frame/scaling.h"
 #include "tutors/network/lib/model.h"
 
 namespace threepoint::ui {

@@ -1,7 +1,7 @@
 #include "tutors/network/threepoint/ui/answer_window.h"
 
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/canvas_surface.h"
 #include "tutors/network/lib/painter.h"
 #include "tutors/network/threepoint/ui/main_window.h"

@@ -9,7 +9,7 @@
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/drawn.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "tutors/network/threepoint/demo/demo_pages.h"
 #include "tutors/network/threepoint/demo/demo_problem_window.h"
 

@@ -1,7 +1,7 @@
 #include "tutors/network/threepoint/ui/grid_view.h"
 
 #include "platform/forms/types.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 
 namespace threepoint::ui {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/drawing_tools.h"
 
 namespace threepoint::ui {

@@ -3,8 +3,8 @@
 #include "platform/forms/app.h"
 #include "platform/forms/picture.h"
 #include "shell/forms/main_window.h"
-#include "shell/resources.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/state.h"
 #include "tutors/network/threepoint/ui/threepoint_app.h"
 
 namespace threepoint::ui {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "platform/forms/app.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/canvas_surface.h"
 #include "tutors/network/lib/painter.h"
 #include "tutors/network/threepoint/ui/main_window.h"

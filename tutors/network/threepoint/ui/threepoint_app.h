@@ -11,9 +11,9 @@
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
-#include "shell/ledger_calls.h"
-#include "shell/session_commands.h"
-#include "shell/startup.h"
+#include "shell/frame/ledger_calls.h"
+#include "shell/session/session_commands.h"
+#include "shell/frame/startup.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/painter.h"

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 #include "tutors/network/threepoint/ui/main_window.h"
 #include "tutors/network/threepoint/ui/problem_window.h"
 #include "tutors/network/threepoint/ui/threepoint_app.h"

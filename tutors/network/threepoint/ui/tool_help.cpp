@@ -1,8 +1,8 @@
 #include "tutors/network/threepoint/ui/tool_help.h"
 
 #include "platform/forms/picture.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/raised_border.h"
 #include "tutors/network/lib/tool_pictures.h"
 

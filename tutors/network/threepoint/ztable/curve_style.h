@@ -4,8 +4,8 @@
 // the two bounds labelled under the axis and a region's area written with
 // four decimals.
 
-#include "shell/normal_area.h"
-#include "shell/normal_curve.h"
+#include "shell/stats/normal_area.h"
+#include "shell/stats/normal_curve.h"
 
 namespace threepoint {
 

@@ -3,8 +3,8 @@
 // below -1.67 as 1 minus the area below 1.67, and the note on |z| >= 4.
 #include <string>
 
-#include "shell/normal_curve.h"
-#include "shell/state.h"
+#include "shell/stats/normal_curve.h"
+#include "shell/frame/state.h"
 #include "tutors/network/threepoint/ztable/curve_style.h"
 #include "tutors/network/threepoint/ztable/ztable_window.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/forms/language/random.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 #include "tutors/network/threepoint/engine/normal_table.h"
 
 namespace threepoint::ztable {

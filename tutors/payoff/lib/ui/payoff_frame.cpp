@@ -6,14 +6,14 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/types.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/calculator.h"
+#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
-#include "shell/instance.h"
-#include "shell/resources.h"
-#include "shell/state.h"
-#include "shell/tutorstart.h"
+#include "shell/frame/instance.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/state.h"
+#include "shell/session/tutorstart.h"
 
 namespace payoff::ui {
 

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "shell/tutorscript.h"
+#include "shell/session/tutorscript.h"
 
 namespace payoff::ui {
 

@@ -7,7 +7,7 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/types.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/payoff/lib/ui/payoff_frame.h"
 
 namespace payoff::ui {

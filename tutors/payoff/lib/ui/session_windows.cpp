@@ -2,7 +2,7 @@
 
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
-#include "shell/scaling.h"
+#include "shell/frame/scaling.h"
 #include "tutors/payoff/lib/ui/window_looks.h"
 
 namespace payoff::ui {

@@ -1,9 +1,9 @@
 #include "tutors/payoff/lib/ui/tutor_form.h"
 
 #include "platform/forms/types.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 
 namespace payoff::ui {
 

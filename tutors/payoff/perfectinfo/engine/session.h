@@ -4,7 +4,7 @@
 // one strike in the short test mode); the pass found at the last answer is
 // handed over at once, one found earlier is asked about.
 
-#include "shell/session_engine.h"
+#include "shell/session/session_engine.h"
 
 namespace perfectinfo {
 

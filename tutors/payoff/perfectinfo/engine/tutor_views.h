@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/forms/types.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 #include "tutors/payoff/perfectinfo/engine/info_problem.h"
 
 namespace perfectinfo {

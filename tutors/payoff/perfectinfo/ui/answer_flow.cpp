@@ -12,7 +12,7 @@
 #include "platform/forms/types.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 #include "tutors/payoff/perfectinfo/engine/steps.h"
 #include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"

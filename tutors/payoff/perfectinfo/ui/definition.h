@@ -2,7 +2,7 @@
 // The expected value of perfect information tutor as the shell runs it: its row of the teaching
 // cycle, the tutor and its window script.
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
 #include "tutors/payoff/perfectinfo/ui/perfectinfo_script.h"
 

@@ -6,9 +6,9 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/types.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/resources.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/startup.h"
+#include "shell/frame/state.h"
 #include "tutors/payoff/perfectinfo/ui/view_printer.h"
 
 namespace perfectinfo::ui {

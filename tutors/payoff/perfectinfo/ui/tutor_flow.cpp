@@ -8,7 +8,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
 #include "tutors/payoff/perfectinfo/ui/view_printer.h"
 

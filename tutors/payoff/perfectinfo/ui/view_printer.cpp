@@ -8,9 +8,9 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
-#include "shell/page_surface.h"
-#include "shell/run_writer.h"
-#include "shell/state.h"
+#include "shell/pages/page_surface.h"
+#include "shell/pages/run_writer.h"
+#include "shell/frame/state.h"
 #include "tutors/payoff/perfectinfo/engine/view_wrap.h"
 
 namespace perfectinfo::ui {

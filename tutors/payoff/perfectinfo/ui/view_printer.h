@@ -5,7 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/spread.h"
 #include "platform/forms/types.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/payoff/perfectinfo/engine/tutor_views.h"
 
 namespace perfectinfo::ui {

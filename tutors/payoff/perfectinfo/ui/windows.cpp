@@ -1,8 +1,8 @@
 #include "tutors/payoff/perfectinfo/ui/windows.h"
 
 #include "platform/forms/types.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/payoff/lib/ui/window_looks.h"
 
 namespace perfectinfo::ui {

@@ -10,7 +10,7 @@
 
 #include "platform/forms/language/random.h"
 #include "platform/forms/types.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 #include "tutors/payoff/lib/engine/payoff_table.h"
 
 namespace uncertainty {

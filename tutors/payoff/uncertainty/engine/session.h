@@ -4,7 +4,7 @@
 // pass is asked about on the last problem only, and a pass pending at the
 // last shown answer goes on with "&Next Problem".
 
-#include "shell/session_engine.h"
+#include "shell/session/session_engine.h"
 
 namespace uncertainty {
 

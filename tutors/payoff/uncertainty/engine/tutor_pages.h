@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/forms/types.h"
-#include "shell/text_run.h"
+#include "shell/pages/text_run.h"
 #include "tutors/payoff/uncertainty/engine/steps.h"
 
 namespace uncertainty {

@@ -2,7 +2,7 @@
 // The decision-making under uncertainty tutor as the shell runs it: its row of the teaching cycle,
 // the tutor and its window script.
 
-#include "shell/tutor_definition.h"
+#include "shell/session/tutor_definition.h"
 #include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 #include "tutors/payoff/uncertainty/ui/uncertainty_script.h"
 

@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "shell/demo_frame.h"
-#include "shell/demo_page.h"
+#include "shell/pages/demo_frame.h"
+#include "shell/pages/demo_page.h"
 
 namespace uncertainty::ui {
 

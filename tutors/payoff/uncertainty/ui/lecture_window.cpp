@@ -5,7 +5,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 #include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 

@@ -4,9 +4,9 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
-#include "shell/page_surface.h"
-#include "shell/run_writer.h"
-#include "shell/state.h"
+#include "shell/pages/page_surface.h"
+#include "shell/pages/run_writer.h"
+#include "shell/frame/state.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 #include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 

@@ -15,8 +15,8 @@
 #include "platform/forms/app.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/screen.h"
-#include "shell/startup.h"
-#include "shell/state.h"
+#include "shell/frame/startup.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/ui/tutor_app.h"
 

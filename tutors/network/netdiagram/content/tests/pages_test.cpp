@@ -12,7 +12,7 @@
 
 #include "platform/forms/language/random.h"
 #include "platform/gui/canvas.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "tutors/network/netdiagram/content/box_pictures.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
 #include "tutors/network/netdiagram/content/page_kit.h"

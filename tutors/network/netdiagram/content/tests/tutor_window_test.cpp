@@ -15,7 +15,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "tutors/network/lib/tests/window_shares.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
 #include "tutors/network/netdiagram/engine/netdiagram_policy.h"

@@ -14,8 +14,8 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/pathanalysis/ui/side_windows.h"
 
 namespace pathanalysis::ui {

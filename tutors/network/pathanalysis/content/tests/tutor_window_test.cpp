@@ -19,9 +19,9 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
-#include "shell/resources.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/resources.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/tests/window_shares.h"
 #include "tutors/network/pathanalysis/content/demo_screens.h"
 #include "tutors/network/pathanalysis/content/examples.h"

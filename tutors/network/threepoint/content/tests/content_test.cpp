@@ -8,7 +8,7 @@
 
 #include "platform/forms/language/random.h"
 #include "platform/gui/canvas.h"
-#include "shell/demo_frame.h"
+#include "shell/pages/demo_frame.h"
 #include "tutors/network/threepoint/content/lecture_example.h"
 #include "tutors/network/threepoint/content/lecture_pages.h"
 #include "tutors/network/threepoint/content/step_pages.h"

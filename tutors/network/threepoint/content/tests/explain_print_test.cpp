@@ -7,9 +7,9 @@
 
 #include "platform/forms/form.h"
 #include "platform/gui/screen.h"
-#include "shell/demo_frame.h"
-#include "shell/page_surface.h"
-#include "shell/state.h"
+#include "shell/pages/demo_frame.h"
+#include "shell/pages/page_surface.h"
+#include "shell/frame/state.h"
 
 namespace threepoint::explain {
 namespace {

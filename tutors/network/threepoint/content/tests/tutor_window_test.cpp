@@ -10,7 +10,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/language/random.h"
 #include "platform/gui/screen.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/network/lib/tests/window_shares.h"
 
 namespace threepoint::content {

@@ -7,7 +7,7 @@
 
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 
 namespace threepoint::ui {
 namespace {

@@ -8,8 +8,8 @@
 #include <stdexcept>
 
 #include "platform/gui/screen.h"
-#include "shell/scaling.h"
-#include "shell/state.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/pages/example_data.h"
 #include "tutors/controlchart/lib/pages/tests/kit/text_overlaps.h"
 

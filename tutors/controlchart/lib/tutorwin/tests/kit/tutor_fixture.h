@@ -13,7 +13,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/gui/screen.h"
-#include "shell/state.h"
+#include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/engine/session.h"
 #include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
