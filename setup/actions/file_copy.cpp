@@ -1,5 +1,6 @@
 #include "setup/actions/file_copy.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,18 +49,41 @@ CopyPlan planCopy(int source, qint64 size) {
   return plan;
 }
 
+// Writes the bytes at the file's position; false (errno set) when they do not all go.
+bool writeAll(int fd, const QByteArray& bytes) {
+  const char* data = bytes.constData();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t done = ::write(fd, data, static_cast<std::size_t>(left));
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return false;
+    data += done;
+    left -= done;
+  }
+  return true;
+}
+
 }  // namespace
 
 CopyResult CopyInPieces(const QString& from, const QString& to, const std::function<bool()>& stop,
                         int& error) {
-  QFile in(from);
-  QFile out(to);
   error = 0;
-  // Unbuffered: the kernel's copies and these writes share the file's position.
-  if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return CopyResult::Failed;
+  // Opened as cp opens them, with nothing asked of the file system beyond
+  // what the copy needs: a copy is a handful of calls into the kernel.
+  const QByteArray toName = QFile::encodeName(to);
+  const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return CopyResult::Failed;
+  struct stat source {};
+  if (::fstat(in, &source) != 0) {
+    ::close(in);
+    return CopyResult::Failed;
+  }
+  const mode_t mode = source.st_mode & 0777;
   errno = 0;
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+  const int out = ::open(toName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (out < 0) {
     error = errno;
+    ::close(in);
     return CopyResult::Failed;
   }
   // The first failure's errno, read before anything else can change it.
@@ -68,8 +92,8 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
     return CopyResult::Failed;
   };
   constexpr qint64 kPiece = 8 << 20;
-  const qint64 size = in.size();
-  const CopyPlan plan = planCopy(in.handle(), size);
+  const qint64 size = source.st_size;
+  const CopyPlan plan = planCopy(in, size);
   CopyResult result = !plan.elf        ? CopyResult::Copied
                       : plan.stripping ? CopyResult::Stripped
                                        : CopyResult::NotStripped;
@@ -78,7 +102,7 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
   qint64 until = size;
   if (plan.stripping && result != CopyResult::Failed) {
     errno = 0;
-    if (out.write(plan.stripping->header) != plan.stripping->header.size()) result = failed();
+    if (!writeAll(out, plan.stripping->header)) result = failed();
     at = plan.stripping->header.size();
     until = plan.stripping->keep;
   }
@@ -94,8 +118,7 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
     errno = 0;
     if (kernelCopies) {
       loff_t inAt = at;
-      done = ::copy_file_range(in.handle(), &inAt, out.handle(), nullptr,
-                               static_cast<std::size_t>(piece), 0);
+      done = ::copy_file_range(in, &inAt, out, nullptr, static_cast<std::size_t>(piece), 0);
       if (done < 0 && (errno == ENOSPC || errno == EDQUOT || errno == EROFS || errno == EIO)) {
         result = failed();
         break;
@@ -104,10 +127,10 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
       errno = 0;
     }
     if (!kernelCopies) {
-      const ssize_t got = ::pread(in.handle(), buffer,
-                                  static_cast<std::size_t>(std::min<qint64>(piece, sizeof buffer)),
-                                  static_cast<off_t>(at));
-      done = got > 0 && out.write(buffer, got) == got ? got : -1;
+      const ssize_t got =
+          ::pread(in, buffer, static_cast<std::size_t>(std::min<qint64>(piece, sizeof buffer)),
+                  static_cast<off_t>(at));
+      done = got > 0 && writeAll(out, QByteArray::fromRawData(buffer, got)) ? got : -1;
     }
     if (done <= 0) {
       result = failed();
@@ -116,20 +139,18 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
     at += done;
   }
   errno = 0;
-  if (plan.stripping && result == CopyResult::Stripped &&
-      out.write(plan.stripping->tail) != plan.stripping->tail.size())
+  if (plan.stripping && result == CopyResult::Stripped && !writeAll(out, plan.stripping->tail))
     result = failed();
   auto going = [&result] { return result != CopyResult::Failed && result != CopyResult::Stopped; };
+  if (going()) StartWriteback(out);
+  // The copy has the source's permissions; the mask of the process may have
+  // taken some from the new file.
   errno = 0;
-  if (going() && !out.flush()) result = failed();
-  if (going()) StartWriteback(out.handle());
-  // The copy has the source's permissions.
-  struct stat source {};
-  if (going() &&
-      (::fstat(in.handle(), &source) != 0 || ::fchmod(out.handle(), source.st_mode & 0777) != 0))
-    result = failed();
-  out.close();
-  if (!going()) QFile::remove(to);
+  if (going() && ::fchmod(out, mode) != 0) result = failed();
+  errno = 0;
+  if (::close(out) != 0 && going()) result = failed();
+  ::close(in);
+  if (!going()) ::unlink(toName.constData());
   return result;
 }
 

@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -155,8 +154,21 @@ struct PlannedFile {
   QString relative;
   QString subfolder;
   QString targetFolder;  // native, of the group
-  QFileInfo source;
+  QString source;        // native
+  bool sourceIsFile = false;
 };
+
+// What lies at a native path, told by one look that does not follow a link.
+struct PathKind {
+  bool exists = false;
+  bool link = false;
+  bool folder = false;
+};
+PathKind pathKind(const QString& nativePath) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(nativePath).constData(), &info) != 0) return {};
+  return {true, S_ISLNK(info.st_mode), S_ISDIR(info.st_mode)};
+}
 
 // One file's copy, planned one after another and made several at a time.
 struct Copy {
@@ -170,6 +182,7 @@ struct Copy {
   bool notReplaced = false;  // the file there could not be removed
   bool skipped = false;      // a later file of the same name takes its place
   int error = 0;             // errno of a failed write
+  QString cause;             // why it failed, as the disk was then
 };
 
 // One run of ApplyInstall. Each step returns false when the run ends, with
@@ -270,10 +283,16 @@ class InstallRun {
           known = dataFolders.insert(windowsFolder, nativeFile(windowsFolder));
         QString native = known.value();
         if (!native.endsWith(u'/')) native += u'/';
-        QFileInfo source(native + ExtractFileName(windows));
-        if (!source.exists()) source = QFileInfo(nativeFile(windows));
-        needed += source.size();
-        files_.push_back({relative, subfolder, folder, source});
+        // One look at each source: the size and whether it is a file.
+        QString source = native + ExtractFileName(windows);
+        struct stat info {};
+        bool found = ::stat(QFile::encodeName(source).constData(), &info) == 0;
+        if (!found) {
+          source = nativeFile(windows);
+          found = ::stat(QFile::encodeName(source).constData(), &info) == 0;
+        }
+        if (found) needed += info.st_size;
+        files_.push_back({relative, subfolder, folder, source, found && S_ISREG(info.st_mode)});
       }
     }
     return needed;
@@ -283,8 +302,8 @@ class InstallRun {
   // folder: a plain name in a folder inside stays inside too; a target that
   // is a link is looked at itself.
   bool staysInside(const QString& targetFolder, const QString& target, const QString& name,
-                   const QFileInfo& existing) {
-    if (name == u"." || name == u".." || existing.isSymLink()) return StaysInside(root_, target);
+                   const PathKind& existing) {
+    if (name == u"." || name == u".." || existing.link) return StaysInside(root_, target);
     auto known = foldersInside_.find(targetFolder);
     if (known == foldersInside_.end())
       known = foldersInside_.insert(targetFolder, StaysInside(root_, targetFolder));
@@ -303,7 +322,7 @@ class InstallRun {
               ? file.targetFolder
               : file.targetFolder + u'/' + QDir::fromNativeSeparators(file.subfolder);
       const QString target = targetFolder + u'/' + name;
-      const QFileInfo existing(target);
+      const PathKind existing = pathKind(target);
       if (name.isEmpty() || record::HasDotDot(file.subfolder) ||
           !staysInside(targetFolder, target, name, existing)) {
         log_.append(QStringLiteral("      Refused: %1 lies outside %2").arg(target, root_));
@@ -311,17 +330,17 @@ class InstallRun {
             QStringLiteral("The file %1 would be placed outside the installation folder %2.")
                 .arg(name, installFolder_));
       }
-      if (!file.source.isFile())
+      if (!file.sourceIsFile)
         return refuse(QStringLiteral("The setup file %1 is missing.").arg(file.relative));
       if (!madeFolders.contains(targetFolder)) {
         QString error;
         if (!record::MakeFolder(root_, targetFolder, record_, error)) return refuse(error);
         madeFolders.insert(targetFolder);
       }
-      if (existing.isSymLink() || existing.isDir())
+      if (existing.link || existing.folder)
         return refuse(QStringLiteral("%1 is in the way of the file %2.").arg(target, name));
       const QString relativeTarget = QDir(root_).relativeFilePath(target);
-      bool present = existing.exists();
+      bool present = existing.exists;
       if (present && !before_.paths.contains(relativeTarget) &&
           !record_.paths.contains(relativeTarget) && !copyOf_.contains(target)) {
         bool keep = true;
@@ -334,7 +353,7 @@ class InstallRun {
         present = present || copies_[earlier.value()].present;
       }
       copyOf_.insert(target, copies_.size());
-      copies_.push_back({file.source.filePath(), target, relativeTarget, targetFolder, present});
+      copies_.push_back({file.source, target, relativeTarget, targetFolder, present});
     }
     return true;
   }
@@ -358,30 +377,24 @@ class InstallRun {
   }
 
   // The copies, each with its plan, several at a time; each is told in the
-  // files' order as it begins.
+  // files' order as it begins: a copy is taken and told under one lock, so
+  // no copy waits for another's turn.
   void copyAll() {
-    std::mutex progressing;
-    std::condition_variable turn;
-    std::size_t told = 0;
-    std::atomic<std::size_t> next{0};
+    std::mutex taking;
+    std::size_t next = 0;
     std::atomic<bool> ended{false};
     auto work = [&] {
-      for (std::size_t i = next++; i < copies_.size() && !ended; i = next++) {
-        Copy& c = copies_[i];
+      for (;;) {
+        Copy* c = nullptr;
         {
-          std::unique_lock<std::mutex> lock(progressing);
-          turn.wait(lock, [&] { return told == i || ended; });
-          if (ended) break;
-          if (progress_ && !c.skipped) progress_(ExtractFileName(c.target), placed_++, total_);
-          told = i + 1;
+          const std::lock_guard<std::mutex> lock(taking);
+          if (ended || next >= copies_.size()) return;
+          c = &copies_[next++];
+          if (progress_ && !c->skipped) progress_(ExtractFileName(c->target), placed_++, total_);
         }
-        turn.notify_all();
-        if (c.skipped) continue;
-        copyOne(c, ended);
-        if (c.result == CopyResult::Failed || c.result == CopyResult::Stopped) {
-          ended = true;
-          turn.notify_all();
-        }
+        if (c->skipped) continue;
+        copyOne(*c, ended);
+        if (c->result == CopyResult::Failed || c->result == CopyResult::Stopped) ended = true;
       }
     };
     if (!copies_.empty())
@@ -405,6 +418,8 @@ class InstallRun {
           c.error);
     }
     c.done = !(byAnother && c.result == CopyResult::Stopped);
+    // Told at once: the files that other copies take back free the disk again.
+    if (c.result == CopyResult::Failed) c.cause = WriteFailureCause(c.error, c.targetFolder);
   }
 
   // What was placed goes into the record in the files' order, so that a
@@ -427,7 +442,7 @@ class InstallRun {
     }
     if (failedCopy && failedCopy->result == CopyResult::Stopped) return stopped();
     if (!failedCopy) return true;
-    const QString cause = WriteFailureCause(failedCopy->error, failedCopy->targetFolder);
+    const QString& cause = failedCopy->cause;
     const QString said =
         (failedCopy->notReplaced ? QStringLiteral("The file %1 cannot be replaced.")
                                  : QStringLiteral("The file %1 cannot be written."))
