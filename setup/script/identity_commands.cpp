@@ -141,6 +141,35 @@ void Interpreter::readInstanceBeside() {
   }
 }
 
+bool Interpreter::refuseAnAdministratorsInstallation() {
+  const QString root = state_.identityRoots.administrator;
+  if (state_.system.administrator || !identityCacheKept() || root.isEmpty()) return false;
+  const QString product = state_.payload.productCode;
+  const RecordRead read =
+      ReadIdentityRecord(nativeFile(root + QStringLiteral("Ident.Cache\\") + product));
+  if (read.kind != RecordRead::Read) return false;
+  const QString folder = IncludeBackslash(read.record.value(QStringLiteral("Default")));
+  if (folder.size() <= 1 || !QFileInfo(nativeFile(folder)).isDir()) return false;
+  const RecordRead entry =
+      ReadIdentityRecord(nativeFile(root + QStringLiteral("Uninstall\\") + product));
+  const QString location = entry.kind == RecordRead::Read
+                               ? entry.record.value(QStringLiteral("InstallLocation"))
+                               : QString();
+  const QString text =
+      QStringLiteral(
+          "%1 is installed for all users of this computer%2. Only an administrator may change "
+          "or remove it: run this setup as an administrator.")
+          .arg(state_.payload.productTitle,
+               location.isEmpty() ? QString() : QStringLiteral(" (in %1)").arg(location));
+  state_.log.append(QStringLiteral("      ") + text);
+  if (!state_.silent && showError) showError(text, state_.wizardTitle());
+  // The code a deployment tool reads as access denied, as for an account
+  // that may not install.
+  state_.exitCode = 5;
+  ended_ = true;
+  return true;
+}
+
 void Interpreter::bootstrap() {
   SetupLog& log = state_.log;
   const bool admin = state_.system.administrator;

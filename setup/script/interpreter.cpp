@@ -194,7 +194,7 @@ ScriptEnd Interpreter::run() {
   log.append(QStringLiteral("    </CompileScript>"));
 
   initialise();
-  if (ended_ && languageCancelled_) {
+  if (ended_ && (languageCancelled_ || accountRefused_)) {
     releaseScriptResources();
     return ScriptEnd::Finished;
   }
@@ -293,7 +293,9 @@ void Interpreter::initialise() {
 
   log.append(QStringLiteral("    <BootStrap>"));
   bootstrap();
+  accountRefused_ = refuseAnAdministratorsInstallation();
   log.append(QStringLiteral("    </BootStrap>"));
+  if (accountRefused_) return;
   removeRestartEntries();
   writeStartMark();
 

@@ -349,6 +349,11 @@ class Interpreter {
   QString cacheFolder(bool perMachine) const;
   void readInstanceBeside();
   void bootstrap();
+  // A run of an account that is not an administrator which finds the
+  // product installed for all users in the administrator's machine root:
+  // neither a second installation nor a change the account may not make. It
+  // says so and ends with exit code 5; true when it ended the run.
+  bool refuseAnAdministratorsInstallation();
   // Syncs what the installation wrote, then records it in the identity
   // cache; false, with the path in failed, when it cannot be synced.
   bool recordInstallation(QString* failed);
@@ -428,6 +433,7 @@ class Interpreter {
   QString platformMode_ = QStringLiteral("Win32");  // the script's 64-bit mode
   QString currentLanguage_;                         // empty: nothing is translated
   bool languageCancelled_ = false;                  // the language choice was cancelled
+  bool accountRefused_ = false;                     // an administrator's installation ended the run
   QString loadedLanguage_;                          // whose translations are loaded
   TranslationLists translations_;
   PendingChanges pending_;  // what "Apply Changes" carries out
