@@ -22,7 +22,9 @@
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
 #include "setup/script/components.h"
+#include "setup/script/flow_state.h"
 #include "setup/script/localisation.h"
+#include "setup/script/native_run_state.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
@@ -214,12 +216,6 @@ class Interpreter {
   bool cancelled() const;
 
   // The native engine and the commands it carries out (native_commands.cpp).
-  struct NativeQueued {
-    QString name;
-    int line = 0;
-    QStringList record;
-    QString platform;
-  };
   bool isNativeEngine() const;
   bool isNativeRollbackWanted() const;
   QString instanceFolder() const;
@@ -405,22 +401,9 @@ class Interpreter {
   // Interpreter state of one run.
   int next_ = 0;      // the line to fetch next
   int current_ = -1;  // the line being executed
-  bool skipToBranch_ = false;
-  bool skipToEnd_ = false;
-  bool elseIfBySkip_ = false;  // a skip landed on an Else If: evaluate it
-  bool wizardNavigating_ = false;
-  int wizardStep_ = 1;
   bool ended_ = false;
+  FlowState flow_;                 // where the lines' blocks stand (control_flow.cpp)
   bool startMarkWritten_ = false;  // this run wrote the start mark
-  bool nativeRolledBack_ = false;  // this run's native changes were taken back
-  QHash<QString, int> labelIndex_;
-  QStringList loopStack_;
-  struct ForEachEntry {
-    QString name;
-    QString remaining;
-    QString separator;
-  };
-  std::vector<ForEachEntry> forEachState_;
   QStringList perLineState_;
   QString singleInstanceMarker_;
   quint32 lastTick_ = 0;
@@ -456,17 +439,9 @@ class Interpreter {
   // the native log, the identity cache), synced before the run records the
   // installation and at its end.
   DiskSync written_;
-  bool cacheWritten_ = false;              // this run recorded an installation
-  bool cacheRemoved_ = false;              // this run removed the identity cache
-  std::vector<NativeQueued> nativeQueue_;  // never emptied: each delayed run replays it all
-  qint64 nativeQueuedWeight_ = 0;
-  bool nativeLogReady_ = false;   // this run's changes are marked as under way
-  int nativeRunStart_ = -1;       // the log's length before this run's first change
-  bool nativeCommitted_ = false;  // "Apply Changes" finished the installation
-  int nativeResult_ = 1;
-  QString nativeError_;
-  bool nativeRestart_ = false;
-  QStringList nativeKept_;  // files a removal kept because the user changed them
+  bool cacheWritten_ = false;  // this run recorded an installation
+  bool cacheRemoved_ = false;  // this run removed the identity cache
+  NativeRunState native_;      // the native engine's run (native_commands.cpp)
 
  public:
   // Whether a command name has a handler (every name of the dispatch table has).
