@@ -305,17 +305,22 @@ bool blockUntilEnded(int pid, int pidfd, bool child, int timeoutMs) {
   }
 }
 
+// Whether the process has ended before a wait begins (its entry then
+// finished); the table is held.
+bool endedBefore(int pid, Watched& entry) {
+  if (!entry.child && !entry.ended && entry.pidfd < 0 && zombieOrGone(pid)) entry.ended = true;
+  if (!collect(pid, entry, false)) return false;
+  finish(pid);
+  return true;
+}
+
 }  // namespace
 
 std::optional<int> waitForExitWithin(int pid, int timeoutMs) {
   if (pid <= 0) return -1;
   std::unique_lock<std::recursive_mutex> guard(tableLock());
   Watched& entry = entryFor(pid);
-  if (!entry.child && !entry.ended && entry.pidfd < 0 && zombieOrGone(pid)) entry.ended = true;
-  if (collect(pid, entry, false)) {
-    finish(pid);
-    return entry.exitCode;
-  }
+  if (endedBefore(pid, entry)) return entry.exitCode;
   // A descriptor of this wait's own: the entry's may be closed by the
   // application thread's watch while this one polls it.
   const int pidfd = openPidfd(pid);
@@ -336,11 +341,7 @@ int waitForExit(int pid) {
   if (pid <= 0) return -1;
   std::unique_lock<std::recursive_mutex> guard(tableLock());
   Watched& entry = entryFor(pid);
-  if (!entry.child && !entry.ended && entry.pidfd < 0 && zombieOrGone(pid)) entry.ended = true;
-  if (collect(pid, entry, false)) {
-    finish(pid);
-    return entry.exitCode;
-  }
+  if (endedBefore(pid, entry)) return entry.exitCode;
   // A watch that ended with an earlier application object gave its descriptor up.
   if (entry.pidfd < 0) entry.pidfd = openPidfd(pid);
   ++waitsInProgress;

@@ -49,20 +49,6 @@ CopyPlan planCopy(int source, qint64 size) {
   return plan;
 }
 
-// Writes the bytes at the file's position; false (errno set) when they do not all go.
-bool writeAll(int fd, const QByteArray& bytes) {
-  const char* data = bytes.constData();
-  qsizetype left = bytes.size();
-  while (left > 0) {
-    const ssize_t done = ::write(fd, data, static_cast<std::size_t>(left));
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    data += done;
-    left -= done;
-  }
-  return true;
-}
-
 }  // namespace
 
 CopyResult CopyInPieces(const QString& from, const QString& to, const std::function<bool()>& stop,
@@ -102,7 +88,8 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
   qint64 until = size;
   if (plan.stripping && result != CopyResult::Failed) {
     errno = 0;
-    if (!writeAll(out, plan.stripping->header)) result = failed();
+    if (!WriteAll(out, plan.stripping->header.constData(), plan.stripping->header.size()))
+      result = failed();
     at = plan.stripping->header.size();
     until = plan.stripping->keep;
   }
@@ -130,7 +117,7 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
       const ssize_t got =
           ::pread(in, buffer, static_cast<std::size_t>(std::min<qint64>(piece, sizeof buffer)),
                   static_cast<off_t>(at));
-      done = got > 0 && writeAll(out, QByteArray::fromRawData(buffer, got)) ? got : -1;
+      done = got > 0 && WriteAll(out, buffer, got) ? got : -1;
     }
     if (done <= 0) {
       result = failed();
@@ -139,7 +126,8 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
     at += done;
   }
   errno = 0;
-  if (plan.stripping && result == CopyResult::Stripped && !writeAll(out, plan.stripping->tail))
+  if (plan.stripping && result == CopyResult::Stripped &&
+      !WriteAll(out, plan.stripping->tail.constData(), plan.stripping->tail.size()))
     result = failed();
   auto going = [&result] { return result != CopyResult::Failed && result != CopyResult::Stopped; };
   if (going()) StartWriteback(out);
