@@ -21,6 +21,7 @@
 #include "setup/actions/web_download.h"
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
+#include "setup/script/cache_run_state.h"
 #include "setup/script/components.h"
 #include "setup/script/flow_state.h"
 #include "setup/script/localisation.h"
@@ -28,6 +29,7 @@
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
+#include "setup/script/web_run_state.h"
 #include "setup/script/worker.h"
 
 namespace setup::script {
@@ -419,29 +421,16 @@ class Interpreter {
   bool accountRefused_ = false;                     // an administrator's installation ended the run
   QString loadedLanguage_;                          // whose translations are loaded
   TranslationLists translations_;
-  PendingChanges pending_;  // what "Apply Changes" carries out
-  struct WebBlock {
-    QString block;
-    QStringList urls;
-    QString archive;  // Windows form
-    QString password;
-    QString digest;  // SHA-256 the archive must have; empty: none given
-    bool resume = true;
-    ProxySettings proxy;
-  } webBlock_;
-  QStringList rejectedLocal_;  // upper-cased native paths of local archives refused
-  QString rememberedDataFolder_;
-  int archiveMethod_ = 0;       // of the last "Compress 7Zip Archive"
-  int archiveUpdateMode_ = 0;   // of the last "Compress 7Zip Archive"
-  bool runsFromCache_ = false;  // "instance.dat" lies beside the setup
-  QString sourceMarker_;        // the product code before a new instance
+  PendingChanges pending_;     // what "Apply Changes" carries out
+  int archiveMethod_ = 0;      // of the last "Compress 7Zip Archive"
+  int archiveUpdateMode_ = 0;  // of the last "Compress 7Zip Archive"
   // What this run wrote that is not yet on the disk (the installation record,
   // the native log, the identity cache), synced before the run records the
   // installation and at its end.
   DiskSync written_;
-  bool cacheWritten_ = false;  // this run recorded an installation
-  bool cacheRemoved_ = false;  // this run removed the identity cache
-  NativeRunState native_;      // the native engine's run (native_commands.cpp)
+  WebRunState web_;        // the web package block of the run (web_commands.cpp)
+  CacheRunState cache_;    // the identity cache in the run (identity_commands.cpp)
+  NativeRunState native_;  // the native engine's run (native_commands.cpp)
 
  public:
   // Whether a command name has a handler (every name of the dispatch table has).
