@@ -55,7 +55,8 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
                         int& error) {
   error = 0;
   // Opened as cp opens them, with nothing asked of the file system beyond
-  // what the copy needs: a copy is a handful of calls into the kernel.
+  // what the copy needs: a copy is a handful of calls into the kernel. A
+  // link put where the copy goes since it was planned is not written through.
   const QByteArray toName = QFile::encodeName(to);
   const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return CopyResult::Failed;
@@ -66,7 +67,8 @@ CopyResult CopyInPieces(const QString& from, const QString& to, const std::funct
   }
   const mode_t mode = source.st_mode & 0777;
   errno = 0;
-  const int out = ::open(toName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  const int out =
+      ::open(toName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode);
   if (out < 0) {
     error = errno;
     ::close(in);
