@@ -10,9 +10,9 @@
 // 1.0), beside the median of the ratios to the bare copy; the rounds pair up
 // the two under the same load of the machine. With TIMES above 1 the setup is
 // first built again from a media folder that holds each of the suite's files
-// TIMES times (NAME-2.EXT and so on beside NAME.EXT, linked, so that the
-// file groups' patterns take them; the programs' group names its files and
-// keeps one of each).
+// TIMES times (NAME-2.EXT and so on beside NAME.EXT, each a copy of its own,
+// so that the file groups' patterns take them; the programs' group names its
+// files and keeps one of each).
 //   bench_setup_install [ROUNDS] [SCRATCH_FOLDER] [TIMES]
 #include <unistd.h>
 
@@ -65,9 +65,12 @@ bool buildManifoldSetup(const QString& dist, int times) {
     for (int k = 1; k <= times; ++k) {
       const QString to =
           k == 1 ? info.filePath() : QStringLiteral("%1-%2%3").arg(stem).arg(k).arg(suffix);
-      if (::link(QFile::encodeName(file).constData(), QFile::encodeName(to).constData()) != 0 &&
-          !QFile::copy(file, to))
-        return false;
+      // The first is the suite's file itself (linked); the others are copies
+      // of their own, as the files of a larger suite would be: `cp -a` keeps
+      // files linked to each other linked, and would copy each only once.
+      const bool linked = k == 1 && ::link(QFile::encodeName(file).constData(),
+                                           QFile::encodeName(to).constData()) == 0;
+      if (!linked && !QFile::copy(file, to)) return false;
     }
   }
   QStringList arguments{"--program", SETUPWIZARD_PROGRAM, "--source", SUITE_SCRIPT,

@@ -158,6 +158,12 @@ bool inMachineData(std::string_view afterDrive, std::string_view& rest) {
 
 }  // namespace
 
+std::string administratorDataFolder() {
+  if (const char* set = std::getenv("MARLOWICK_MACHINE_DATA"); set && *set == '/')
+    return withSlash(set);
+  return "/var/lib/marlowick/";
+}
+
 std::optional<std::string> machineDataFolder() {
   if (const char* set = std::getenv("MARLOWICK_MACHINE_DATA"); set && *set == '/')
     return withSlash(set);

@@ -32,6 +32,12 @@ std::string nativePath(std::string_view windowsPath);
 // stays in the drive.
 std::optional<std::string> machineDataFolder();
 
+// Where an administrator's run keeps "C:\ProgramData", ending in "/":
+// $MARLOWICK_MACHINE_DATA when set, else /var/lib/marlowick/. Every account
+// looks there for what an administrator installed for all users; nothing
+// is made there.
+std::string administratorDataFolder();
+
 // The native folder of a drive letter, ending in exactly one "/". Letters outside A..Z give "".
 std::string driveFolder(char letter);
 

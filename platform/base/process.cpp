@@ -14,8 +14,10 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -201,6 +203,11 @@ StartResult start(const std::string& nativeProgram, const std::vector<std::strin
   posix_spawn_file_actions_init(&actions);
   if (!options.workingDirectory.empty())
     posix_spawn_file_actions_addchdir_np(&actions, options.workingDirectory.c_str());
+  if (options.inputFd >= 0) posix_spawn_file_actions_adddup2(&actions, options.inputFd, 0);
+  if (options.outputFd >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, options.outputFd, 1);
+    posix_spawn_file_actions_adddup2(&actions, options.outputFd, 2);
+  }
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   // The child starts with default signal handling and an empty signal mask.
@@ -256,35 +263,85 @@ std::optional<int> exitCode(int pid) {
 namespace {
 
 // Blocks until the process has ended, without collecting its status (another
-// thread may be collecting it meanwhile), and without holding the table.
-void blockUntilEnded(int pid, int pidfd, bool child) {
+// thread may be collecting it meanwhile), and without holding the table; at
+// most timeoutMs milliseconds when that is not negative. True once it ended.
+bool blockUntilEnded(int pid, int pidfd, bool child, int timeoutMs) {
+  const auto start = std::chrono::steady_clock::now();
+  auto left = [&] {
+    if (timeoutMs < 0) return -1;
+    const auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now() - start)
+                           .count();
+    return static_cast<int>(std::max<long long>(0, timeoutMs - spent));
+  };
   if (pidfd >= 0) {
     pollfd p{pidfd, POLLIN, 0};
-    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+    for (;;) {
+      const int rc = ::poll(&p, 1, left());
+      if (rc < 0 && errno == EINTR) continue;
+      return rc != 0;
     }
-    return;
   }
-  if (child) {
+  if (child && timeoutMs < 0) {
     siginfo_t info{};
     while (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT) != 0 &&
            errno == EINTR) {
     }
-    return;
+    return true;
   }
-  while (!zombieOrGone(pid)) ::usleep(100 * 1000);  // no descriptor: test ten times a second
+  // No descriptor: tested ten times a second.
+  for (;;) {
+    if (child) {
+      siginfo_t info{};
+      if (::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOWAIT | WNOHANG) != 0 ||
+          info.si_pid != 0)
+        return true;
+    } else if (zombieOrGone(pid)) {
+      return true;
+    }
+    const int wait = left();
+    if (wait == 0) return false;
+    ::usleep(static_cast<useconds_t>(std::min(wait < 0 ? 100 : wait, 100)) * 1000);
+  }
+}
+
+// Whether the process has ended before a wait begins (its entry then
+// finished); the table is held.
+bool endedBefore(int pid, Watched& entry) {
+  if (!entry.child && !entry.ended && entry.pidfd < 0 && zombieOrGone(pid)) entry.ended = true;
+  if (!collect(pid, entry, false)) return false;
+  finish(pid);
+  return true;
 }
 
 }  // namespace
+
+std::optional<int> waitForExitWithin(int pid, int timeoutMs) {
+  if (pid <= 0) return -1;
+  std::unique_lock<std::recursive_mutex> guard(tableLock());
+  Watched& entry = entryFor(pid);
+  if (endedBefore(pid, entry)) return entry.exitCode;
+  // A descriptor of this wait's own: the entry's may be closed by the
+  // application thread's watch while this one polls it.
+  const int pidfd = openPidfd(pid);
+  const bool child = entry.child;
+  ++waitsInProgress;
+  guard.unlock();
+  const bool ended = blockUntilEnded(pid, pidfd, child, std::max(0, timeoutMs));
+  if (pidfd >= 0) ::close(pidfd);
+  guard.lock();
+  --waitsInProgress;
+  if (ended && !entry.child) entry.ended = true;
+  if (!collect(pid, entry, false)) return std::nullopt;
+  finish(pid);
+  return entry.exitCode;
+}
 
 int waitForExit(int pid) {
   if (pid <= 0) return -1;
   std::unique_lock<std::recursive_mutex> guard(tableLock());
   Watched& entry = entryFor(pid);
-  if (!entry.child && !entry.ended && entry.pidfd < 0 && zombieOrGone(pid)) entry.ended = true;
-  if (collect(pid, entry, false)) {
-    finish(pid);
-    return entry.exitCode;
-  }
+  if (endedBefore(pid, entry)) return entry.exitCode;
   // A watch that ended with an earlier application object gave its descriptor up.
   if (entry.pidfd < 0) entry.pidfd = openPidfd(pid);
   ++waitsInProgress;
@@ -305,7 +362,7 @@ int waitForExit(int pid) {
     const int pidfd = entry.notifier ? -1 : entry.pidfd;
     const bool child = entry.child;
     guard.unlock();
-    blockUntilEnded(pid, pidfd, child);
+    blockUntilEnded(pid, pidfd, child, -1);
     guard.lock();
     if (!entry.child) entry.ended = true;
     collect(pid, entry, false);

@@ -5,7 +5,8 @@
 // windows alive: the wait runs a nested event loop that wakes when the child's exit
 // is reported through a process file descriptor (no spinning). Waits may nest; an
 // inner wait ends before the outer one returns, as nested event loops do. Any other
-// thread (a worker) blocks on the descriptor itself, with no event loop.
+// thread (a worker) blocks on the descriptor itself, with no event loop, as a
+// wait with a time limit does on any thread.
 
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ struct StartOptions {
   std::string workingDirectory;
   // Extra environment entries "NAME=VALUE" added to (or replacing those of) the caller's.
   std::vector<std::string> environment;
+  // Descriptors that become the child's input, and its output and error
+  // streams; -1 keeps the caller's.
+  int inputFd = -1;
+  int outputFd = -1;
 };
 
 // Starts a native program with its arguments (argv[1..]); argv[0] is the program path.
@@ -42,6 +47,11 @@ std::optional<int> exitCode(int pid);
 // this one did not start). On the thread of a Qt application object, the wait runs a nested
 // event loop so that windows, timers and sockets keep working; elsewhere it blocks.
 int waitForExit(int pid);
+
+// Waits on the calling thread, with no event loop, at most timeoutMs
+// milliseconds for the process to end: its exit code as waitForExit gives
+// it, or empty while it still runs.
+std::optional<int> waitForExitWithin(int pid, int timeoutMs);
 
 // Number of waits in progress in this process (nested waits count each).
 int activeWaits();

@@ -211,17 +211,6 @@ bool replaceWhole(const QString& nativeFile, mode_t mode, DiskSync* later,
   return SyncToDisk({}, {info.absolutePath()});
 }
 
-bool writeAll(int fd, const char* data, qint64 size) {
-  while (size > 0) {
-    const ssize_t done = ::write(fd, data, static_cast<std::size_t>(size));
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    data += done;
-    size -= done;
-  }
-  return true;
-}
-
 }  // namespace
 
 void DiskSync::addFile(const QString& nativeFile) {
@@ -247,7 +236,7 @@ bool DiskSync::flush(QString* failed) {
 
 bool WriteFileWhole(const QString& nativeFile, const QByteArray& bytes, DiskSync* later) {
   return replaceWhole(nativeFile, 0, later,
-                      [&bytes](int fd) { return writeAll(fd, bytes.constData(), bytes.size()); });
+                      [&bytes](int fd) { return WriteAll(fd, bytes.constData(), bytes.size()); });
 }
 
 bool CopyFileWhole(const QString& nativeFrom, const QString& nativeTo, DiskSync* later) {
@@ -270,7 +259,7 @@ bool CopyFileWhole(const QString& nativeFrom, const QString& nativeTo, DiskSync*
              if (got < 0 && errno == EINTR) continue;
              if (got < 0) return false;
              if (got == 0) return at == source.st_size;
-             if (!writeAll(out, buffer, got)) return false;
+             if (!WriteAll(out, buffer, got)) return false;
              at += got;
            }
          }
@@ -278,6 +267,17 @@ bool CopyFileWhole(const QString& nativeFrom, const QString& nativeTo, DiskSync*
        });
   ::close(in);
   return ok;
+}
+
+bool WriteAll(int fd, const char* data, qint64 size) {
+  while (size > 0) {
+    const ssize_t done = ::write(fd, data, static_cast<std::size_t>(size));
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) return false;
+    data += done;
+    size -= done;
+  }
+  return true;
 }
 
 void StartWriteback(int fd) {

@@ -51,6 +51,10 @@ class DiskSync {
 // is left to it; without, the file and its folder are synced at once.
 bool WriteFileWhole(const QString& nativeFile, const QByteArray& bytes, DiskSync* later);
 
+// Writes all the bytes at the file's position, again after an interrupted
+// write; false (errno set) when they do not all go.
+bool WriteAll(int fd, const char* data, qint64 size);
+
 // Copies the file likewise, with the source's permissions.
 bool CopyFileWhole(const QString& nativeFrom, const QString& nativeTo, DiskSync* later);
 

@@ -9,7 +9,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -214,8 +217,21 @@ class Runner {
   SystemSteps systemSteps();
   bool nested(const QString& kind, const QStringList& r);
 
-  // The undo.
+  // The undo: one element taken back by the function of its action.
   bool undo(const NativeElement& e, bool stopOnCancel, bool& stop);
+  struct Undoing {
+    const NativeElement& element;
+    bool stopOnCancel;
+    bool& stop;  // set when the undo is to end after this element
+  };
+  void undoProgress(Undoing& u, const QString& caption);
+  void undoDeleteFile(Undoing& u);
+  void undoRestoreFile(Undoing& u);
+  void undoDeleteFolder(Undoing& u);
+  void undoDeleteRegistry(Undoing& u);
+  void undoDeleteEnvironment(Undoing& u);
+  void undoRemoveIniEntry(Undoing& u);
+  void undoUnshareFile(Undoing& u);
 
   NativeHost& h_;
 
@@ -931,205 +947,247 @@ bool Runner::createFileType(const QStringList& r) {
 
 // Taking one element back.
 bool Runner::undo(const NativeElement& e, bool stopOnCancel, bool& stop) {
-  auto step_progress = [&](const QString& caption) {
-    if (!progress(e.weight, caption) && stopOnCancel) stop = true;
+  using Undo = void (Runner::*)(Undoing&);
+  static const std::pair<const char*, Undo> kUndos[] = {
+      {"Delete File", &Runner::undoDeleteFile},
+      {"Restore File", &Runner::undoRestoreFile},
+      {"Delete Folder", &Runner::undoDeleteFolder},
+      {"Delete Registry", &Runner::undoDeleteRegistry},
+      {"Delete Environment", &Runner::undoDeleteEnvironment},
+      {"Remove INI Entry", &Runner::undoRemoveIniEntry},
+      {"Unshare File", &Runner::undoUnshareFile},
+      {"Unshare Self Registering File", &Runner::undoUnshareFile},
   };
-  const QStringList& d = e.data;
-  if (e.action == u"Delete File") {
-    const QString path = field(d, 0);
-    const QString native = nativeFile(path);
-    const QString digest = field(d, 1);
-    // A placement a kill cut short leaves only its hidden part.
-    QFile::remove(QFileInfo(native).absolutePath() + QStringLiteral("/.") +
-                  QFileInfo(native).fileName() + QStringLiteral(".setup-part"));
-    if (isLink(native)) {
-      log(QStringLiteral("          < kept %1: a link now stands there >").arg(path));
-      h_.kept << path;
-    } else if (QFileInfo(native).isFile()) {
-      if (!digest.isEmpty() && FileDigest(native) != digest) {
-        log(QStringLiteral("          < kept %1: it was changed after it was installed >")
-                .arg(path));
-        h_.kept << path;
-      } else if (step(
-                     [&](QString& why) {
-                       QFile::setPermissions(native,
-                                             QFile::permissions(native) | QFileDevice::WriteOwner);
-                       if (QFile::remove(native) || !QFileInfo::exists(native)) return true;
-                       why = QStringLiteral("The file cannot be deleted.");
-                       return false;
-                     },
-                     path)) {
-        log(QStringLiteral("          < %1 >").arg(path));
-      } else if (cancelled_) {
-        stop = true;
-      }
-    }
-    step_progress(path);
-  } else if (e.action == u"Restore File") {
-    const QString path = field(d, 0);
-    const QString native = nativeFile(path);
-    const QString keep = field(d, 1);
-    // Only a kept copy of the instance folder is put back.
-    const bool ours = !h_.instanceFolder.isEmpty() &&
-                      QFileInfo(keep).absolutePath() == QDir(h_.instanceFolder).absolutePath() &&
-                      QFileInfo(keep).fileName().startsWith(QLatin1String("move."));
-    if (ours && QFileInfo(keep).isFile()) {
-      if (!QFileInfo::exists(native) && !isLink(native)) {
-        QDir().mkpath(QFileInfo(native).absolutePath());
-        if (::rename(QFile::encodeName(keep).constData(), QFile::encodeName(native).constData()) ==
-            0)
-          log(QStringLiteral("          < put back %1 >").arg(path));
-      } else if (FileDigest(native) == FileDigest(keep)) {
-        QFile::remove(keep);
-      } else {
-        log(QStringLiteral("          < %1 was changed; the file it replaced is kept as %2 >")
-                .arg(path, keep));
-        h_.kept << keep;
-      }
-    }
-    step_progress(path);
-  } else if (e.action == u"Delete Folder") {
-    for (const QString& folder : d) {
-      const QString native = nativeFolder(folder);
-      if (native.isEmpty() || isLink(native)) break;
-      if (!QFileInfo(native).isDir()) continue;
-      if (!QDir(native).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                QDir::System))
-        break;
-      if (QDir().rmdir(native)) log(QStringLiteral("          < %1 >").arg(folder));
-    }
-    step_progress(field(d, 0));
-  } else if (e.action == u"Delete Registry") {
-    const qint64 handle = field(d, 0).section(u'|', 0, 0).toLongLong();
-    const int root = static_cast<int>(handle - kRootBase);
-    const QString file = root >= 0 && root <= 3 && h_.hiveFile ? h_.hiveFile(root) : QString();
-    const QString rootName = root >= 0 && root <= 4 ? QLatin1String(kRootNames[root]) : QString();
-    if (!file.isEmpty()) {
-      Hive hive(file);
-      const QString subject = rootName + u'\\' + field(d, 1) + u'\\' + field(d, 2);
-      if (step([&](QString& why) { return hive.deleteValue(field(d, 1), field(d, 2), &why); },
-               subject))
-        log(QStringLiteral("          < %1 >").arg(subject));
-      else if (cancelled_)
-        stop = true;
-      for (qsizetype i = 3; i < d.size() && !stop; ++i) {
-        const auto subkeys = hive.subkeys(d[i]);
-        const auto values = hive.valueNames(d[i]);
-        if (subkeys && values && (!subkeys->isEmpty() || !values->isEmpty())) break;
-        if (hive.deleteKey(d[i])) log(QStringLiteral("          < %1\\%2 >").arg(rootName, d[i]));
-      }
-    }
-    step_progress(rootName + u'\\' + field(d, 1) + u'\\' + field(d, 2));
-  } else if (e.action == u"Delete Environment") {
-    const bool system = field(d, 0).toLongLong() == kRootBase + 2;
-    const QString name = field(d, 2);
-    const QString added = field(d, 3);
-    const bool whole = TextToBool(field(d, 5));
-    const QString file = h_.environmentFile ? h_.environmentFile(system) : QString();
-    EnvironmentFile env = EnvironmentFile::read(file);
-    const std::optional<QString> now = env.get(name);
-    if (!file.isEmpty() && now && (whole || now->contains(added))) {
-      QString value = *now;
-      if (!whole) value.remove(value.indexOf(added), added.size());
-      const QString subject = name + u'=' + value;
-      if (step(
-              [&](QString& why) {
-                env.set(name,
-                        whole || value.isEmpty() ? std::nullopt : std::optional<QString>(value));
-                return env.write(why);
-              },
-              subject))
-        log(QStringLiteral("        < %1 >").arg(subject));
-      else if (cancelled_)
-        stop = true;
-      step_progress(subject);
-    }
-  } else if (e.action == u"Remove INI Entry") {
-    const QString file = field(d, 0);
-    const QString section = field(d, 1);
-    const QString key = field(d, 2);
-    const QString value = field(d, 3);
-    const std::string native = nativeFile(file).toStdString();
-    std::string buffer(266240, '\0');
-    const auto n = platform::ini::getPrivateProfileString(
-        section.toLocal8Bit().constData(), key.toLocal8Bit().constData(), "", buffer.data(),
-        static_cast<std::uint32_t>(buffer.size()), native);
-    const QString now = QString::fromLocal8Bit(buffer.data(), n);
-    QString newText;
-    bool change = !isLink(QString::fromStdString(native));
-    if (change && !value.isEmpty()) {
-      change = !now.isEmpty() && now.contains(value);
-      bool found = false;
-      for (const QString& piece : {value + QStringLiteral(", "), value + QStringLiteral(","),
-                                   QStringLiteral(", ") + value, QStringLiteral(",") + value}) {
-        if (!change || found) break;
-        const qsizetype at = now.indexOf(piece);
-        if (at >= 0) {
-          newText = QString(now).remove(at, piece.size());
-          found = true;
-        }
-      }
-      if (change && !found) change = now.trimmed().compare(value, Qt::CaseInsensitive) == 0;
-    }
-    if (change) {
-      const QString subject =
-          file + QStringLiteral(": [") + section + QStringLiteral("] ") + key + u'=' + newText;
-      if (step(
-              [&](QString& why) {
-                if (platform::ini::writePrivateProfileString(
-                        section.toLocal8Bit().constData(), key.toLocal8Bit().constData(),
-                        newText.isEmpty() ? nullptr : newText.toLocal8Bit().constData(), native))
-                  return true;
-                why = QStringLiteral("The INI file cannot be written.");
-                return false;
-              },
-              subject))
-        log(QStringLiteral("        < %1 >").arg(subject));
-      else if (cancelled_)
-        stop = true;
-      step_progress(subject);
-      // A section or file the edit made goes again once nothing is left in it.
-      std::string keys(266240, '\0');
-      const auto left = platform::ini::getPrivateProfileString(
-          section.toLocal8Bit().constData(), nullptr, "", keys.data(),
-          static_cast<std::uint32_t>(keys.size()), native);
-      const bool noKeys = QString::fromLocal8Bit(keys.data(), left)
-                              .split(QChar(u'\0'), Qt::SkipEmptyParts)
-                              .isEmpty();
-      if (TextToBool(field(d, 4)) && noKeys)
-        platform::ini::writePrivateProfileString(section.toLocal8Bit().constData(), nullptr,
-                                                 nullptr, native);
-      QFile made(QString::fromStdString(native));
-      if (TextToBool(field(d, 5)) && made.open(QIODevice::ReadOnly) &&
-          made.readAll().trimmed().isEmpty()) {
-        made.close();
-        QFile::remove(QString::fromStdString(native));
-      }
-    }
-  } else if (e.action == u"Unshare File" || e.action == u"Unshare Self Registering File") {
-    const QString path = field(d, 0);
-    const QString key = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDlls");
-    step_progress(QStringLiteral("HKEY_LOCAL_MACHINE\\") + key + u'\\' + path);
-    Hive hive(h_.hiveFile ? h_.hiveFile(2) : QString());
-    const auto count = hive.file().isEmpty() ? std::nullopt : hive.read(key, path);
-    if (count) {
-      const qint32 n = (count->type == ValueType::Integer ? count->number : 10000) - 1;
-      if (n > 0) {
-        hive.write(key, path, Value::integer(n));
-      } else {
-        hive.deleteValue(key, path);
-        const QString native = nativeFile(path);
-        if (QFileInfo(native).isFile() && !isLink(native)) QFile::remove(native);
-      }
-      log(QStringLiteral("        < %1 >").arg(path));
-    }
-  } else if (SystemSteps steps = systemSteps(); UndoSystemChange(steps, e)) {
-    step_progress(field(d, 0));
-  } else {
+  Undoing u{e, stopOnCancel, stop};
+  const auto how = std::find_if(std::begin(kUndos), std::end(kUndos), [&](const auto& entry) {
+    return e.action == QLatin1String(entry.first);
+  });
+  if (how != std::end(kUndos))
+    (this->*how->second)(u);
+  else if (SystemSteps steps = systemSteps(); UndoSystemChange(steps, e))
+    undoProgress(u, field(e.data, 0));
+  else
     log(QStringLiteral("          < this system has nothing to take back for %1 >").arg(e.action));
-  }
   if (cancelled_) stop = true;
   return !stop;
+}
+
+// The undo's progress; a cancel there stops the undo when it asks to.
+void Runner::undoProgress(Undoing& u, const QString& caption) {
+  if (!progress(u.element.weight, caption) && u.stopOnCancel) u.stop = true;
+}
+
+// A file placed: deleted unless it was changed since or a link stands there.
+void Runner::undoDeleteFile(Undoing& u) {
+  const QStringList& d = u.element.data;
+  const QString path = field(d, 0);
+  const QString native = nativeFile(path);
+  const QString digest = field(d, 1);
+  // A placement a kill cut short leaves only its hidden part.
+  QFile::remove(QFileInfo(native).absolutePath() + QStringLiteral("/.") +
+                QFileInfo(native).fileName() + QStringLiteral(".setup-part"));
+  if (isLink(native)) {
+    log(QStringLiteral("          < kept %1: a link now stands there >").arg(path));
+    h_.kept << path;
+  } else if (QFileInfo(native).isFile()) {
+    if (!digest.isEmpty() && FileDigest(native) != digest) {
+      log(QStringLiteral("          < kept %1: it was changed after it was installed >").arg(path));
+      h_.kept << path;
+    } else if (step(
+                   [&](QString& why) {
+                     QFile::setPermissions(native,
+                                           QFile::permissions(native) | QFileDevice::WriteOwner);
+                     if (QFile::remove(native) || !QFileInfo::exists(native)) return true;
+                     why = QStringLiteral("The file cannot be deleted.");
+                     return false;
+                   },
+                   path)) {
+      log(QStringLiteral("          < %1 >").arg(path));
+    } else if (cancelled_) {
+      u.stop = true;
+    }
+  }
+  undoProgress(u, path);
+}
+
+// A file that a placement replaced: the kept copy of the instance folder put back.
+void Runner::undoRestoreFile(Undoing& u) {
+  const QStringList& d = u.element.data;
+  const QString path = field(d, 0);
+  const QString native = nativeFile(path);
+  const QString keep = field(d, 1);
+  // Only a kept copy of the instance folder is put back.
+  const bool ours = !h_.instanceFolder.isEmpty() &&
+                    QFileInfo(keep).absolutePath() == QDir(h_.instanceFolder).absolutePath() &&
+                    QFileInfo(keep).fileName().startsWith(QLatin1String("move."));
+  if (ours && QFileInfo(keep).isFile()) {
+    if (!QFileInfo::exists(native) && !isLink(native)) {
+      QDir().mkpath(QFileInfo(native).absolutePath());
+      if (::rename(QFile::encodeName(keep).constData(), QFile::encodeName(native).constData()) == 0)
+        log(QStringLiteral("          < put back %1 >").arg(path));
+    } else if (FileDigest(native) == FileDigest(keep)) {
+      QFile::remove(keep);
+    } else {
+      log(QStringLiteral("          < %1 was changed; the file it replaced is kept as %2 >")
+              .arg(path, keep));
+      h_.kept << keep;
+    }
+  }
+  undoProgress(u, path);
+}
+
+// The folders a placement made, innermost first, while they are empty.
+void Runner::undoDeleteFolder(Undoing& u) {
+  const QStringList& d = u.element.data;
+  for (const QString& folder : d) {
+    const QString native = nativeFolder(folder);
+    if (native.isEmpty() || isLink(native)) break;
+    if (!QFileInfo(native).isDir()) continue;
+    if (!QDir(native).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                              QDir::System))
+      break;
+    if (QDir().rmdir(native)) log(QStringLiteral("          < %1 >").arg(folder));
+  }
+  undoProgress(u, field(d, 0));
+}
+
+// A registry value written, with the keys made for it while they are empty.
+void Runner::undoDeleteRegistry(Undoing& u) {
+  const QStringList& d = u.element.data;
+  const qint64 handle = field(d, 0).section(u'|', 0, 0).toLongLong();
+  const int root = static_cast<int>(handle - kRootBase);
+  const QString file = root >= 0 && root <= 3 && h_.hiveFile ? h_.hiveFile(root) : QString();
+  const QString rootName = root >= 0 && root <= 4 ? QLatin1String(kRootNames[root]) : QString();
+  if (!file.isEmpty()) {
+    Hive hive(file);
+    const QString subject = rootName + u'\\' + field(d, 1) + u'\\' + field(d, 2);
+    if (step([&](QString& why) { return hive.deleteValue(field(d, 1), field(d, 2), &why); },
+             subject))
+      log(QStringLiteral("          < %1 >").arg(subject));
+    else if (cancelled_)
+      u.stop = true;
+    for (qsizetype i = 3; i < d.size() && !u.stop; ++i) {
+      const auto subkeys = hive.subkeys(d[i]);
+      const auto values = hive.valueNames(d[i]);
+      if (subkeys && values && (!subkeys->isEmpty() || !values->isEmpty())) break;
+      if (hive.deleteKey(d[i])) log(QStringLiteral("          < %1\\%2 >").arg(rootName, d[i]));
+    }
+  }
+  undoProgress(u, rootName + u'\\' + field(d, 1) + u'\\' + field(d, 2));
+}
+
+// An environment variable set or added to.
+void Runner::undoDeleteEnvironment(Undoing& u) {
+  const QStringList& d = u.element.data;
+  const bool system = field(d, 0).toLongLong() == kRootBase + 2;
+  const QString name = field(d, 2);
+  const QString added = field(d, 3);
+  const bool whole = TextToBool(field(d, 5));
+  const QString file = h_.environmentFile ? h_.environmentFile(system) : QString();
+  EnvironmentFile env = EnvironmentFile::read(file);
+  const std::optional<QString> now = env.get(name);
+  if (!file.isEmpty() && now && (whole || now->contains(added))) {
+    QString value = *now;
+    if (!whole) value.remove(value.indexOf(added), added.size());
+    const QString subject = name + u'=' + value;
+    if (step(
+            [&](QString& why) {
+              env.set(name,
+                      whole || value.isEmpty() ? std::nullopt : std::optional<QString>(value));
+              return env.write(why);
+            },
+            subject))
+      log(QStringLiteral("        < %1 >").arg(subject));
+    else if (cancelled_)
+      u.stop = true;
+    undoProgress(u, subject);
+  }
+}
+
+// An INI entry written, with its section and file when the edit made them and they are empty.
+void Runner::undoRemoveIniEntry(Undoing& u) {
+  const QStringList& d = u.element.data;
+  const QString file = field(d, 0);
+  const QString section = field(d, 1);
+  const QString key = field(d, 2);
+  const QString value = field(d, 3);
+  const std::string native = nativeFile(file).toStdString();
+  std::string buffer(266240, '\0');
+  const auto n = platform::ini::getPrivateProfileString(
+      section.toLocal8Bit().constData(), key.toLocal8Bit().constData(), "", buffer.data(),
+      static_cast<std::uint32_t>(buffer.size()), native);
+  const QString now = QString::fromLocal8Bit(buffer.data(), n);
+  QString newText;
+  bool change = !isLink(QString::fromStdString(native));
+  if (change && !value.isEmpty()) {
+    change = !now.isEmpty() && now.contains(value);
+    bool found = false;
+    for (const QString& piece : {value + QStringLiteral(", "), value + QStringLiteral(","),
+                                 QStringLiteral(", ") + value, QStringLiteral(",") + value}) {
+      if (!change || found) break;
+      const qsizetype at = now.indexOf(piece);
+      if (at >= 0) {
+        newText = QString(now).remove(at, piece.size());
+        found = true;
+      }
+    }
+    if (change && !found) change = now.trimmed().compare(value, Qt::CaseInsensitive) == 0;
+  }
+  if (change) {
+    const QString subject =
+        file + QStringLiteral(": [") + section + QStringLiteral("] ") + key + u'=' + newText;
+    if (step(
+            [&](QString& why) {
+              if (platform::ini::writePrivateProfileString(
+                      section.toLocal8Bit().constData(), key.toLocal8Bit().constData(),
+                      newText.isEmpty() ? nullptr : newText.toLocal8Bit().constData(), native))
+                return true;
+              why = QStringLiteral("The INI file cannot be written.");
+              return false;
+            },
+            subject))
+      log(QStringLiteral("        < %1 >").arg(subject));
+    else if (cancelled_)
+      u.stop = true;
+    undoProgress(u, subject);
+    // A section or file the edit made goes again once nothing is left in it.
+    std::string keys(266240, '\0');
+    const auto left = platform::ini::getPrivateProfileString(
+        section.toLocal8Bit().constData(), nullptr, "", keys.data(),
+        static_cast<std::uint32_t>(keys.size()), native);
+    const bool noKeys =
+        QString::fromLocal8Bit(keys.data(), left).split(QChar(u'\0'), Qt::SkipEmptyParts).isEmpty();
+    if (TextToBool(field(d, 4)) && noKeys)
+      platform::ini::writePrivateProfileString(section.toLocal8Bit().constData(), nullptr, nullptr,
+                                               native);
+    QFile made(QString::fromStdString(native));
+    if (TextToBool(field(d, 5)) && made.open(QIODevice::ReadOnly) &&
+        made.readAll().trimmed().isEmpty()) {
+      made.close();
+      QFile::remove(QString::fromStdString(native));
+    }
+  }
+}
+
+// One use of a shared file counted off; the last takes the file.
+void Runner::undoUnshareFile(Undoing& u) {
+  const QStringList& d = u.element.data;
+  const QString path = field(d, 0);
+  const QString key = QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\SharedDlls");
+  undoProgress(u, QStringLiteral("HKEY_LOCAL_MACHINE\\") + key + u'\\' + path);
+  Hive hive(h_.hiveFile ? h_.hiveFile(2) : QString());
+  const auto count = hive.file().isEmpty() ? std::nullopt : hive.read(key, path);
+  if (count) {
+    const qint32 n = (count->type == ValueType::Integer ? count->number : 10000) - 1;
+    if (n > 0) {
+      hive.write(key, path, Value::integer(n));
+    } else {
+      hive.deleteValue(key, path);
+      const QString native = nativeFile(path);
+      if (QFileInfo(native).isFile() && !isLink(native)) QFile::remove(native);
+    }
+    log(QStringLiteral("        < %1 >").arg(path));
+  }
 }
 
 }  // namespace

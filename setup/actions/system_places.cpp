@@ -5,19 +5,18 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "platform/base/process.h"
 
 namespace setup {
 namespace {
@@ -97,11 +96,8 @@ ToolResult RunTool(const QString& name, const QStringList& arguments, const QByt
     result.output = QStringLiteral("%1 is not installed").arg(name);
     return result;
   }
-  std::vector<std::string> texts{program.toStdString()};
-  for (const QString& a : arguments) texts.push_back(a.toStdString());
-  std::vector<char*> argv;
-  for (std::string& t : texts) argv.push_back(t.data());
-  argv.push_back(nullptr);
+  std::vector<std::string> argv;
+  for (const QString& a : arguments) argv.push_back(a.toStdString());
 
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
@@ -111,17 +107,14 @@ ToolResult RunTool(const QString& name, const QStringList& arguments, const QByt
     result.output = QStringLiteral("%1 cannot be started").arg(name);
     return result;
   }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 2);
-  pid_t pid = 0;
-  const int started = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  platform::process::StartOptions options;
+  options.inputFd = in[0];
+  options.outputFd = out[1];
+  const platform::process::StartResult started =
+      platform::process::start(program.toStdString(), argv, options);
   ::close(in[0]);
   ::close(out[1]);
-  if (started != 0) {
+  if (!started.ok()) {
     ::close(in[1]);
     ::close(out[0]);
     result.output = QStringLiteral("%1 cannot be started").arg(name);
@@ -165,26 +158,16 @@ ToolResult RunTool(const QString& name, const QStringList& arguments, const QByt
     if (output.size() < (1 << 16)) output.append(buffer, n);
   }
   ::close(out[0]);
-  int status = 0;
-  for (;;) {
-    if (timedOut) {
-      ::kill(pid, SIGKILL);
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-      break;
-    }
-    const pid_t done = ::waitpid(pid, &status, WNOHANG);
-    if (done == pid || (done < 0 && errno != EINTR)) break;
-    if (clock.elapsed() >= timeoutMs)
-      timedOut = true;
-    else
-      QThread::msleep(5);
-  }
-  if (timedOut) {
+  const std::optional<int> code = platform::process::waitForExitWithin(
+      started.pid,
+      timedOut ? 0 : static_cast<int>(std::max<qint64>(0, timeoutMs - clock.elapsed())));
+  if (!code) {
+    ::kill(started.pid, SIGKILL);
+    platform::process::waitForExitWithin(started.pid, timeoutMs);
     result.output = QStringLiteral("%1 was ended after %2 s").arg(name).arg(timeoutMs / 1000);
     return result;
   }
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.exitCode = *code;
   result.output = QString::fromLocal8Bit(output).trimmed();
   return result;
 }

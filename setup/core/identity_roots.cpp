@@ -2,6 +2,7 @@
 
 #include <QStandardPaths>
 
+#include "platform/base/paths.h"
 #include "setup/core/native_paths.h"
 
 namespace setup {
@@ -12,6 +13,9 @@ IdentityRoots IdentityRoots::current() {
   if (!data.isEmpty()) roots.user = windowsForm(data + QStringLiteral("/marlowick-setup/"));
   roots.commonData = QStringLiteral("C:\\ProgramData\\");
   roots.machine = roots.commonData + QStringLiteral("marlowick-setup\\");
+  roots.administrator =
+      windowsForm(QString::fromStdString(platform::paths::administratorDataFolder()) +
+                  QStringLiteral("marlowick-setup/"));
   return roots;
 }
 

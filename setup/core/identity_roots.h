@@ -14,6 +14,10 @@ struct IdentityRoots {
   QString machine;
   // The machine's application data, where software tags are registered.
   QString commonData;
+  // The machine root of an administrator's runs, where every account finds
+  // what was installed for all users; the machine root itself for an
+  // administrator.
+  QString administrator;
   // The roots of this user and this machine.
   static IdentityRoots current();
 };

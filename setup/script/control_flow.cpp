@@ -100,14 +100,14 @@ bool Interpreter::condition() {
 }
 
 void Interpreter::pendingControlFlow() {
-  if (skipToBranch_) {
-    skipToBranch_ = false;
+  if (flow_.skipToBranch) {
+    flow_.skipToBranch = false;
     scanToBranch(false);
-  } else if (skipToEnd_) {
-    skipToEnd_ = false;
+  } else if (flow_.skipToEnd) {
+    flow_.skipToEnd = false;
     scanToBranch(true);
   }
-  if (wizardNavigating_) {
+  if (flow_.wizardNavigating) {
     auto forwardToEnd = [&](int from) {
       int i = from;
       while (true) {
@@ -115,27 +115,27 @@ void Interpreter::pendingControlFlow() {
         if (!lines_.passedOver(i) && lines_.command(i) == u"End") break;
         ++i;
       }
-      wizardNavigating_ = false;
+      flow_.wizardNavigating = false;
       next_ = i;
     };
-    if (wizardStep_ == 0) {
+    if (flow_.wizardStep == 0) {
       forwardToEnd(current_ + 1);
       return;
     }
-    int i = current_ + wizardStep_;
+    int i = current_ + flow_.wizardStep;
     while (true) {
       if (i < 0 || i >= lines_.count()) throw indexError(i);
       if (!lines_.passedOver(i)) {
         const QString& c = lines_.command(i);
         if (c == u"Display Dialog" || c == u"End" || c == u"Wizard Loop") break;
       }
-      i += wizardStep_;
+      i += flow_.wizardStep;
     }
     const QString& c = lines_.command(i);
     if (c == u"Display Dialog") {
       next_ = i;
     } else if (c == u"End") {
-      wizardNavigating_ = false;
+      flow_.wizardNavigating = false;
       next_ = i;
     } else {
       forwardToEnd(i + 1);
@@ -161,7 +161,7 @@ void Interpreter::scanToBranch(bool endOnly) {
       next_ = i + 1;
       return;
     } else if (!endOnly && depth <= 0 && c == u"Else If") {
-      elseIfBySkip_ = true;
+      flow_.elseIfBySkip = true;
       next_ = i;
       return;
     }
@@ -186,60 +186,61 @@ int Interpreter::matchLoop(int from, const QString& target, int direction) {
 }
 
 void Interpreter::cmdGoToLabel() {
-  const auto found = labelIndex_.constFind(f(1).toUpper());
-  if (found == labelIndex_.constEnd())
+  const auto found = flow_.labelIndex.constFind(f(1).toUpper());
+  if (found == flow_.labelIndex.constEnd())
     throw std::invalid_argument("'" + f(1).toStdString() + "' is not a valid integer value");
   next_ = *found + 1;
-  skipToBranch_ = skipToEnd_ = wizardNavigating_ = false;
+  flow_.skipToBranch = flow_.skipToEnd = flow_.wizardNavigating = false;
 }
 
 // "Else" reached after a branch that ran.
-void Interpreter::cmdBranchEnd() { skipToEnd_ = true; }
+void Interpreter::cmdBranchEnd() { flow_.skipToEnd = true; }
 
 void Interpreter::cmdElseIf() {
-  if (!elseIfBySkip_) {
-    skipToEnd_ = true;
+  if (!flow_.elseIfBySkip) {
+    flow_.skipToEnd = true;
     return;
   }
-  elseIfBySkip_ = false;
+  flow_.elseIfBySkip = false;
   cmdIf();
 }
 
 void Interpreter::cmdIf() {
-  if (!condition()) skipToBranch_ = true;
+  if (!condition()) flow_.skipToBranch = true;
 }
 
 void Interpreter::cmdWhile() {
   if (condition()) {
-    loopStack_ << QStringLiteral("While");
+    flow_.loopStack << QStringLiteral("While");
     return;
   }
   next_ = matchLoop(current_, QStringLiteral("Wend"), 1) + 1;
 }
 
 void Interpreter::cmdWend() {
-  if (!loopStack_.isEmpty()) loopStack_.removeLast();
+  if (!flow_.loopStack.isEmpty()) flow_.loopStack.removeLast();
   next_ = matchLoop(current_, QStringLiteral("While"), -1);
 }
 
-void Interpreter::cmdRepeat() { loopStack_ << QStringLiteral("Repeat"); }
+void Interpreter::cmdRepeat() { flow_.loopStack << QStringLiteral("Repeat"); }
 
 void Interpreter::cmdUntil() {
-  if (!loopStack_.isEmpty()) loopStack_.removeLast();
+  if (!flow_.loopStack.isEmpty()) flow_.loopStack.removeLast();
   if (!condition()) next_ = matchLoop(current_, QStringLiteral("Repeat"), -1);
 }
 
 void Interpreter::cmdForEach() {
   const QString name = ResultVariableName(f(1));
-  auto found = std::find_if(forEachState_.begin(), forEachState_.end(), [&](const ForEachEntry& e) {
-    return e.name.compare(name, Qt::CaseInsensitive) == 0;
-  });
-  if (found == forEachState_.end()) {
-    loopStack_ << QStringLiteral("For Each");
-    forEachState_.push_back({name, vars_.ExpandVariables(f(3)), vars_.ExpandVariables(f(2))});
-    found = forEachState_.end() - 1;
+  auto found = std::find_if(flow_.forEachState.begin(), flow_.forEachState.end(),
+                            [&](const FlowState::ForEachEntry& e) {
+                              return e.name.compare(name, Qt::CaseInsensitive) == 0;
+                            });
+  if (found == flow_.forEachState.end()) {
+    flow_.loopStack << QStringLiteral("For Each");
+    flow_.forEachState.push_back({name, vars_.ExpandVariables(f(3)), vars_.ExpandVariables(f(2))});
+    found = flow_.forEachState.end() - 1;
   }
-  ForEachEntry& entry = *found;
+  FlowState::ForEachEntry& entry = *found;
   QString item;
   const QString& sep = entry.separator;
   if (sep.isEmpty()) {
@@ -259,8 +260,8 @@ void Interpreter::cmdForEach() {
   }
   if (item.isEmpty()) {
     next_ = matchLoop(current_, QStringLiteral("Next"), 1) + 1;
-    if (!loopStack_.isEmpty()) loopStack_.removeLast();
-    forEachState_.pop_back();
+    if (!flow_.loopStack.isEmpty()) flow_.loopStack.removeLast();
+    flow_.forEachState.pop_back();
     vars_.RemoveVariable(name);
     return;
   }
@@ -270,25 +271,25 @@ void Interpreter::cmdForEach() {
 void Interpreter::cmdNext() { next_ = matchLoop(current_, QStringLiteral("For Each"), -1); }
 
 void Interpreter::cmdBreak() {
-  if (loopStack_.isEmpty()) throw std::runtime_error("Break outside of a loop");
-  const QString innermost = loopStack_.takeLast();
+  if (flow_.loopStack.isEmpty()) throw std::runtime_error("Break outside of a loop");
+  const QString innermost = flow_.loopStack.takeLast();
   next_ = matchLoop(current_, closer(innermost), 1) + 1;
-  if (innermost == u"For Each" && !forEachState_.empty()) {
-    vars_.RemoveVariable(forEachState_.back().name);
-    forEachState_.pop_back();
+  if (innermost == u"For Each" && !flow_.forEachState.empty()) {
+    vars_.RemoveVariable(flow_.forEachState.back().name);
+    flow_.forEachState.pop_back();
   }
 }
 
 void Interpreter::cmdContinue() {
-  if (loopStack_.isEmpty()) throw std::runtime_error("Continue outside of a loop");
-  const QString innermost = loopStack_.last();
-  if (innermost != u"For Each") loopStack_.removeLast();
+  if (flow_.loopStack.isEmpty()) throw std::runtime_error("Continue outside of a loop");
+  const QString innermost = flow_.loopStack.last();
+  if (innermost != u"For Each") flow_.loopStack.removeLast();
   next_ = matchLoop(current_, innermost, -1);
 }
 
 void Interpreter::cmdWizardLoop() {
-  wizardNavigating_ = true;
-  wizardStep_ = 1;
+  flow_.wizardNavigating = true;
+  flow_.wizardStep = 1;
 }
 
 }  // namespace setup::script

@@ -20,7 +20,7 @@ void Interpreter::cmdDisplayDialog() {
     const QString name = ResultVariableName(skip);
     if (TextToBool(vars_.GetVariableValue(name)) == TextToBool(f(6))) return;
   }
-  const bool modal = wizardNavigating_ || TextToBool(f(3));
+  const bool modal = flow_.wizardNavigating || TextToBool(f(3));
   constexpr int kCancel = 2;
   constexpr int kNext = 6;
   constexpr int kBack = 7;
@@ -79,7 +79,7 @@ void Interpreter::cmdDisplayDialog() {
                                           : QStringLiteral("NOTMODAL"),
                       label);
   }
-  if (wizardNavigating_) wizardStep_ = result == kBack ? -1 : result == kCancel ? 0 : 1;
+  if (flow_.wizardNavigating) flow_.wizardStep = result == kBack ? -1 : result == kCancel ? 0 : 1;
 }
 
 void Interpreter::cmdHideDialog() {

@@ -131,14 +131,43 @@ QString Interpreter::cacheFolder(bool perMachine) const {
 }
 
 void Interpreter::readInstanceBeside() {
-  runsFromCache_ = false;
+  cache_.runsFromCache = false;
   if (const auto lines =
           ReadInstanceFile(nativeFile(state_.exeFolder + QStringLiteral("instance.dat")))) {
     state_.payload.productCode = (*lines)[0];
     state_.payload.identityGuid = (*lines)[1];
     state_.payload.productTitle = (*lines)[2];
-    runsFromCache_ = true;
+    cache_.runsFromCache = true;
   }
+}
+
+bool Interpreter::refuseAnAdministratorsInstallation() {
+  const QString root = state_.identityRoots.administrator;
+  if (state_.system.administrator || !identityCacheKept() || root.isEmpty()) return false;
+  const QString product = state_.payload.productCode;
+  const RecordRead read =
+      ReadIdentityRecord(nativeFile(root + QStringLiteral("Ident.Cache\\") + product));
+  if (read.kind != RecordRead::Read) return false;
+  const QString folder = IncludeBackslash(read.record.value(QStringLiteral("Default")));
+  if (folder.size() <= 1 || !QFileInfo(nativeFile(folder)).isDir()) return false;
+  const RecordRead entry =
+      ReadIdentityRecord(nativeFile(root + QStringLiteral("Uninstall\\") + product));
+  const QString location = entry.kind == RecordRead::Read
+                               ? entry.record.value(QStringLiteral("InstallLocation"))
+                               : QString();
+  const QString text =
+      QStringLiteral(
+          "%1 is installed for all users of this computer%2. Only an administrator may change "
+          "or remove it: run this setup as an administrator.")
+          .arg(state_.payload.productTitle,
+               location.isEmpty() ? QString() : QStringLiteral(" (in %1)").arg(location));
+  state_.log.append(QStringLiteral("      ") + text);
+  if (!state_.silent && showError) showError(text, state_.wizardTitle());
+  // The code a deployment tool reads as access denied, as for an account
+  // that may not install.
+  state_.exitCode = 5;
+  ended_ = true;
+  return true;
 }
 
 void Interpreter::bootstrap() {
@@ -224,7 +253,7 @@ void Interpreter::bootstrap() {
       LoadFeatureSelections(selections, QDir(old).filePath(data), false, true);
   }
   vars_.DefineVariable(QStringLiteral("NEWINSTANCE"),
-                       BoolToText(!runsFromCache_ && (sameRevision || upgrade)),
+                       BoolToText(!cache_.runsFromCache && (sameRevision || upgrade)),
                        QStringLiteral("Initialization"));
 }
 
@@ -278,7 +307,7 @@ void Interpreter::deleteSwidTags() {
 // "Transform Instance": a run that found the product installed becomes a
 // new instance beside it, with codes of its own, and decides afresh.
 QString Interpreter::sourceMarkerName() const {
-  return sourceMarker_.isEmpty() ? state_.payload.productCode : sourceMarker_;
+  return cache_.sourceMarker.isEmpty() ? state_.payload.productCode : cache_.sourceMarker;
 }
 
 void Interpreter::cmdTransformInstance() {
@@ -287,7 +316,7 @@ void Interpreter::cmdTransformInstance() {
     return;  // a patch changes the installed instance
   auto code = [] { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); };
   // The sources still carry the marker of the product they were built for.
-  if (sourceMarker_.isEmpty()) sourceMarker_ = state_.payload.productCode;
+  if (cache_.sourceMarker.isEmpty()) cache_.sourceMarker = state_.payload.productCode;
   state_.payload.productCode = code();
   state_.payload.identityGuid = code();
   state_.log.append(QStringLiteral("      Transform Instance: a new instance %1 of revision %2")
@@ -330,8 +359,8 @@ bool Interpreter::recordInstallation(QString* failed) {
   else
     QFile::remove(language);
   save(native + QStringLiteral("/instance.dat"), {state_.payload.productCode, package, title});
-  cacheWritten_ = true;
-  cacheRemoved_ = false;
+  cache_.written = true;
+  cache_.removed = false;
 
   const auto [major, minor] = VersionParts(state_.payload.productVersion);
   IdentityRecord identity;
@@ -410,7 +439,7 @@ void Interpreter::removeInstallationRecord() {
           log.append(
               QStringLiteral("      The identity cache %1 could not be emptied.").arg(folder));
       }
-      cacheRemoved_ = true;
+      cache_.removed = true;
     }
   }
   deleteSwidTags();
@@ -448,12 +477,12 @@ void Interpreter::trimCachedSources() {
 }
 
 void Interpreter::saveCachedSelections() {
-  if (cacheRemoved_ || !identityCacheKept() || vars_.remembered().isEmpty()) return;
+  if (cache_.removed || !identityCacheKept() || vars_.remembered().isEmpty()) return;
   const QString native = nativeFile(cacheRoot(cacheScopeFor()) + cacheIdentity() + u'\\');
   if (!QDir().mkpath(native)) return;
   SelectionRun selections{components_, vars_, platformMode_};
   const QString dataset = native + u'/' + state_.setupName + QStringLiteral(".dat");
-  if (SaveFeatureSelections(selections, dataset, false, cacheWritten_)) written_.addFile(dataset);
+  if (SaveFeatureSelections(selections, dataset, false, cache_.written)) written_.addFile(dataset);
 }
 
 }  // namespace setup::script

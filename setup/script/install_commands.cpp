@@ -222,7 +222,7 @@ void Interpreter::cmdApplyChanges() {
     if (ended_) return;  // cancelled, and the script ends with it
     code = outcome.ok ? 1 : outcome.stopped ? 0 : -1;
     // The other changes of the script follow the files.
-    if (outcome.ok && !nativeQueue_.empty()) code = applyNativeChanges(true, false, outcome.error);
+    if (outcome.ok && !native_.queue.empty()) code = applyNativeChanges(true, false, outcome.error);
   } else if (uninstall) {
     state_.log.append(QStringLiteral("      Apply Changes: removing from %1").arg(folder));
     outcome = ApplyUninstall(state_.payload, folder, state_.log);

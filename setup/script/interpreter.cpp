@@ -178,8 +178,8 @@ ScriptEnd Interpreter::run() {
   const RegistrySyncRound registryRound(written_);
   SetupLog& log = state_.log;
   log.append(QStringLiteral("    <Variables>"));
-  loopStack_.clear();
-  forEachState_.clear();
+  flow_.loopStack.clear();
+  flow_.forEachState.clear();
   log.append(QStringLiteral("    </Variables>"));
 
   log.append(QStringLiteral("    <CompileScript>"));
@@ -194,7 +194,7 @@ ScriptEnd Interpreter::run() {
   log.append(QStringLiteral("    </CompileScript>"));
 
   initialise();
-  if (ended_ && languageCancelled_) {
+  if (ended_ && (languageCancelled_ || accountRefused_)) {
     releaseScriptResources();
     return ScriptEnd::Finished;
   }
@@ -293,13 +293,15 @@ void Interpreter::initialise() {
 
   log.append(QStringLiteral("    <BootStrap>"));
   bootstrap();
+  accountRefused_ = refuseAnAdministratorsInstallation();
   log.append(QStringLiteral("    </BootStrap>"));
+  if (accountRefused_) return;
   removeRestartEntries();
   writeStartMark();
 
-  labelIndex_.clear();
+  flow_.labelIndex.clear();
   for (int i = 0; i < lines_.count(); ++i)
-    if (lines_.command(i) == u"Label") labelIndex_.insert(lines_.field(i, 1).toUpper(), i);
+    if (lines_.command(i) == u"Label") flow_.labelIndex.insert(lines_.field(i, 1).toUpper(), i);
 
   if (vars_.ExpandCompilerVariables(QStringLiteral("#SINGLEINSTANCE#"))
           .compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0) {
@@ -455,8 +457,8 @@ void Interpreter::releaseScriptResources() {
   if (!singleInstanceMarker_.isEmpty()) QFile::remove(singleInstanceMarker_);
   singleInstanceMarker_.clear();
   openFile_.close();
-  loopStack_.clear();
-  forEachState_.clear();
+  flow_.loopStack.clear();
+  flow_.forEachState.clear();
 }
 
 }  // namespace setup::script

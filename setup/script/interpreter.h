@@ -21,11 +21,15 @@
 #include "setup/actions/web_download.h"
 #include "setup/core/page_file.h"
 #include "setup/core/setup_state.h"
+#include "setup/script/cache_run_state.h"
 #include "setup/script/components.h"
+#include "setup/script/flow_state.h"
 #include "setup/script/localisation.h"
+#include "setup/script/native_run_state.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
+#include "setup/script/web_run_state.h"
 #include "setup/script/worker.h"
 
 namespace setup::script {
@@ -214,12 +218,6 @@ class Interpreter {
   bool cancelled() const;
 
   // The native engine and the commands it carries out (native_commands.cpp).
-  struct NativeQueued {
-    QString name;
-    int line = 0;
-    QStringList record;
-    QString platform;
-  };
   bool isNativeEngine() const;
   bool isNativeRollbackWanted() const;
   QString instanceFolder() const;
@@ -349,6 +347,11 @@ class Interpreter {
   QString cacheFolder(bool perMachine) const;
   void readInstanceBeside();
   void bootstrap();
+  // A run of an account that is not an administrator which finds the
+  // product installed for all users in the administrator's machine root:
+  // neither a second installation nor a change the account may not make. It
+  // says so and ends with exit code 5; true when it ended the run.
+  bool refuseAnAdministratorsInstallation();
   // Syncs what the installation wrote, then records it in the identity
   // cache; false, with the path in failed, when it cannot be synced.
   bool recordInstallation(QString* failed);
@@ -400,22 +403,9 @@ class Interpreter {
   // Interpreter state of one run.
   int next_ = 0;      // the line to fetch next
   int current_ = -1;  // the line being executed
-  bool skipToBranch_ = false;
-  bool skipToEnd_ = false;
-  bool elseIfBySkip_ = false;  // a skip landed on an Else If: evaluate it
-  bool wizardNavigating_ = false;
-  int wizardStep_ = 1;
   bool ended_ = false;
+  FlowState flow_;                 // where the lines' blocks stand (control_flow.cpp)
   bool startMarkWritten_ = false;  // this run wrote the start mark
-  bool nativeRolledBack_ = false;  // this run's native changes were taken back
-  QHash<QString, int> labelIndex_;
-  QStringList loopStack_;
-  struct ForEachEntry {
-    QString name;
-    QString remaining;
-    QString separator;
-  };
-  std::vector<ForEachEntry> forEachState_;
   QStringList perLineState_;
   QString singleInstanceMarker_;
   quint32 lastTick_ = 0;
@@ -428,39 +418,19 @@ class Interpreter {
   QString platformMode_ = QStringLiteral("Win32");  // the script's 64-bit mode
   QString currentLanguage_;                         // empty: nothing is translated
   bool languageCancelled_ = false;                  // the language choice was cancelled
+  bool accountRefused_ = false;                     // an administrator's installation ended the run
   QString loadedLanguage_;                          // whose translations are loaded
   TranslationLists translations_;
-  PendingChanges pending_;  // what "Apply Changes" carries out
-  struct WebBlock {
-    QString block;
-    QStringList urls;
-    QString archive;  // Windows form
-    QString password;
-    QString digest;  // SHA-256 the archive must have; empty: none given
-    bool resume = true;
-    ProxySettings proxy;
-  } webBlock_;
-  QStringList rejectedLocal_;  // upper-cased native paths of local archives refused
-  QString rememberedDataFolder_;
-  int archiveMethod_ = 0;       // of the last "Compress 7Zip Archive"
-  int archiveUpdateMode_ = 0;   // of the last "Compress 7Zip Archive"
-  bool runsFromCache_ = false;  // "instance.dat" lies beside the setup
-  QString sourceMarker_;        // the product code before a new instance
+  PendingChanges pending_;     // what "Apply Changes" carries out
+  int archiveMethod_ = 0;      // of the last "Compress 7Zip Archive"
+  int archiveUpdateMode_ = 0;  // of the last "Compress 7Zip Archive"
   // What this run wrote that is not yet on the disk (the installation record,
   // the native log, the identity cache), synced before the run records the
   // installation and at its end.
   DiskSync written_;
-  bool cacheWritten_ = false;              // this run recorded an installation
-  bool cacheRemoved_ = false;              // this run removed the identity cache
-  std::vector<NativeQueued> nativeQueue_;  // never emptied: each delayed run replays it all
-  qint64 nativeQueuedWeight_ = 0;
-  bool nativeLogReady_ = false;   // this run's changes are marked as under way
-  int nativeRunStart_ = -1;       // the log's length before this run's first change
-  bool nativeCommitted_ = false;  // "Apply Changes" finished the installation
-  int nativeResult_ = 1;
-  QString nativeError_;
-  bool nativeRestart_ = false;
-  QStringList nativeKept_;  // files a removal kept because the user changed them
+  WebRunState web_;        // the web package block of the run (web_commands.cpp)
+  CacheRunState cache_;    // the identity cache in the run (identity_commands.cpp)
+  NativeRunState native_;  // the native engine's run (native_commands.cpp)
 
  public:
   // Whether a command name has a handler (every name of the dispatch table has).

@@ -73,8 +73,8 @@ bool Interpreter::isNativeEngine() const {
 }
 
 bool Interpreter::isNativeRollbackWanted() const {
-  return !nativeCommitted_ && vars_.GetVariableValue(QStringLiteral("NATIVE_ROLLBACK"))
-                                      .compare(u"FALSE", Qt::CaseInsensitive) != 0;
+  return !native_.committed && vars_.GetVariableValue(QStringLiteral("NATIVE_ROLLBACK"))
+                                       .compare(u"FALSE", Qt::CaseInsensitive) != 0;
 }
 
 QString Interpreter::instanceFolder() const {
@@ -207,7 +207,7 @@ QStringList Interpreter::nativeRecord(const QString& command) const {
 // Before the first change of this run: a log that a killed run left behind
 // is taken back, and this run's own changes are marked as under way.
 bool Interpreter::prepareNativeLog(QString& error) {
-  if (nativeLogReady_) return true;
+  if (native_.logReady) return true;
   const QString logging = vars_.GetVariableValue(QStringLiteral("NATIVE_LOGGING"));
   NativeLog log(nativeLogPrefix());
   const NativeLog::Read read = log.read();
@@ -242,8 +242,8 @@ bool Interpreter::prepareNativeLog(QString& error) {
     return false;
   }
   mark.close();
-  nativeRunStart_ = static_cast<int>(now.elements.size());
-  nativeLogReady_ = true;
+  native_.runStart = static_cast<int>(now.elements.size());
+  native_.logReady = true;
   Q_UNUSED(logging);
   return true;
 }
@@ -257,9 +257,9 @@ void Interpreter::rewriteNativeLog(NativeLog& log, const std::vector<NativeEleme
 }
 
 void Interpreter::finishNativeRun() {
-  if (!nativeLogReady_) return;
+  if (!native_.logReady) return;
   QFile::remove(NativeLog(nativeLogPrefix()).prefix() + QStringLiteral(".native.running"));
-  nativeLogReady_ = false;
+  native_.logReady = false;
 }
 
 NativeHost Interpreter::nativeHost(NativeLog* log) {
@@ -307,7 +307,7 @@ NativeHost Interpreter::nativeHost(NativeLog* log) {
 // the run was cancelled while ABORTONERROR is true.
 bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
                                   const QStringList& record) {
-  nativeError_.clear();
+  native_.error.clear();
   QString error;
   const bool logging = vars_.GetVariableValue(QStringLiteral("NATIVE_LOGGING"))
                            .compare(u"FALSE", Qt::CaseInsensitive) != 0;
@@ -315,8 +315,8 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
   if (!prepareNativeLog(error)) {
     state_.log.append(QStringLiteral("      %1").arg(error));
     if (!state_.silent && showError) showError(error, state_.wizardTitle());
-    nativeError_ = error;
-    nativeResult_ = -1;
+    native_.error = error;
+    native_.result = -1;
     return true;
   }
   bool restoreCancel = false;
@@ -329,7 +329,7 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
     NativeLog log;
     NativeHost host;
     std::vector<NativeElement> elements;
-    std::vector<NativeQueued> queue;
+    std::vector<NativeRunState::Queued> queue;
     QString phase, action;
     QStringList record;
     int result = 1;
@@ -346,18 +346,18 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
     if (read.kind == NativeLog::Read::Damaged) {
       state_.log.append(QStringLiteral("      %1").arg(read.error));
       if (!state_.silent && showError) showError(read.error, state_.wizardTitle());
-      nativeError_ = read.error;
-      nativeResult_ = -1;
+      native_.error = read.error;
+      native_.result = -1;
       return true;
     }
-    qsizetype from = phase == u"ROLLBACK" ? std::max(0, nativeRunStart_) : 0;
+    qsizetype from = phase == u"ROLLBACK" ? std::max(0, native_.runStart) : 0;
     for (qsizetype i = from; i < qsizetype(read.elements.size()); ++i)
       job->elements.push_back(read.elements[i]);
   }
-  if (phase == u"DELAYEDINSTALL") job->queue = nativeQueue_;
+  if (phase == u"DELAYEDINSTALL") job->queue = native_.queue;
   TVariableManager& store = state_.variables;
   qint64 total = 0;
-  if (phase == u"DELAYEDINSTALL") total = nativeQueuedWeight_;
+  if (phase == u"DELAYEDINSTALL") total = native_.queuedWeight;
   for (const NativeElement& e : job->elements) total += e.weight;
   if (total <= 0) total = 1;
   auto position = std::make_shared<qint64>(0);
@@ -384,7 +384,7 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
           job->result = job->reached || job->phase == u"ROLLBACK" ? 1 : 0;
         } else if (job->phase == u"DELAYEDINSTALL") {
           log.append(QStringLiteral("      <NATIVE DELAYEDINSTALL>"));
-          for (const NativeQueued& q : job->queue) {
+          for (const NativeRunState::Queued& q : job->queue) {
             job->host.bitness = q.platform;
             if (!RunNativeAction(job->host, q.name, q.record)) {
               job->result = 0;
@@ -406,12 +406,12 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
       if (QFileInfo::exists(file)) written_.addFile(file);
   bool answer = true;
   if (waited.abandoned) {
-    nativeResult_ = -1;
-    nativeError_ = state_.messages.text(19);
+    native_.result = -1;
+    native_.error = state_.messages.text(19);
   } else {
-    nativeResult_ = job->result;
-    if (job->host.restartNeeded) nativeRestart_ = true;
-    for (const QString& k : job->host.kept) nativeKept_ << k;
+    native_.result = job->result;
+    if (job->host.restartNeeded) native_.restart = true;
+    for (const QString& k : job->host.kept) native_.kept << k;
   }
   if (phase == u"UNINSTALL" && job->reached && !waited.abandoned) {
     job->log.remove();
@@ -425,14 +425,14 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
       std::vector<NativeElement> keep(
           read.elements.begin(),
           read.elements.begin() +
-              std::min<qsizetype>(std::max(0, nativeRunStart_), read.elements.size()));
+              std::min<qsizetype>(std::max(0, native_.runStart), read.elements.size()));
       rewriteNativeLog(again, keep);
       if (keep.empty()) again.remove();
     }
     finishNativeRun();
     // A hive the rollback emptied goes with its lock.
     removeEmptyHives();
-    nativeRolledBack_ = true;
+    native_.rolledBack = true;
   }
   if (cancelled() && phase != u"ROLLBACK") {
     if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&
@@ -451,7 +451,7 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
 }
 
 void Interpreter::rollbackNativeIfWanted() {
-  if (nativeLogReady_ && isNativeRollbackWanted())
+  if (native_.logReady && isNativeRollbackWanted())
     runNativeEngine(QStringLiteral("ROLLBACK"), {}, {});
 }
 
@@ -462,8 +462,8 @@ void Interpreter::handOver(const QString& command) {
   const bool queue = !isNativeEngine() ||
                      isTrue(vars_.GetVariableValue(QStringLiteral("DELAYUNTIL_APPLYCHANGES")));
   if (queue) {
-    nativeQueue_.push_back({command, current_ + 1, record, platformMode_});
-    nativeQueuedWeight_ += queuedWeight(command, record);
+    native_.queue.push_back({command, current_ + 1, record, platformMode_});
+    native_.queuedWeight += queuedWeight(command, record);
     state_.log.append(
         QStringLiteral("      %1: waits for Apply Changes (%2)").arg(command, CommaText(record)));
     return;
@@ -519,33 +519,33 @@ void Interpreter::cmdDeleteFilesRecursive() {
 // gives the result code (1 done, 2 done and a restart is needed, 0 cancelled,
 // -1 failed) and the error text.
 int Interpreter::applyNativeChanges(bool install, bool uninstall, QString& error) {
-  nativeResult_ = 1;
-  nativeError_.clear();
+  native_.result = 1;
+  native_.error.clear();
   int code = 1;
   if (uninstall) {
     runNativeEngine(QStringLiteral("UNINSTALL"), {}, {});
-    code = nativeResult_;
+    code = native_.result;
   }
-  if (install && !nativeQueue_.empty() &&
+  if (install && !native_.queue.empty() &&
       (!isNativeEngine() ||
        isTrue(vars_.GetVariableValue(QStringLiteral("DELAYUNTIL_APPLYCHANGES"))))) {
-    if (!runNativeEngine(QStringLiteral("DELAYEDINSTALL"), {}, {}) || nativeResult_ != 1) {
+    if (!runNativeEngine(QStringLiteral("DELAYEDINSTALL"), {}, {}) || native_.result != 1) {
       if (isNativeRollbackWanted()) runNativeEngine(QStringLiteral("ROLLBACK"), {}, {});
-      code = nativeResult_ == 1 ? 0 : nativeResult_;
+      code = native_.result == 1 ? 0 : native_.result;
     } else {
       code = 1;
     }
   }
-  error = nativeError_;
+  error = native_.error;
   if (error.isEmpty() && code == 0) error = state_.messages.text(116);
-  if (code == 1 && nativeRestart_) code = 2;
-  if (!nativeKept_.isEmpty()) {
+  if (code == 1 && native_.restart) code = 2;
+  if (!native_.kept.isEmpty()) {
     state_.log.append(QStringLiteral("      Kept because they were changed after the "
                                      "installation: %1")
-                          .arg(nativeKept_.join(QStringLiteral(", "))));
+                          .arg(native_.kept.join(QStringLiteral(", "))));
   }
   if (code >= 1 && install) {
-    nativeCommitted_ = true;
+    native_.committed = true;
     finishNativeRun();
   }
   return code;

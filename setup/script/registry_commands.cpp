@@ -193,7 +193,7 @@ void Interpreter::removeStartMark() {
 // wrote itself goes (one an earlier run wrote stays), and so do the hives
 // left holding nothing.
 void Interpreter::leaveNothingOfAFailedRun() {
-  if (state_.exitCode == 0 && !nativeRolledBack_) return;
+  if (state_.exitCode == 0 && !native_.rolledBack) return;
   if (startMarkWritten_) removeStartMarkValues();
   startMarkWritten_ = false;
   removeEmptyHives();

@@ -86,28 +86,28 @@ QString Interpreter::blockMarkerName() const {
 
 void Interpreter::cmdWebPackageBlock() {
   const QString block = f(1);
-  webBlock_.urls.clear();
+  web_.block.urls.clear();
   for (const QString& line : TextLines::split(vars_.ExpandVariables(f(2))))
-    if (!line.trimmed().isEmpty()) webBlock_.urls << line.trimmed();
-  webBlock_.archive = webDataFolder() + ExcludeBackslash(block) + QStringLiteral(".7zip");
+    if (!line.trimmed().isEmpty()) web_.block.urls << line.trimmed();
+  web_.block.archive = webDataFolder() + ExcludeBackslash(block) + QStringLiteral(".7zip");
   QString key = FindWebBlockKey(state_.payload.webBlocks, block);
   if (key.isEmpty()) key = FindWebBlockKey(state_.payload.webBlocks, QStringLiteral("offline"));
-  webBlock_.password = UnscrambleBlockKey(key);
-  webBlock_.digest = vars_.ExpandVariables(f(3)).trimmed().toLower();
+  web_.block.password = UnscrambleBlockKey(key);
+  web_.block.digest = vars_.ExpandVariables(f(3)).trimmed().toLower();
 }
 
 bool Interpreter::EnsureWebPackageBlock(const QString& blockName) {
   const QString data = webDataFolder();
-  if (!rememberedDataFolder_.isEmpty() &&
-      rememberedDataFolder_.compare(data, Qt::CaseInsensitive) != 0) {
+  if (!web_.rememberedDataFolder.isEmpty() &&
+      web_.rememberedDataFolder.compare(data, Qt::CaseInsensitive) != 0) {
     // The per-machine choice moved the cache: the blocks already there move along.
-    const QDir previous(nativeFile(rememberedDataFolder_));
+    const QDir previous(nativeFile(web_.rememberedDataFolder));
     for (const QFileInfo& e : previous.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
       QDir().mkpath(nativeFile(data));
       CopyOrMoveFolderTree(e.filePath(), QDir(nativeFile(data)).filePath(e.fileName()), true);
     }
   }
-  rememberedDataFolder_ = data;
+  web_.rememberedDataFolder = data;
   state_.dataFolder = data;
   vars_.DefineVariable(QStringLiteral("DATADIR"), data, QStringLiteral("Web Package Block"));
   return acquireWebPackageBlock(blockName);
@@ -124,17 +124,17 @@ bool Interpreter::downloadBlock() {
     bool ok = false;
   };
   auto d = std::make_shared<Download>();
-  d->urls = webBlock_.urls;
-  d->request.target = nativeFile(webBlock_.archive);
-  d->request.proxy = webBlock_.proxy;
-  d->request.resume = webBlock_.resume;
+  d->urls = web_.block.urls;
+  d->request.target = nativeFile(web_.block.archive);
+  d->request.proxy = web_.block.proxy;
+  d->request.resume = web_.block.resume;
   bool numeric = false;
   const int timeout = vars_.GetVariableValue(QStringLiteral("ZORB_TIMEOUT")).toInt(&numeric);
   d->request.timeoutSeconds = numeric && timeout > 0 ? timeout : 10;
   d->request.bytesReceived = state_.messages.text(22);
   d->request.percentComplete = state_.messages.text(21);
-  d->digest = webBlock_.digest;
-  d->caption = state_.messages.text(13) + ExcludeBackslash(webBlock_.block);
+  d->digest = web_.block.digest;
+  d->caption = state_.messages.text(13) + ExcludeBackslash(web_.block.block);
   TVariableManager& store = state_.variables;
   runWorker(
       [d, &store](const StopRequest& stop) {
@@ -179,7 +179,7 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
   const QString block = IncludeBackslash(blockName);
   if (!IsContainedRelativePath(block))
     throw std::runtime_error(state_.messages.text(14).toStdString());
-  webBlock_.block = block;
+  web_.block.block = block;
   const QString folder = data + block;
   const QString marker = nativeFile(folder + blockMarkerName());
   auto done = [&] {
@@ -231,7 +231,7 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
     return done();
   }
 
-  const QString archiveName = ExtractFileName(webBlock_.archive);
+  const QString archiveName = ExtractFileName(web_.block.archive);
   const QString gpo = vars_.GetVariableValue(QStringLiteral("GPOPATH"));
   const QString sfx = vars_.GetVariableValue(QStringLiteral("SFXPATH"));
   const QString source =
@@ -240,10 +240,10 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
                                         : vars_.GetVariableValue(QStringLiteral("EXEDIR")));
   const QString local = source + archiveName;
   const bool useLocal = QFileInfo(nativeFile(local)).isFile() &&
-                        !rejectedLocal_.contains(nativeFile(local).toUpper());
+                        !web_.rejectedLocal.contains(nativeFile(local).toUpper());
   if (!useLocal) {
     while (!downloadBlock()) {
-      if (state_.silent || !askRetryDownload || !askRetryDownload(webBlock_.proxy))
+      if (state_.silent || !askRetryDownload || !askRetryDownload(web_.block.proxy))
         throw std::runtime_error(state_.messages.text(14).toStdString());
     }
   }
@@ -263,8 +263,8 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
   int retries = 0;
   for (;;) {
     auto u = std::make_shared<Unpack>();
-    u->archive = nativeFile(useLocal ? local : webBlock_.archive);
-    u->password = webBlock_.password;
+    u->archive = nativeFile(useLocal ? local : web_.block.archive);
+    u->password = web_.block.password;
     u->unpack = nativeFile(state_.tempRoot + QStringLiteral("zorb\\"));
     u->data = nativeFile(data);
     u->base = QFileInfo(u->archive).completeBaseName();
@@ -321,10 +321,10 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
     }
     if (choice == 1) {
       if (useLocal)
-        rejectedLocal_ << nativeFile(local).toUpper();
+        web_.rejectedLocal << nativeFile(local).toUpper();
       else
-        QFile::remove(nativeFile(webBlock_.archive));
-      webBlock_.resume = false;
+        QFile::remove(nativeFile(web_.block.archive));
+      web_.block.resume = false;
       return EnsureWebPackageBlock(blockName);
     }
     QDir().mkpath(nativeFile(folder));

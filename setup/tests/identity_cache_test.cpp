@@ -125,8 +125,12 @@ class Maintenance : public ::testing::Test {
         [&](setup::SetupState& s) {
           s.exeFolder = exeFolder;
           s.exeFile = exeFolder + "setup";
-          s.system.administrator = true;
-          s.identityRoots = {win("user/"), win("machine/"), win("common/")};
+          // Another account's run keeps its machine root in its own drive
+          // and finds an administrator's installations in "machine/".
+          s.system.administrator = administrator_;
+          s.identityRoots = {win("user/"), win(administrator_ ? "machine/" : "own-machine/"),
+                             win("common/"), win("machine/")};
+          if (!administrator_) s.log.setPath(win("other.log"));
         },
         [this](setup::script::Interpreter& interpreter) {
           if (askSources)
@@ -140,19 +144,21 @@ class Maintenance : public ::testing::Test {
   // Answers the question for the setup sources (none: nobody is asked).
   std::function<QString()> askSources;
   QStringList asked;
-  std::unique_ptr<setup::testkit::ScriptRun> install(const char* package = kPackage) {
+  std::unique_ptr<setup::testkit::ScriptRun> install(const char* package = kPackage,
+                                                     const QStringList& arguments = {"/s"}) {
     return run(R"(Define Component | Tutors | TRUE | The module programs
 Set Variable | TARGETDIR | %SUITE%
 @header 11
 Install Files | | | $TARGETDIR$
 Apply Changes | progress | SUCCESS | TRUE | FALSE
 )",
-               {"/s"}, package);
+               arguments, package);
   }
 
   QTemporaryDir dir_;
   QString root_;
   QStringList errors_;
+  bool administrator_ = true;
 };
 
 TEST_F(Maintenance, InstallMaintainAndRemove) {
@@ -211,6 +217,39 @@ Get Component Space | | AFTER
   EXPECT_EQ(QDir(file("machine")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList{});
   EXPECT_EQ(run("")->var("MAINTENANCE"), "FALSE");
+}
+
+// An account that is not an administrator finds what an administrator
+// installed for all users: no second installation of its own, and no change
+// it may not make; the run says why and ends with the code of a refused access.
+TEST_F(Maintenance, AnotherAccountFindsTheInstallationForAllUsers) {
+  ASSERT_EQ(install()->var("SUCCESS"), "COMPLETE");
+  const QByteArray installed = readFile(record("Ident.Cache"));
+  administrator_ = false;
+  for (const QStringList& arguments : {QStringList{"/s"}, QStringList{"/s", "REMOVE=TRUE"}}) {
+    QFile::remove(file("Suite/prog"));
+    QFile::remove(file("other.log"));
+    const auto other = install(kPackage, arguments + QStringList{"/l=" + win("other.log")});
+    EXPECT_EQ(other->state.exitCode, 5) << arguments.join(' ').toStdString();
+    EXPECT_NE(other->var("SUCCESS"), "COMPLETE");
+    const QString log = setup::testkit::readLog(file("other.log"));
+    EXPECT_TRUE(log.contains("Corvel is installed for all users of this computer (in " +
+                             file("Suite") + "). Only an administrator may change or remove it"))
+        << log.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file("Suite/prog")));  // not placed again
+    EXPECT_FALSE(QFileInfo::exists(file("user")));
+    EXPECT_FALSE(QFileInfo::exists(file("own-machine/") + kPackage));
+    EXPECT_EQ(readFile(record("Ident.Cache")), installed);
+  }
+  // Once it is removed, the account installs for itself.
+  administrator_ = true;
+  ASSERT_EQ(run("Apply Changes | progress | SUCCESS | FALSE | TRUE\n", {"/s", "REMOVE=TRUE"})
+                ->var("SUCCESS"),
+            "COMPLETE");
+  administrator_ = false;
+  const auto own = install();
+  EXPECT_EQ(own->state.exitCode, 0);
+  EXPECT_EQ(own->var("SUCCESS"), "COMPLETE") << own->var("LASTERROR").toStdString();
 }
 
 TEST_F(Maintenance, SaveDataKeepsTheCacheButNotTheRecords) {
@@ -388,7 +427,8 @@ Apply Changes | progress | SUCCESS | TRUE | FALSE
   askSources = [&answers] { return answers.isEmpty() ? QString() : answers.takeFirst(); };
   auto repaired = run(repair, {}, kPackage, cached);
   EXPECT_EQ(repaired->var("SUCCESS"), "COMPLETE") << repaired->var("LASTERROR").toStdString();
-  EXPECT_EQ(asked, QStringList(2, "Please locate your original setup sources to continue operation"));
+  EXPECT_EQ(asked,
+            QStringList(2, "Please locate your original setup sources to continue operation"));
   EXPECT_EQ(readFile(file("Suite/prog")), "#!/bin/sh\nexit 0\n");
 
   // Cancel ends it as the silent run does.
@@ -427,7 +467,8 @@ Apply Changes | progress | SUCCESS | TRUE | FALSE
             "COMPLETE");
   const QString olderFolder = win("machine/") + older + "\\";
   // A setup of another revision in mode 3 takes the installed one's folder.
-  const auto later = run("Set Variable | KEEP$ZORB$ZORB$TRUE | kept\n", {"/s"}, kPackage, "media/", 3);
+  const auto later =
+      run("Set Variable | KEEP$ZORB$ZORB$TRUE | kept\n", {"/s"}, kPackage, "media/", 3);
   EXPECT_EQ(later->var("ENGINECACHE"), olderFolder);
   EXPECT_EQ(later->var("UNINSTALLLINK"), olderFolder + "setup");
   EXPECT_TRUE(readFile(file(QStringLiteral("machine/%1/setup.dat").arg(older))).contains("KEEP"));

@@ -5,14 +5,14 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "setup/actions/desktop_entry.h"
+#include "setup/actions/file_copy.h"
 #include "setup/actions/installation.h"
 #include "setup/core/native_paths.h"
 #include "setup/core/setup_log.h"
@@ -217,6 +217,27 @@ TEST_F(Install, RemovalLeavesAloneWhatTheRecordCannotOwn) {
   EXPECT_FALSE(QFileInfo::exists(root_ + "/Suite/prog"));
   EXPECT_EQ(readFile(root_ + "/outside/keep.txt"), "keep");
   EXPECT_EQ(readFile(root_ + "/outside/keep.desktop"), "keep");
+}
+
+// A copy keeps the source's permissions, and a link that stands where the
+// copy goes is not written through: the file it leads to stays as it was.
+TEST(InstallPieces, ACopyKeepsItsModeAndNeverWritesThroughALink) {
+  QTemporaryDir dir;
+  const QString root = dir.path();
+  setup::testkit::writeFile(root + "/source", "new");
+  QFile::setPermissions(root + "/source", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ExeOwner | QFileDevice::ReadOther);
+  int error = 0;
+  EXPECT_EQ(setup::CopyInPieces(root + "/source", root + "/copy", {}, error),
+            setup::CopyResult::Copied);
+  EXPECT_EQ(setup::testkit::readFile(root + "/copy"), "new");
+  EXPECT_EQ(QFile::permissions(root + "/copy") & 0x0FFF,
+            QFile::permissions(root + "/source") & 0x0FFF);
+  setup::testkit::writeFile(root + "/outside", "mine");
+  ASSERT_TRUE(QFile::link(root + "/outside", root + "/planted"));
+  EXPECT_EQ(setup::CopyInPieces(root + "/source", root + "/planted", {}, error),
+            setup::CopyResult::Failed);
+  EXPECT_EQ(setup::testkit::readFile(root + "/outside"), "mine");
 }
 
 TEST(InstallPieces, StaysInsideResolvesLinksAndDotSegments) {

@@ -348,10 +348,18 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
       "this program is damaged or incomplete.";
   const QString cutReason = damaged.section('|', 1);
   const Row rows[] = {
-      {"no payload", SETUPWIZARD_PROGRAM, {}, 13, "Quillon Wizard|For internal use only",
+      {"no payload",
+       SETUPWIZARD_PROGRAM,
+       {},
+       13,
+       "Quillon Wizard|For internal use only",
        "For internal use only"},
       {"no payload, silent", SETUPWIZARD_PROGRAM, {"/S"}, 13, "", "For internal use only"},
-      {"no archive", noArchive, {}, 14, "Quillon Wizard|Setup resource not found",
+      {"no archive",
+       noArchive,
+       {},
+       14,
+       "Quillon Wizard|Setup resource not found",
        "Setup resource not found"},
       {"no archive, update run",
        noArchive,
@@ -365,7 +373,11 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
        15,
        "Quillon Wizard|Setup resource decompression failure",
        "Setup resource decompression failure"},
-      {"foreign archive, silent", badArchive, {"/S"}, 15, "",
+      {"foreign archive, silent",
+       badArchive,
+       {"/S"},
+       15,
+       "",
        "Setup resource decompression failure"},
       {"cut payload", cut, {}, 11, damaged, cutReason},
       {"cut payload, silent", cut, {"/S"}, 11, "", cutReason},
@@ -451,8 +463,8 @@ TEST_F(SetupProgram, SuiteRefusedToAnAccountThatMayNotInstallEndsWithACode) {
     wrapper_ = {"unshare", "--user"};
   }
   const QString target = "TARGETDIR=" + QDir::toNativeSeparators(path("Suite")).replace('/', '\\');
-  const SetupRun r = start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"},
-                           {"XDG_RUNTIME_DIR=" + path("tmp")});
+  const SetupRun r =
+      start(SUITE_SETUP, {"/s", target, "RUNAPP=FALSE"}, {"XDG_RUNTIME_DIR=" + path("tmp")});
   wrapper_.clear();
   EXPECT_EQ(r.exitCode, 5) << r.log.toStdString();
   EXPECT_TRUE(r.log.contains("requires at least Administrator Privileges")) << r.log.toStdString();
@@ -475,14 +487,58 @@ TEST_F(SetupProgram, AnInstallationForAllUsersIsRecordedMachineWide) {
   const QString product = "{542C1F72-B007-4892-BB29-6A803CDA1F77}";
   EXPECT_TRUE(QFileInfo(machine + "/marlowick-setup/Uninstall/" + product).isFile());
   EXPECT_TRUE(QFileInfo(machine + "/marlowick-setup/registry/HKEY_LOCAL_MACHINE.reg").isFile());
-  EXPECT_TRUE(
-      QFileInfo(machine + "/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup")
-          .isExecutable());
+  EXPECT_TRUE(QFileInfo(machine + "/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup")
+                  .isExecutable());
   EXPECT_FALSE(QFileInfo::exists(path("drive-c/ProgramData/marlowick-setup")));
   r = start(machine + "/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup",
             {"/s", "REMOVE=TRUE"}, environment);
   EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
   EXPECT_FALSE(QFileInfo::exists(machine + "/marlowick-setup"));
+  EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+// Another account that starts the suite's setup (nobody, in a user
+// namespace of its own), from its media or from the kept copy, finds the
+// installation an administrator made for all users in the machine-wide
+// place: no second installation into its own home, and the log names the
+// installation and who may change it.
+TEST_F(SetupProgram, AnotherAccountFindsTheInstallationForAllUsers) {
+  if (::geteuid() != 0) GTEST_SKIP() << "an installation for all users needs an administrator";
+  if (QStandardPaths::findExecutable("unshare").isEmpty())
+    GTEST_SKIP() << "unshare is not installed";
+  const QString machine = path("var-lib");
+  const QString folder = path("Suite");
+  const QStringList environment = {"HOME=" + path("home"), "MARLOWICK_MACHINE_DATA=" + machine,
+                                   "XDG_RUNTIME_DIR=" + path("tmp")};
+  SetupRun r = start(
+      SUITE_SETUP,
+      {"/s", "TARGETDIR=" + QDir::toNativeSeparators(folder).replace('/', '\\'), "RUNAPP=FALSE"},
+      environment);
+  ASSERT_EQ(r.exitCode, 0) << r.log.toStdString();
+  const QString kept = machine + "/marlowick-setup/{EF473D53-AC23-4EEB-B632-A5EB2B63E814}/setup";
+  const QStringList other = {"HOME=" + path("other"),
+                             "XDG_DATA_HOME=" + path("other/.local/share"),
+                             "XDG_CONFIG_HOME=" + path("other/.config"),
+                             "XDG_DESKTOP_DIR=" + path("other/Desktop"),
+                             "MARLOWICK_MACHINE_DATA=" + machine,
+                             "XDG_RUNTIME_DIR=" + path("tmp")};
+  for (const QStringList& arguments :
+       {QStringList{"/s", "RUNAPP=FALSE"}, QStringList{"/s", "REMOVE=TRUE"}}) {
+    for (const QString& program : {QString(SUITE_SETUP), kept}) {
+      wrapper_ = {"unshare", "--user"};
+      r = start(program, arguments, other);
+      wrapper_.clear();
+      EXPECT_EQ(r.exitCode, 5) << r.log.toStdString();
+      EXPECT_TRUE(r.log.contains("Corvel is installed for all users of this computer (in " +
+                                 folder + "). Only an administrator may change or remove it"))
+          << r.log.toStdString();
+      EXPECT_FALSE(QFileInfo::exists(path("other/Corvel")));
+      EXPECT_FALSE(QFileInfo::exists(path("other/.local/share/marlowick-setup")));
+    }
+  }
+  EXPECT_TRUE(QFileInfo(folder + "/launcher").isExecutable());
+  r = start(kept, {"/s", "REMOVE=TRUE"}, environment);
+  EXPECT_EQ(r.exitCode, 0) << r.log.toStdString();
   EXPECT_FALSE(QFileInfo::exists(folder));
 }
 

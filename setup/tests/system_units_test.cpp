@@ -10,10 +10,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "setup/actions/odbc_entries.h"
 #include "setup/actions/service_units.h"
 #include "setup/actions/system_actions.h"
+#include "setup/actions/system_places.h"
 #include "setup/tests/script_kit.h"
 
 namespace system_units_test {
@@ -330,6 +332,28 @@ TEST_F(SystemUnits, AServiceThatDoesNotStartIsAFailedStep) {
   const auto stopped = run("Set Variable | NATIVE_ERROR | ABORT\n" + lines);
   EXPECT_EQ(stopped->var("AFTER"), "");
   EXPECT_FALSE(QFileInfo::exists(root_ + "/etc/systemd/system/corvel-sync.service"));
+}
+
+// The system's tools run with an argument list: their exit code and output
+// come back, the input reaches them, and one that takes too long is ended.
+TEST_F(SystemUnits, AToolGivesItsCodeAndOutputOrIsEndedAfterItsTime) {
+  writeFile(root_ + "/tools/answer",
+            "#!/bin/sh\nread line\necho \"got $line and $1\"\necho warned >&2\nexit 4\n");
+  writeFile(root_ + "/tools/stuck", "#!/bin/sh\nexec sleep 30\n");
+  for (const char* tool : {"answer", "stuck"})
+    QFile::setPermissions(root_ + "/tools/" + tool,
+                          QFile::permissions(root_ + "/tools/" + tool) | QFileDevice::ExeOwner);
+  for (int i = 0; i < 5; ++i) {
+    const setup::ToolResult answered = setup::RunTool("answer", {"x y"}, "hello\n");
+    EXPECT_EQ(answered.exitCode, 4);
+    EXPECT_EQ(answered.output, "got hello and x y\nwarned");
+  }
+  const auto clock = std::chrono::steady_clock::now();
+  const setup::ToolResult stuck = setup::RunTool("stuck", {}, {}, 300);
+  EXPECT_EQ(stuck.exitCode, -1);
+  EXPECT_EQ(stuck.output, "stuck was ended after 0 s");
+  EXPECT_LT(std::chrono::steady_clock::now() - clock, std::chrono::seconds(10));
+  EXPECT_EQ(setup::RunTool("absent", {}).output, "absent is not installed");
 }
 
 TEST(ServiceUnits, CommandLinesAndNamesKeepToOneSetting) {

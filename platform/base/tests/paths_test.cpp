@@ -96,7 +96,10 @@ TEST_F(PathsTest, MachineDataIsAMachineWidePlace) {
   EXPECT_EQ(windowsPath(machine + "/Setup/record"), "C:\\ProgramData\\Setup\\record");
   EXPECT_EQ(windowsPath(machine + "/Setup/"), "C:\\ProgramData\\Setup\\");
   EXPECT_EQ(windowsPath(machine), "C:\\ProgramData\\");
+  // Every account looks for an administrator's installations there.
+  EXPECT_EQ(platform::paths::administratorDataFolder(), machine + "/");
   ::unsetenv("MARLOWICK_MACHINE_DATA");
+  EXPECT_EQ(platform::paths::administratorDataFolder(), "/var/lib/marlowick/");
   // Without the variable: drive C's own while the drive is mapped, else the
   // administrator's machine-wide place (nothing is looked at or made there).
   EXPECT_EQ(platform::paths::machineDataFolder(), std::nullopt);

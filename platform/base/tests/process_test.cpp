@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -149,6 +150,43 @@ TEST_F(ProcessTest, WaitsForAProcessItDidNotStart) {
   EXPECT_GE(std::chrono::steady_clock::now() - before, 200ms);
   EXPECT_FALSE(process::isAlive(sleeper));
   EXPECT_FALSE(process::exitCode(sleeper).has_value());
+}
+
+// A wait with a time limit gives the exit code of a program that ends in
+// time and nothing for one that does not, on the application's thread (where
+// a watch of the same process is in the event loop) and on a worker alike;
+// each row many times, so that an end just at the limit shows.
+TEST_F(ProcessTest, AWaitWithATimeLimitEndsWithTheProgramOrTheLimit) {
+  const struct {
+    const char* script;
+    int limitMs;
+    std::optional<int> code;
+    int times;
+  } rows[] = {
+      {"exit 0", 5000, 0, 20},
+      {"exit 7", 5000, 7, 20},
+      {"sleep 0.2; exit 4", 5000, 4, 2},
+      {"sleep 5", 100, std::nullopt, 2},
+  };
+  for (const bool worker : {false, true})
+    for (const auto& row : rows)
+      for (int i = 0; i < row.times; ++i) {
+        const auto started = process::start("/bin/sh", {"-c", row.script});
+        ASSERT_TRUE(started.ok()) << started.error;
+        std::optional<int> code;
+        const auto clock = std::chrono::steady_clock::now();
+        if (worker)
+          std::thread([&] { code = process::waitForExitWithin(started.pid, row.limitMs); }).join();
+        else
+          code = process::waitForExitWithin(started.pid, row.limitMs);
+        EXPECT_EQ(code, row.code) << row.script << (worker ? " on a worker" : "");
+        EXPECT_LT(std::chrono::steady_clock::now() - clock, 4s) << row.script;
+        if (!code) {
+          ::kill(started.pid, SIGKILL);
+          EXPECT_EQ(process::waitForExitWithin(started.pid, 5000), 128 + SIGKILL);
+        }
+        EXPECT_FALSE(process::isAlive(started.pid)) << row.script;
+      }
 }
 
 TEST(ProcessWithoutApplication, WaitBlocks) {
