@@ -294,6 +294,20 @@ TEST_F(ScriptWindow, StepsRunInOrderWithTheProgramsVerbs) {
 
 namespace script_test {
 
+// Runs the script's steps, the last of which is `done` (a verb that sets
+// DONE), and returns when it has run or after 20 seconds.
+void runUntilDone(const Script& script, const char* steps, const bool& done) {
+  script.start(parseScript(steps));
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (done) loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 // With the step-times hook set, each step but `wait` writes its time to the
 // painted response: a step that shows a window is timed past that window's
 // first paint.
@@ -417,15 +431,7 @@ TEST(ScriptStepTimes, TheClockEndsAStepAtTheLastPaintOfWhatItShowedOrChanged) {
   script.add("quit", [](const ScriptStep&) {});
   bool done = false;
   script.add("done", [&](const ScriptStep&) { done = true; });
-  script.start(parseScript("repainted; wait 500; showlate; wait 500; busy; wait 50; quit; done"));
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (done) loop.quit();
-  });
-  poll.start(10);
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  loop.exec();
+  runUntilDone(script, "repainted; wait 500; showlate; wait 500; busy; wait 50; quit; done", done);
   endStepTimes();
   ::unsetenv("MARLOWICK_STEP_TIMES");
   ASSERT_TRUE(done);
@@ -496,15 +502,7 @@ TEST(ScriptStepTimes, ABoxAnsweredFromTheFileStaysUpUntilItsStepHasPaintedIt) {
   script.add("done", [&](const ScriptStep&) { done = true; });
   const auto run = [&] {
     done = false;
-    script.start(parseScript("ask; wait 400; done"));
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (done) loop.quit();
-    });
-    poll.start(10);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    loop.exec();
+    runUntilDone(script, "ask; wait 400; done", done);
   };
   ::setenv("MARLOWICK_STEP_TIMES", file.toLocal8Bit().constData(), 1);
   run();
