@@ -1,8 +1,10 @@
-// How quickly each tutor answers what a student does: the Practice and
-// Certification menus, Submit, the demonstration's Next Step and the Tutor
-// window's page changes, each timed from the step to the moment the program
-// has painted what the step changed (the window script's step times,
-// MARLOWICK_STEP_TIMES, docs/testing.md):
+// How quickly each tutor and lesson answers what a student does: the
+// Practice and Certification menus, a wrong answer's Submit (to its box
+// painted), Try Again, the demonstration's Next Step and the Tutor window's
+// page changes, each timed from the step to the moment the program has
+// painted what the step changed (the window script's step times,
+// MARLOWICK_STEP_TIMES, docs/testing.md; a box the answers file answers stays
+// up until then):
 //   respond_bench [RUNS] [--suite FOLDER] [--screen WxH] [--verbose] [PROGRAM ...]
 // Each tutor runs RUNS times (default 10) with the same seeded script, beside
 // the index program that signed its student in; a run repeats its page and
@@ -61,6 +63,9 @@ struct Tutor {
   // (the splash, the name of a line drawn); every box after them takes its
   // default button.
   std::vector<std::string> answers = {};
+  // A dialog whose first answer (from `answers`) is a wrong entry: its
+  // answer's step, to the wrong-answer box painted, is a wrong answer.
+  std::string wrongEntry = {};
 };
 
 // Five wrong answers, each entered by `entry` and submitted: the step that
@@ -134,7 +139,14 @@ const std::vector<Tutor>& tutorTable() {
                           "end; wait 300; " + demoButtons + certify},
       // The lessons: their menus and the dialogs of a problem, a wrong entry
       // with its box among them.
-      {"invent", "practice; wait 500; certification; wait 500; quit", true},
+      // Its dialogs are answered from the answers file within the practice
+      // step: the first choice of the model is wrong (seed 7's first problem
+      // takes the discount model).
+      {"invent",
+       "practice; wait 1500; certification; wait 500; quit",
+       true,
+       {"# the splash", "OK", "# a wrong model", "field:1651=1", "OK"},
+       "Select the Appropriate Model:"},
       {"optimize1",
        "practice; wait 400; sense max; wait 150; pick #0; wait 150; varfinished; "
        "wait 150; wrong; wait 200; right; wait 200; quitproblem; wait 200; "
@@ -162,6 +174,10 @@ const std::vector<Tutor>& tutorTable() {
 // in a dialog is one, a right one a Submit.
 std::string kindOf(const std::string& step, bool lesson) {
   const std::string verb = step.substr(0, step.find(' '));
+  // A box answered from the answers file: the wrong-answer box's own (its
+  // left button, Try Again) or another's.
+  if (verb == "answered")
+    return step == "answered Your answer is incorrect." ? "try again" : "box answered";
   if (verb == "practice" || verb == "certification" || verb == "level") return "new problem";
   if (verb == "menu" || verb == "demo" || verb == "end" || verb == "tutor" || verb == "closetutor")
     return "menu";
@@ -282,11 +298,19 @@ int main(int argc, char** argv) {
       end(index);
       auto& kinds = byKind[runtime == SuiteRuns::Runtime::Tmpfs ? 0 : 1];
       std::ifstream in(stepTimes.toStdString());
+      bool wrongEntrySeen = false;
       for (std::string line; std::getline(in, line);) {
         const std::size_t tab1 = line.find('\t');
         const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
         if (tab2 == std::string::npos) continue;
-        const std::string kind = kindOf(line.substr(tab2 + 1), tutor.lesson);
+        const std::string step = line.substr(tab2 + 1);
+        std::string kind = kindOf(step, tutor.lesson);
+        // The wrong entry's answer, once a run (a run's steps follow its practice step).
+        if (step.rfind("practice", 0) == 0) wrongEntrySeen = false;
+        if (!tutor.wrongEntry.empty() && !wrongEntrySeen && step == "answered " + tutor.wrongEntry) {
+          kind = "wrong box";
+          wrongEntrySeen = true;
+        }
         if (kind.empty()) continue;
         kinds[kind].wall.push_back(std::atof(line.c_str()));
         kinds[kind].cpu.push_back(std::atof(line.c_str() + tab1 + 1));

@@ -542,7 +542,8 @@ void Form::Show(int style, Form* owner) {
       hold.reset();
       if (state_ == State::Loaded) answerFromScript();
     };
-    platform::gui::answerAfterResponse(window_, std::move(answer));
+    platform::gui::answerAfterResponse(window_, platform::text::fromCp1252(caption_),
+                                       std::move(answer));
   }
   QEventLoop loop;
   modalLoops_.push_back(&loop);

@@ -141,7 +141,7 @@ Button showReal(QWidget* owner, const QString& text, const QString& title, Butto
   }
   for (auto& [push, b] : map)
     if (answered && b == *answered)
-      answerAfterResponse(&box, [push, hold = holdForAnswer()]() mutable {
+      answerAfterResponse(&box, title, [push, hold = holdForAnswer()]() mutable {
         hold.reset();
         push->click();
       });

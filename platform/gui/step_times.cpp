@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
@@ -76,8 +77,8 @@ class StepClock : public QObject {
 
   bool active() const { return active_; }
 
-  void afterResponse(QObject* context, std::function<void()> answer) {
-    held_.push_back({QPointer<QObject>(context), std::move(answer), {}});
+  void afterResponse(QObject* context, std::string box, std::function<void()> answer) {
+    held_.push_back({QPointer<QObject>(context), std::move(box), std::move(answer), {}});
     held_.back().asked.start();
     answerSettled();
   }
@@ -91,7 +92,6 @@ class StepClock : public QObject {
     endMs_ = -1;
     endCpuMs_ = 0;
     painted_ = false;
-    answered_ = false;
     shown_.clear();
     active_ = true;
   }
@@ -112,7 +112,7 @@ class StepClock : public QObject {
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
-    if (!active_ || answered_) return false;
+    if (!active_) return false;
     switch (event->type()) {
       case QEvent::Show:
         if (isShownWindow(object)) shown_.insert(object);
@@ -137,7 +137,7 @@ class StepClock : public QObject {
   double nowMs() const { return static_cast<double>(wall_.nsecsElapsed()) / 1e6; }
 
   void idle() {
-    if (!active_ || answered_ || (!painted_ && endMs_ >= 0)) return;
+    if (!active_ || (!painted_ && endMs_ >= 0)) return;
     endMs_ = nowMs();
     endCpuMs_ = processorMs() - cpuStart_;
     painted_ = false;
@@ -162,15 +162,9 @@ class StepClock : public QObject {
       const double wait = endMs_ >= 0 ? kSettledMs - (now - endMs_) : kSettledMs;
       settle_.start(std::max(1, static_cast<int>(wait) + 1));
     }
-    // The box answered is the step's response: what its answer brings is not the step's.
-    if (!due.empty() && active_) {
-      if (endMs_ < 0) {
-        endMs_ = now;
-        endCpuMs_ = processorMs() - cpuStart_;
-      }
-      answered_ = true;
-      shown_.clear();
-    }
+    // The box answered is the step's response; the answer is a step of its
+    // own, timed to what it brings.
+    if (!due.empty() && active_) begin("answered " + due.front().box, file_);
     for (Held& h : due)
       if (!h.context.isNull()) h.answer();
   }
@@ -179,10 +173,10 @@ class StepClock : public QObject {
   QElapsedTimer wall_;
   double cpuStart_ = 0, endMs_ = -1, endCpuMs_ = 0;
   bool painted_ = false, active_ = false;
-  bool answered_ = false;  // a box the step brought has been answered: the step has ended
   std::set<QObject*> shown_;  // windows the step showed that have not painted yet
   struct Held {
     QPointer<QObject> context;
+    std::string box;  // its title
     std::function<void()> answer;
     QElapsedTimer asked;
   };
@@ -207,21 +201,21 @@ bool stepBeingTimed() {
          StepClock::instance().active();
 }
 
-void answerAfterResponse(QObject* context, std::function<void()> answer) {
+void answerAfterResponse(QObject* context, const QString& box, std::function<void()> answer) {
   if (stepBeingTimed()) {
-    StepClock::instance().afterResponse(context, std::move(answer));
+    StepClock::instance().afterResponse(context, box.toStdString(), std::move(answer));
     return;
   }
   QTimer::singleShot(0, context, std::move(answer));
 }
 
-void waitForResponse() {
+void waitForResponse(const QString& box) {
   if (!stepBeingTimed()) return;
   // The script's next step waits meanwhile, as for a box about to be answered.
   const std::shared_ptr<void> hold = holdForAnswer();
   QEventLoop loop;
   bool settled = false;
-  StepClock::instance().afterResponse(&loop, [&] {
+  StepClock::instance().afterResponse(&loop, box.toStdString(), [&] {
     settled = true;
     loop.quit();
   });

@@ -467,8 +467,8 @@ TEST(ScriptStepTimes, TheClockEndsAStepAtTheLastPaintOfWhatItShowedOrChanged) {
 
 // A box the answers file answers, brought up by a timed step, is shown and
 // stays up until the step's response has painted it; its answer ends the
-// step, so what the answer does is not the step's; with no step timed the
-// box is answered without being shown.
+// step and is timed as a step of its own, to what it brings; with no step
+// timed the box is answered without being shown.
 TEST(ScriptStepTimes, ABoxAnsweredFromTheFileStaysUpUntilItsStepHasPaintedIt) {
   QTemporaryDir dir;
   const QString file = dir.filePath(QStringLiteral("steps.txt"));
@@ -530,6 +530,11 @@ TEST(ScriptStepTimes, ABoxAnsweredFromTheFileStaysUpUntilItsStepHasPaintedIt) {
   EXPECT_EQ(ask[2], QStringLiteral("ask"));
   EXPECT_GE(ask[0].toDouble(), timedPaintMs);
   EXPECT_LE(ask[0].toDouble(), timedAnswerMs) << "the answer's window was counted in the step";
+  ASSERT_GE(lines.size(), 2);
+  const QStringList answered = lines[1].split(QLatin1Char('\t'));
+  ASSERT_EQ(answered.size(), 3);
+  EXPECT_EQ(answered[2], QStringLiteral("answered Box"));
+  EXPECT_GE(answered[0].toDouble(), 100) << "the window the answer brought was not waited for";
 }
 
 }  // namespace script_test

@@ -245,7 +245,7 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPRO
     if (!get(dlg).dialogEnded) ShowWindow(dlg, SW_SHOWNA);
     // Under the response benchmark the dialog stays up until the step that
     // brought it has painted it.
-    platform::gui::waitForResponse();
+    platform::gui::waitForResponse(dialogTitle(dlg));
     result = runScriptedDialog(dlg);
   } else {
     if (!get(dlg).dialogEnded) {
