@@ -1,8 +1,10 @@
-// How quickly each tutor answers what a student does: the Practice and
-// Certification menus, Submit, the demonstration's Next Step and the Tutor
-// window's page changes, each timed from the step to the moment the program
-// has painted what the step changed (the window script's step times,
-// MARLOWICK_STEP_TIMES, docs/testing.md):
+// How quickly each tutor and lesson answers what a student does: the
+// Practice and Certification menus, a wrong answer's Submit (to its box
+// painted), Try Again, the demonstration's Next Step and the Tutor window's
+// page changes, each timed from the step to the moment the program has
+// painted what the step changed (the window script's step times,
+// MARLOWICK_STEP_TIMES, docs/testing.md; a box the answers file answers stays
+// up until then):
 //   respond_bench [RUNS] [--suite FOLDER] [--screen WxH] [--verbose] [PROGRAM ...]
 // Each tutor runs RUNS times (default 10) with the same seeded script, beside
 // the index program that signed its student in; a run repeats its page and
@@ -57,9 +59,24 @@ struct Tutor {
   const char* name;
   std::string script;
   bool lesson = false;
+  // The answers file's lines: the boxes and dialogs they answer come first
+  // (the splash, the name of a line drawn); every box after them takes its
+  // default button.
+  std::vector<std::string> answers = {};
+  // A dialog whose first answer (from `answers`) is a wrong entry: its
+  // answer's step, to the wrong-answer box painted, is a wrong answer.
+  std::string wrongEntry = {};
 };
 
-// Practice, a wrong answer and its box, the end of practice, the Tutor
+// Five wrong answers, each entered by `entry` and submitted: the step that
+// submits is timed to the wrong-answer box painted (a box answered from the
+// answers file stays up until then). Where the box waits for its Try Again
+// (`pressed`), the press is a step of its own.
+std::string wrongAnswers(const std::string& entry, bool pressed) {
+  return times(5, entry + "submit; wait 150; " + (pressed ? "tryagain; wait 100; " : ""));
+}
+
+// Practice, wrong answers and their box, the end of practice, the Tutor
 // window's pages and the demonstration, as each tutor's own verbs reach them
 // (docs/testing.md); certification starts last, so its first problem is timed
 // too. Every script ends by quitting.
@@ -68,16 +85,29 @@ const std::vector<Tutor>& tutorTable() {
                            times(8, "click Next Step; wait 80; ") + "click End Demo; wait 200; ";
   const std::string demoVerbs =
       "demo; wait 300; " + times(8, "demonext; wait 80; ") + "demoend; wait 200; ";
+  const std::string demoButtons = "demo; wait 300; " + times(8, "click Next Step; wait 80; ") +
+                                  "click End Demo; wait 200; ";
   // Forth and back, so that every page step turns a page, however few the
   // lecture has.
   const std::string pages = times(10, "nextpage; wait 60; prevpage; wait 60; ");
-  const std::string chart =
-      "practice; wait 300; " + times(5, "clear; type 0; submit; wait 150; tryagain; wait 100; ") +
-      "end; wait 300; " + demo + "certification; wait 300; end; wait 300; quit";
-  const std::string failure =
-      "practice; wait 300; " + times(5, "clear; type 0; submit; wait 150; tryagain; wait 100; ") +
-      "tutor; wait 200; lecture 1; wait 100; " + pages + "closetutor; wait 100; end; wait 300; " +
-      demo + "certification; wait 300; end; wait 300; quit";
+  const std::string tutorPages =
+      "tutor; wait 200; lecture 1; wait 100; " + pages + "closetutor; wait 100; ";
+  const std::string certify = "certification; wait 300; end; wait 300; quit";
+  const std::string chart = "practice; wait 300; " + wrongAnswers("clear; type 0; ", true) +
+                            "end; wait 300; " + demo + certify;
+  const std::string failure = "practice; wait 300; " + wrongAnswers("clear; type 0; ", true) +
+                              tutorPages + "end; wait 300; " + demo + certify;
+  // A network tutor's wrong answer: something drawn or chosen, so that Submit
+  // judges it (with nothing there it asks for a drawing first).
+  auto network = [&](const std::string& drawn, const std::string& demoSteps,
+                     bool pressed = false) {
+    return "practice; wait 300; " + drawn + wrongAnswers("", pressed) + tutorPages +
+           "end; wait 300; " + demoSteps + certify;
+  };
+  std::string everyCell;
+  for (int column = 3; column <= 6; ++column)
+    for (int row = 2; row <= 6; ++row)
+      everyCell += "cell " + std::to_string(column) + " " + std::to_string(row) + " 0; ";
   static const std::vector<Tutor> table = {
       {"sigmachart", chart},
       {"defectshare", chart},
@@ -85,53 +115,38 @@ const std::vector<Tutor>& tutorTable() {
       {"range", chart},
       {"constlife", failure},
       {"gausslife", failure},
-      {"learnrate", "practice; wait 300; " +
-                        times(5, "clear; type 0; submit; wait 150; tryagain; wait 100; ") +
-                        "tutor; wait 200; lecture 1; wait 100; " + pages +
-                        "closetutor; wait 100; end; wait 300; " + demo +
-                        "certification; wait 300; end; wait 300; quit"},
-      {"threepoint", "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
-                         "tutor; wait 200; lecture 1; wait 100; " + pages +
-                         "closetutor; wait 100; end; wait 300; " + demo +
-                         "certification; wait 300; end; wait 300; quit"},
-      {"pathanalysis",
-       "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
-           "tutor; wait 200; lecture 1; wait 100; " + pages +
-           "closetutor; wait 100; end; wait 300; demo; wait 300; " +
-           times(8, "click Next Step; wait 80; ") +
-           "click End Demo; wait 200; certification; wait 300; end; wait 300; quit"},
-      {"netdiagram", "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
-                         "tutor; wait 200; lecture 1; wait 100; " + pages +
-                         "closetutor; wait 100; end; wait 300; demo; wait 300; " +
-                         times(8, "click Next Step; wait 80; ") +
-                         "click End Demo; wait 200; certification; wait 300; end; wait 300; quit"},
-      {"bomplanner", "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
-                         "end; wait 300; demo; wait 300; " +
-                         times(8, "click Next Step; wait 80; ") +
-                         "click End Demo; wait 200; certification; wait 300; end; wait 300; quit"},
-      {"taskstations", "practice; wait 300; " + times(5, "submit; wait 150; tryagain; wait 100; ") +
-                           "tutor; wait 200; lecture 1; wait 100; " + pages +
-                           "closetutor; wait 100; end; wait 300; " + demoVerbs +
-                           "certification; wait 300; end; wait 300; quit"},
-      {"reliable", "level A; wait 300; " +
-                       times(5, "answer 0; submit; wait 150; tryagain; wait 100; ") +
-                       "tutor; wait 200; lecture 1; wait 100; " + pages +
-                       "closetutor; wait 100; end; wait 300; " + demoVerbs +
-                       "certification; wait 300; end; wait 300; quit"},
-      {"perfectinfo", "practice; wait 300; " +
-                          times(5, "answer 0; submit; wait 150; tryagain; wait 100; ") +
-                          "tutor; wait 200; lecture 1; wait 100; " + pages +
-                          "closetutor; wait 100; end; wait 300; " + demoVerbs +
-                          "certification; wait 300; end; wait 300; quit"},
-      {"uncertainty", "practice; wait 300; " +
-                          times(5, "cell 2 2 0; submit; wait 150; tryagain; wait 100; ") +
-                          "tutor; wait 200; lecture 1; wait 100; " + pages +
-                          "closetutor; wait 100; end; wait 300; demo; wait 300; " +
-                          times(8, "click Next Step; wait 80; ") +
-                          "click End Demo; wait 200; certification; wait 300; end; wait 300; quit"},
+      {"learnrate", "practice; wait 300; " + wrongAnswers("clear; type 0; ", false) + tutorPages +
+                        "end; wait 300; " + demo + certify},
+      // The line drawn is named in the Input dialog (after the splash).
+      {"threepoint",
+       network("node 100 100; wait 60; node 200 100; wait 60; line 100 100 200 100; wait 150; ",
+               demo, true),
+       false,
+       {"# the splash", "Close", "# the line's name", "field:Text1=A", "OK"}},
+      {"pathanalysis", network("node 1; wait 60; node 2; wait 60; ", demoButtons, true)},
+      {"netdiagram",
+       network("node 100 100; wait 60; node 200 100; wait 60; line 100 100 200 100 A; wait 150; ",
+               demoButtons, true)},
+      {"bomplanner", "practice; wait 300; " + wrongAnswers("", false) + "end; wait 300; " +
+                         demoButtons + certify},
+      {"taskstations", network("link C A; wait 150; ", demoVerbs)},
+      {"reliable", "level A; wait 300; " + wrongAnswers("answer 0; ", true) + tutorPages +
+                       "end; wait 300; " + demoVerbs + certify},
+      {"perfectinfo", "practice; wait 300; " + wrongAnswers("answer 0; ", false) + tutorPages +
+                          "end; wait 300; " + demoVerbs + certify},
+      // Every answer cell a problem can have filled (the grid takes only its editable ones).
+      {"uncertainty", "practice; wait 300; " + everyCell + wrongAnswers("", false) + tutorPages +
+                          "end; wait 300; " + demoButtons + certify},
       // The lessons: their menus and the dialogs of a problem, a wrong entry
       // with its box among them.
-      {"invent", "practice; wait 500; certification; wait 500; quit", true},
+      // Its dialogs are answered from the answers file within the practice
+      // step: the first choice of the model is wrong (seed 7's first problem
+      // takes the discount model).
+      {"invent",
+       "practice; wait 1500; certification; wait 500; quit",
+       true,
+       {"# the splash", "OK", "# a wrong model", "field:1651=1", "OK"},
+       "Select the Appropriate Model:"},
       {"optimize1",
        "practice; wait 400; sense max; wait 150; pick #0; wait 150; varfinished; "
        "wait 150; wrong; wait 200; right; wait 200; quitproblem; wait 200; "
@@ -154,19 +169,25 @@ const std::vector<Tutor>& tutorTable() {
   return table;
 }
 
-// The kind of response a step asks for.
-// In a lesson, an answer entered in a dialog is a Submit.
+// The kind of response a step asks for. In a tutor's scripts every Submit
+// is a wrong answer (timed to its box painted); in a lesson a wrong entry
+// in a dialog is one, a right one a Submit.
 std::string kindOf(const std::string& step, bool lesson) {
   const std::string verb = step.substr(0, step.find(' '));
+  // A box answered from the answers file: the wrong-answer box's own (its
+  // left button, Try Again) or another's.
+  if (verb == "answered")
+    return step == "answered Your answer is incorrect." ? "try again" : "box answered";
   if (verb == "practice" || verb == "certification" || verb == "level") return "new problem";
   if (verb == "menu" || verb == "demo" || verb == "end" || verb == "tutor" || verb == "closetutor")
     return "menu";
-  if (verb == "submit" || (lesson && (verb == "wrong" || verb == "right" || verb == "answer")))
-    return "submit";
+  if ((!lesson && verb == "submit") || (lesson && (verb == "wrong" || verb == "answer")))
+    return "wrong box";
+  if (lesson && verb == "right") return "submit";
   if (verb == "sense" || verb == "pick" || verb == "varok" || verb == "varfinished" ||
       verb == "problemok" || verb == "quitproblem")
     return "dialog";
-  if (verb == "tryagain") return "wrong box";
+  if (verb == "tryagain") return "try again";
   if (step == "click Next Step" || step == "click Prior Step" || verb == "demonext" ||
       verb == "demoprior")
     return "next step";
@@ -204,7 +225,8 @@ int main(int argc, char** argv) {
   SuiteRuns suiteRuns("respond", suite, screen);
   if (!suiteRuns.ready()) return 2;
   const QString stepTimes = QString::fromStdString((suiteRuns.root() / "steps.txt").string());
-  // No answers: every box the steps bring up takes its default button at once.
+  // A tutor's own answers, then none: every box after them takes its default
+  // button once the step that brought it has painted it.
   const QString answers = QString::fromStdString((suiteRuns.root() / "no-answers.txt").string());
 
   std::printf(
@@ -251,7 +273,10 @@ int main(int argc, char** argv) {
       for (const std::string& step : split(tutor.script))
         scriptMs += 60 + (step.rfind("wait ", 0) == 0 ? std::atoi(step.c_str() + 5) : 0);
       for (int run = 0; run < runs; ++run) {
-        QFile(answers).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        {
+          std::ofstream out(answers.toStdString(), std::ios::trunc);
+          for (const std::string& line : tutor.answers) out << line << '\n';
+        }
         QFile::remove(answers + QStringLiteral(".pos"));
         QProcess module;
         module.setProcessEnvironment(env);
@@ -273,11 +298,19 @@ int main(int argc, char** argv) {
       end(index);
       auto& kinds = byKind[runtime == SuiteRuns::Runtime::Tmpfs ? 0 : 1];
       std::ifstream in(stepTimes.toStdString());
+      bool wrongEntrySeen = false;
       for (std::string line; std::getline(in, line);) {
         const std::size_t tab1 = line.find('\t');
         const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
         if (tab2 == std::string::npos) continue;
-        const std::string kind = kindOf(line.substr(tab2 + 1), tutor.lesson);
+        const std::string step = line.substr(tab2 + 1);
+        std::string kind = kindOf(step, tutor.lesson);
+        // The wrong entry's answer, once a run (a run's steps follow its practice step).
+        if (step.rfind("practice", 0) == 0) wrongEntrySeen = false;
+        if (!tutor.wrongEntry.empty() && !wrongEntrySeen && step == "answered " + tutor.wrongEntry) {
+          kind = "wrong box";
+          wrongEntrySeen = true;
+        }
         if (kind.empty()) continue;
         kinds[kind].wall.push_back(std::atof(line.c_str()));
         kinds[kind].cpu.push_back(std::atof(line.c_str() + tab1 + 1));

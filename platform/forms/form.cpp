@@ -40,6 +40,7 @@
 #include "platform/gui/layout_check.h"
 #include "platform/gui/pending_answers.h"
 #include "platform/gui/screen.h"
+#include "platform/gui/step_times.h"
 
 namespace forms {
 
@@ -533,12 +534,16 @@ void Form::Show(int style, Form* owner) {
       if (state_ == State::Loaded) hook(*this);
     });
   } else if (scriptAnswerable_ && platform::gui::answersScripted()) {
-    QTimer::singleShot(0, window_, [this, hold = platform::gui::holdForAnswer()]() mutable {
+    // Under the response benchmark the form stays up until the step that
+    // brought it has painted it.
+    auto answer = [this, hold = platform::gui::holdForAnswer()]() mutable {
       // The hold ends before the answer's button is pressed: a window that the
       // button opens in turn is the script's to drive.
       hold.reset();
       if (state_ == State::Loaded) answerFromScript();
-    });
+    };
+    platform::gui::answerAfterResponse(window_, platform::text::fromCp1252(caption_),
+                                       std::move(answer));
   }
   QEventLoop loop;
   modalLoops_.push_back(&loop);

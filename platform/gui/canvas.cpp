@@ -98,11 +98,13 @@ QImage& Canvas::pixels() const {
   if (blank_) {
     image_ = QImage(size_, QImage::Format_RGB32);
     image_.fill(backColor_);
-    if (!picture_.isNull()) {
+    if (!picture_.isNull() || !stretched_.isNull()) {
       QPainter p(&image_);
       p.setCompositionMode(QPainter::CompositionMode_Source);
-      p.drawImage(0, 0, picture_);
+      if (!picture_.isNull()) p.drawImage(0, 0, picture_);
+      drawStretched(p);
     }
+    stretched_ = QImage();
     blank_ = false;
   }
   return image_;
@@ -123,12 +125,31 @@ void Canvas::paint(QPainter& painter, const QRect& area) const {
     const QRect covered = inside.intersected(picture_.rect());
     if (!covered.isEmpty()) painter.drawImage(covered, picture_, covered);
   }
+  if (const QRect covered = inside.intersected(stretchedTo_);
+      !stretched_.isNull() && !covered.isEmpty()) {
+    painter.save();
+    painter.setClipRect(covered, Qt::IntersectClip);
+    drawStretched(painter);
+    painter.restore();
+  }
+}
+
+void Canvas::drawStretched(QPainter& painter) const {
+  if (stretched_.isNull()) return;
+  // As the copy onto the image draws it: unsmoothed, the source's pixels as they are.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(stretchedTo_, stretched_);
 }
 
 void Canvas::resize(int width, int height) {
   width = std::max(1, width);
   height = std::max(1, height);
   if (width == size_.width() && height == size_.height()) return;
+  // A copied bitmap that the old or the new size cuts off is cut off for good,
+  // as on the image.
+  const QRect kept(0, 0, std::min(width, size_.width()), std::min(height, size_.height()));
+  if (!stretched_.isNull() && !kept.contains(stretchedTo_)) pixels();
   size_ = QSize(width, height);
   if (!blank_) {
     QImage next(width, height, QImage::Format_RGB32);
@@ -159,7 +180,8 @@ void Canvas::setPicture(const QImage& picture) {
   // On a blank surface the new picture alone is what shows, unless an
   // earlier one reaches out beyond it.
   const bool staysBlank =
-      blank_ && (picture_.isNull() || QRect(QPoint(), picture.size()).contains(picture_.rect()));
+      blank_ && stretched_.isNull() &&
+      (picture_.isNull() || QRect(QPoint(), picture.size()).contains(picture_.rect()));
   if (!staysBlank) pixels();  // made with the earlier picture
   picture_ = picture.convertToFormat(QImage::Format_RGB32);
   if (staysBlank) {
@@ -509,6 +531,7 @@ void Canvas::arc(double cx, double cy, double radius, double start, double end,
 
 void Canvas::cls() {
   // A blank surface already shows its back colour and picture.
+  stretched_ = QImage();
   if (!blank_) {
     image_.fill(backColor_);
     if (!picture_.isNull()) {
@@ -538,6 +561,17 @@ void Canvas::stretchImage(const QRect& target, const QImage& source, const QRect
     src = src.mirrored(mirrorX, mirrorY);
   }
   if (dest.isEmpty()) return;
+  // A copy onto the blank surface (a picture drawn to fill a box) is kept at
+  // the picture's own size, unless it would cover less than an earlier one.
+  if (op == RasterOp::SourceCopy && blank_ && !src.isNull() && !scrolling_ &&
+      (stretched_.isNull() || dest.contains(stretchedTo_))) {
+    stretched_ = std::move(src);
+    stretchedTo_ = dest;
+    eraseDrawnTexts(this, dest);
+    noteDrawnPicture(this, dest);
+    markChanged(dest);
+    return;
+  }
   {
     QPainter p(&pixels());
     beginPainter(p);

@@ -86,13 +86,15 @@ class Canvas {
 
   // The pixels. A surface holds no image until something is drawn on it or
   // its pixels are asked for: until then it is its back colour with the
-  // picture at (0, 0), and windows are sized, moved and laid out without
+  // picture at (0, 0) (and a bitmap copied onto it, at the bitmap's size), and windows are sized, moved and laid out without
   // allocating, filling or copying an image at every step.
   const QImage& image() const { return pixels(); }
   // For direct painting by other layers: call markChanged() afterwards.
   QImage& image() { return pixels(); }
-  // True while no image is held (nothing drawn since it was made or cleared).
-  bool blank() const { return blank_; }
+  // True while nothing has been drawn since it was made or cleared.
+  bool blank() const { return blank_ && stretched_.isNull(); }
+  // Whether the full-size image is held (what the surface costs in memory).
+  bool imageMade() const { return !blank_; }
   // Paints the area of the surface with the painter, at the same place.
   void paint(QPainter& painter, const QRect& area) const;
   void markChanged(const QRect& area);
@@ -213,12 +215,19 @@ class Canvas {
 
   // The image, made at the surface's size when first needed.
   QImage& pixels() const;
+  // The picture copied onto the blank surface, at its place.
+  void drawStretched(QPainter& painter) const;
 
   QSize size_;
   mutable QImage image_;
   mutable bool blank_ = true;
   bool scrolling_ = false;  // a copy within the surface: no new picture on it
   QImage picture_;
+  // A picture copied onto the blank surface, kept at its own size and drawn
+  // stretched to `stretchedTo_` when painted (a full-size image of the surface
+  // is made only when something else is drawn on it).
+  mutable QImage stretched_;
+  mutable QRect stretchedTo_;
   double dpi_;
   double currentX_ = 0;
   double currentY_ = 0;

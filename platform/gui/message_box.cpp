@@ -10,6 +10,8 @@
 #include "platform/base/text.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/layout_check.h"
+#include "platform/gui/pending_answers.h"
+#include "platform/gui/step_times.h"
 
 namespace platform::gui {
 namespace {
@@ -117,8 +119,11 @@ void layoutOfAnsweredBox(QWidget* owner, const QString& text, const QString& tit
   box.hide();
 }
 
+// The box on the screen until a button is pressed. With `answered`, that
+// button is pressed for the user once the step being timed has painted the
+// box (the response benchmark times a box as a student sees it).
 Button showReal(QWidget* owner, const QString& text, const QString& title, Buttons set, Icon icon,
-                Button defaultButton, bool systemModal) {
+                Button defaultButton, bool systemModal, std::optional<Button> answered = {}) {
   QMessageBox box(owner != nullptr ? owner->window() : nullptr);
   box.setWindowTitle(title);
   const std::vector<std::pair<QPushButton*, Button>> map =
@@ -134,6 +139,12 @@ Button showReal(QWidget* owner, const QString& text, const QString& title, Butto
     // modeless dialog of the same program stays usable while it is up.
     box.setWindowModality(Qt::WindowModal);
   }
+  for (auto& [push, b] : map)
+    if (answered && b == *answered)
+      answerAfterResponse(&box, title, [push, hold = holdForAnswer()]() mutable {
+        hold.reset();
+        push->click();
+      });
   box.exec();
   for (auto& [push, b] : map)
     if (box.clickedButton() == push) return b;
@@ -225,6 +236,8 @@ Button MessageBox(QWidget* owner, const QString& text, const QString& title, But
     }
     record.answer = buttonName(result);
     appendTranscript(record);
+    if (stepBeingTimed() && qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr)
+      showReal(owner, text, title, buttons, icon, fallback, systemModal, result);
     return result;
   }
 

@@ -4,13 +4,21 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "platform/gui/pending_answers.h"
 
 namespace platform::gui {
 namespace {
@@ -19,6 +27,9 @@ namespace {
 // the program first went idle) is not the step's doing (a caret's blink, a
 // clock, a timer's refit that changes nothing).
 constexpr double kSettledMs = 50;
+// A box whose step never settles (a window shown that never paints) is
+// answered after this long all the same, so that no run waits on it.
+constexpr double kLongestHoldMs = 2000;
 
 const char* stepTimesFile() {
   const char* value = std::getenv("MARLOWICK_STEP_TIMES");
@@ -57,9 +68,19 @@ class StepClock : public QObject {
       QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, c,
                        [c] { c->finish(); });
       std::atexit([] { instance().finish(); });
+      c->settle_.setSingleShot(true);
+      QObject::connect(&c->settle_, &QTimer::timeout, c, [c] { c->answerSettled(); });
       return c;
     }();
     return *clock;
+  }
+
+  bool active() const { return active_; }
+
+  void afterResponse(QObject* context, std::string box, std::function<void()> answer) {
+    held_.push_back({QPointer<QObject>(context), std::move(box), std::move(answer), {}});
+    held_.back().asked.start();
+    answerSettled();
   }
 
   void begin(std::string text, std::string file) {
@@ -120,6 +141,32 @@ class StepClock : public QObject {
     endMs_ = nowMs();
     endCpuMs_ = processorMs() - cpuStart_;
     painted_ = false;
+    if (!held_.empty()) answerSettled();
+  }
+
+  // Gives the held answers once the step's response has settled: every window
+  // it showed has painted, and no paint of it came for kSettledMs since the
+  // program last went idle (or once the step's line is written).
+  void answerSettled() {
+    if (held_.empty()) return;
+    const double now = nowMs();
+    const bool settled =
+        !active_ || (shown_.empty() && endMs_ >= 0 && !painted_ && now - endMs_ > kSettledMs);
+    std::vector<Held> due, waiting;
+    for (Held& h : held_) {
+      if (h.context.isNull()) continue;
+      (settled || h.asked.elapsed() > kLongestHoldMs ? due : waiting).push_back(std::move(h));
+    }
+    held_ = std::move(waiting);
+    if (!held_.empty()) {
+      const double wait = endMs_ >= 0 ? kSettledMs - (now - endMs_) : kSettledMs;
+      settle_.start(std::max(1, static_cast<int>(wait) + 1));
+    }
+    // The box answered is the step's response; the answer is a step of its
+    // own, timed to what it brings.
+    if (!due.empty() && active_) begin("answered " + due.front().box, file_);
+    for (Held& h : due)
+      if (!h.context.isNull()) h.answer();
   }
 
   std::string text_, file_;
@@ -127,6 +174,14 @@ class StepClock : public QObject {
   double cpuStart_ = 0, endMs_ = -1, endCpuMs_ = 0;
   bool painted_ = false, active_ = false;
   std::set<QObject*> shown_;  // windows the step showed that have not painted yet
+  struct Held {
+    QPointer<QObject> context;
+    std::string box;  // its title
+    std::function<void()> answer;
+    QElapsedTimer asked;
+  };
+  std::vector<Held> held_;  // answers of boxes left up until the response has settled
+  QTimer settle_;
 };
 
 }  // namespace
@@ -139,6 +194,32 @@ void timeStep(const ScriptStep& step, const std::function<void()>& perform) {
   }
   StepClock::instance().begin(step.verb + (step.rest.empty() ? "" : " " + step.rest), file);
   perform();
+}
+
+bool stepBeingTimed() {
+  return stepTimesFile() != nullptr && QAbstractEventDispatcher::instance() != nullptr &&
+         StepClock::instance().active();
+}
+
+void answerAfterResponse(QObject* context, const QString& box, std::function<void()> answer) {
+  if (stepBeingTimed()) {
+    StepClock::instance().afterResponse(context, box.toStdString(), std::move(answer));
+    return;
+  }
+  QTimer::singleShot(0, context, std::move(answer));
+}
+
+void waitForResponse(const QString& box) {
+  if (!stepBeingTimed()) return;
+  // The script's next step waits meanwhile, as for a box about to be answered.
+  const std::shared_ptr<void> hold = holdForAnswer();
+  QEventLoop loop;
+  bool settled = false;
+  StepClock::instance().afterResponse(&loop, box.toStdString(), [&] {
+    settled = true;
+    loop.quit();
+  });
+  if (!settled) loop.exec();
 }
 
 void endStepTimes() {

@@ -11,9 +11,15 @@
 // paints that follow the step's work, or its last such paint, within 50 ms;
 // a later paint (a caret's blink, a clock, a window repainted long after it
 // was shown) is not the step's. A step that paints nothing ends when the
-// program first goes idle. bench/respond reads the file.
+// program first goes idle. A box or dialog the step brings up that the
+// answers file answers stays up until then, and its answer ends the step: the
+// answer is timed as a step of its own, "answered TITLE", to what it brings.
+// bench/respond reads the file.
 
 #include <functional>
+
+class QObject;
+class QString;
 
 #include "platform/gui/script.h"
 
@@ -21,6 +27,21 @@ namespace platform::gui {
 
 // Runs PERFORM, and when the hook is set, times the step as above.
 void timeStep(const ScriptStep& step, const std::function<void()>& perform);
+
+// Whether a step is being timed now (the hook is set and a step has begun).
+bool stepBeingTimed();
+
+// Runs ANSWER, the scripted answer of the box or dialog titled BOX that the
+// step brought up, once the step being timed has painted its response and
+// gone quiet: the box stays up until the step's clock has ended, as a student
+// sees it, and its answer is timed as the next step. With no step timed, on
+// the event loop's next pass. Dropped with CONTEXT.
+void answerAfterResponse(QObject* context, const QString& box, std::function<void()> answer);
+
+// The same for a box answered where it stands (a dialog answered in the
+// call that shows it): returns once the step's response has settled, the
+// program's events running meanwhile. At once with no step timed.
+void waitForResponse(const QString& box);
 
 // Writes the line of the step being timed, if any (done by itself when the
 // program quits or exits).

@@ -250,35 +250,69 @@ TEST(Canvas, BlankSurfaceLooksLikeAMadeOne) {
   };
   struct Case {
     const char* name;
-    bool staysBlank;  // an image is needed only where an old picture shows beside a new one
+    // An image is needed only where an old picture shows beside a new one, or
+    // where a copied bitmap would cover less than an earlier one or a size cuts it off.
+    bool holdsImage;
     std::function<void(Canvas&)> steps;
   };
+  // A bitmap of four colours, stretched as a picture box's bitmap is.
+  QImage quarters(4, 4, QImage::Format_RGB32);
+  quarters.fill(Qt::red);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x)
+      if ((x < 2) != (y < 2)) quarters.setPixelColor(x, y, (x < 2) ? Qt::green : Qt::blue);
   const Case cases[] = {
-      {"grown and shrunk", true,
+      {"grown and shrunk", false,
        [](Canvas& c) {
          c.resize(30, 12);
          c.resize(8, 20);
        }},
-      {"back colour then picture", true,
+      {"back colour then picture", false,
        [&](Canvas& c) {
          c.setBackColor(Qt::blue);
          c.setPicture(solid(5, 4, Qt::green));
          c.resize(25, 25);
        }},
-      {"a smaller picture over a larger one", false,
+      {"a smaller picture over a larger one", true,
        [&](Canvas& c) {
          c.setPicture(solid(12, 12, Qt::green));
          c.setPicture(solid(4, 4, Qt::red));
        }},
-      {"a larger picture over a smaller one", true,
+      {"a larger picture over a smaller one", false,
        [&](Canvas& c) {
          c.setPicture(solid(4, 4, Qt::red));
          c.setPicture(solid(12, 12, Qt::green));
        }},
-      {"picture then back colour", true,
+      {"picture then back colour", false,
        [&](Canvas& c) {
          c.setPicture(solid(6, 3, Qt::yellow));
          c.setBackColor(Qt::darkGray);
+         c.cls();
+       }},
+      {"a bitmap stretched over the picture", false,
+       [&](Canvas& c) {
+         c.setPicture(solid(14, 14, Qt::yellow));
+         c.stretchImage(QRect(1, 2, 11, 7), quarters, quarters.rect(), RasterOp::SourceCopy);
+       }},
+      {"a bitmap stretched past the edge, then a larger one, then grown", true,
+       [&](Canvas& c) {
+         c.stretchImage(QRect(9, 9, 10, 10), quarters, quarters.rect(), RasterOp::SourceCopy);
+         c.stretchImage(QRect(3, 3, 16, 16), quarters, QRect(1, 1, 3, 3), RasterOp::SourceCopy);
+         c.resize(20, 18);
+       }},
+      {"a smaller bitmap over a stretched one", true,
+       [&](Canvas& c) {
+         c.stretchImage(QRect(0, 0, 13, 9), quarters, quarters.rect(), RasterOp::SourceCopy);
+         c.stretchImage(QRect(2, 2, 3, 3), quarters, quarters.rect(), RasterOp::SourceCopy);
+       }},
+      {"a picture set over a stretched bitmap", true,
+       [&](Canvas& c) {
+         c.stretchImage(QRect(0, 0, 13, 9), quarters, quarters.rect(), RasterOp::SourceCopy);
+         c.setPicture(solid(5, 5, Qt::cyan));
+       }},
+      {"a stretched bitmap cleared", false,
+       [&](Canvas& c) {
+         c.stretchImage(QRect(0, 0, 13, 9), quarters, quarters.rect(), RasterOp::SourceCopy);
          c.cls();
        }},
   };
@@ -289,7 +323,7 @@ TEST(Canvas, BlankSurfaceLooksLikeAMadeOne) {
     made.image();  // the image made before every step
     k.steps(lazy);
     k.steps(made);
-    EXPECT_EQ(lazy.blank(), k.staysBlank);
+    EXPECT_EQ(lazy.imageMade(), k.holdsImage);
     ASSERT_EQ(lazy.size(), made.size());
     QImage shownLazy(lazy.size(), QImage::Format_RGB32),
         shownMade(made.size(), QImage::Format_RGB32);
@@ -304,6 +338,21 @@ TEST(Canvas, BlankSurfaceLooksLikeAMadeOne) {
       made.paint(p, shownMade.rect());
     }
     EXPECT_EQ(shownLazy, shownMade) << "painted";
+    // A part painted alone (a window partly exposed) shows the same pixels.
+    const QRect part(3, 5, 9, 7);
+    shownLazy.fill(Qt::black);
+    shownMade.fill(Qt::black);
+    {
+      QPainter p(&shownLazy);
+      p.setClipRect(part);
+      lazy.paint(p, part);
+    }
+    {
+      QPainter p(&shownMade);
+      p.setClipRect(part);
+      made.paint(p, part);
+    }
+    EXPECT_EQ(shownLazy, shownMade) << "a part painted";
     EXPECT_EQ(lazy.point(2, 2), made.point(2, 2));
     EXPECT_EQ(lazy.image(), made.image()) << "pixels";
     // Drawing after the steps draws over the same surface.

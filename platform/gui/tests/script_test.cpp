@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,6 +25,7 @@
 
 #include "platform/gui/tests/gui_test_support.h"
 #include "platform/base/seed.h"
+#include "platform/gui/message_box.h"
 #include "platform/gui/step_times.h"
 
 using namespace platform::gui;
@@ -292,6 +294,20 @@ TEST_F(ScriptWindow, StepsRunInOrderWithTheProgramsVerbs) {
 
 namespace script_test {
 
+// Runs the script's steps, the last of which is `done` (a verb that sets
+// DONE), and returns when it has run or after 20 seconds.
+void runUntilDone(const Script& script, const char* steps, const bool& done) {
+  script.start(parseScript(steps));
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (done) loop.quit();
+  });
+  poll.start(10);
+  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
 // With the step-times hook set, each step but `wait` writes its time to the
 // painted response: a step that shows a window is timed past that window's
 // first paint.
@@ -415,15 +431,7 @@ TEST(ScriptStepTimes, TheClockEndsAStepAtTheLastPaintOfWhatItShowedOrChanged) {
   script.add("quit", [](const ScriptStep&) {});
   bool done = false;
   script.add("done", [&](const ScriptStep&) { done = true; });
-  script.start(parseScript("repainted; wait 500; showlate; wait 500; busy; wait 50; quit; done"));
-  QEventLoop loop;
-  QTimer poll;
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (done) loop.quit();
-  });
-  poll.start(10);
-  QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-  loop.exec();
+  runUntilDone(script, "repainted; wait 500; showlate; wait 500; busy; wait 50; quit; done", done);
   endStepTimes();
   ::unsetenv("MARLOWICK_STEP_TIMES");
   ASSERT_TRUE(done);
@@ -455,6 +463,78 @@ TEST(ScriptStepTimes, TheClockEndsAStepAtTheLastPaintOfWhatItShowedOrChanged) {
     EXPECT_GE(it->second.second, c.cpuAtLeast);
     EXPECT_LT(it->second.second, c.cpuBelow);
   }
+}
+
+// A box the answers file answers, brought up by a timed step, is shown and
+// stays up until the step's response has painted it; its answer ends the
+// step and is timed as a step of its own, to what it brings; with no step
+// timed the box is answered without being shown.
+TEST(ScriptStepTimes, ABoxAnsweredFromTheFileStaysUpUntilItsStepHasPaintedIt) {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("steps.txt"));
+  const QString answers = dir.filePath(QStringLiteral("answers.txt"));
+  QFile(answers).open(QIODevice::WriteOnly);
+  ::setenv("MARLOWICK_ANSWERS", answers.toLocal8Bit().constData(), 1);
+  struct BoxPaints : QObject {
+    QElapsedTimer since;
+    double firstPaintMs = -1;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint && firstPaintMs < 0 && o->isWidgetType() &&
+          qobject_cast<QMessageBox*>(static_cast<QWidget*>(o)->window()) != nullptr)
+        firstPaintMs = static_cast<double>(since.nsecsElapsed()) / 1e6;
+      return false;
+    }
+  } paints;
+  qApp->installEventFilter(&paints);
+  double answeredMs = -1;
+  QWidget after;
+  after.resize(200, 100);
+  Button answer = Button::Cancel;
+  Script script;
+  script.add("ask", [&](const ScriptStep&) {
+    paints.since.start();
+    answer = MessageBox(nullptr, QStringLiteral("Asked"), QStringLiteral("Box"), Buttons::OK);
+    answeredMs = static_cast<double>(paints.since.nsecsElapsed()) / 1e6;
+    // What the answer brings, 100 ms on: not the step's.
+    QTimer::singleShot(100, &after, [&] { after.show(); });
+  });
+  bool done = false;
+  script.add("done", [&](const ScriptStep&) { done = true; });
+  const auto run = [&] {
+    done = false;
+    runUntilDone(script, "ask; wait 400; done", done);
+  };
+  ::setenv("MARLOWICK_STEP_TIMES", file.toLocal8Bit().constData(), 1);
+  run();
+  endStepTimes();
+  ::unsetenv("MARLOWICK_STEP_TIMES");
+  const double timedPaintMs = paints.firstPaintMs, timedAnswerMs = answeredMs;
+  after.hide();
+  paints.firstPaintMs = -1;
+  run();
+  qApp->removeEventFilter(&paints);
+  ::unsetenv("MARLOWICK_ANSWERS");
+  ASSERT_TRUE(done);
+  EXPECT_EQ(answer, Button::OK);
+  EXPECT_LT(paints.firstPaintMs, 0) << "a box answered with no step timed was shown";
+
+  ASSERT_GE(timedPaintMs, 0) << "the box was not painted";
+  EXPECT_GT(timedAnswerMs, timedPaintMs) << "the box was answered before it was painted";
+  QFile in(file);
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QStringList lines =
+      QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  ASSERT_FALSE(lines.isEmpty());
+  const QStringList ask = lines[0].split(QLatin1Char('\t'));
+  ASSERT_EQ(ask.size(), 3);
+  EXPECT_EQ(ask[2], QStringLiteral("ask"));
+  EXPECT_GE(ask[0].toDouble(), timedPaintMs);
+  EXPECT_LE(ask[0].toDouble(), timedAnswerMs) << "the answer's window was counted in the step";
+  ASSERT_GE(lines.size(), 2);
+  const QStringList answered = lines[1].split(QLatin1Char('\t'));
+  ASSERT_EQ(answered.size(), 3);
+  EXPECT_EQ(answered[2], QStringLiteral("answered Box"));
+  EXPECT_GE(answered[0].toDouble(), 100) << "the window the answer brought was not waited for";
 }
 
 }  // namespace script_test

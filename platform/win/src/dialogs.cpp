@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/screen.h"
+#include "platform/gui/step_times.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/dialogs_impl.h"
@@ -242,6 +243,9 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPRO
   INT_PTR result = 0;
   if (platform::gui::answersScripted()) {
     if (!get(dlg).dialogEnded) ShowWindow(dlg, SW_SHOWNA);
+    // Under the response benchmark the dialog stays up until the step that
+    // brought it has painted it.
+    platform::gui::waitForResponse(dialogTitle(dlg));
     result = runScriptedDialog(dlg);
   } else {
     if (!get(dlg).dialogEnded) {

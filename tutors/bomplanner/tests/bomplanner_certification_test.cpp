@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/programkit/suite_kit.h"
 #include "tutors/bomplanner/tests/answer_script.h"
 
 namespace {
@@ -41,7 +42,16 @@ TEST(BomplannerCertification, FourProblemsWithTwoStrikesEarnTheCode) {
   const fs::path root(dir.path().toStdString());
   const fs::path program = root / "Marlowick Suite";
   fs::create_directories(program);
-  fs::create_directories(root / "runtime");
+  // The window table and shared records on tmpfs, as on a student's desktop.
+  const fs::path runtime = launcher::kit::runtimeFolderBeside(root);
+  fs::create_directories(runtime);
+  struct RemovedAtEnd {
+    fs::path folder;
+    ~RemovedAtEnd() {
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+    }
+  } runtimeRemoved{runtime};
   const char* suite = std::getenv("MARLOWICK_SUITE");
   ASSERT_NE(suite, nullptr);
   for (const fs::directory_entry& e : fs::directory_iterator(suite)) {
@@ -89,7 +99,7 @@ TEST(BomplannerCertification, FourProblemsWithTwoStrikesEarnTheCode) {
   const std::string command =
       "cd '" + program.string() +
       "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15 MARLOWICK_RUNTIME_DIR='" +
-      (root / "runtime").string() + "' MARLOWICK_ANSWERS='" + (root / "answers.txt").string() +
+      runtime.string() + "' MARLOWICK_ANSWERS='" + (root / "answers.txt").string() +
       "' MARLOWICK_TRANSCRIPT='" + (root / "transcript.jsonl").string() +
       "' LEDGER_STANDIN_STUDENT='Ann Lee|A1234|C:\\DATA\\|0' LEDGER_STANDIN_CALLS='" +
       (root / "calls.txt").string() + "' MARLOWICK_SEED=" + std::to_string(kSeed) +

@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "tools/programkit/suite_kit.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/engine/session.h"
 
@@ -56,12 +57,14 @@ ChartProgram::ChartProgram(std::string program) : name_(std::move(program)) {
       fs::create_symlink(e.path(), program_ / file);
   }
   fs::copy_file(fs::path(LEDGER_STANDIN_DIR) / "libclassledger.so", program_ / "libclassledger.so");
-  fs::create_directories(root_ / "runtime");
+  runtime_ = launcher::kit::runtimeFolderBeside(root_);
+  fs::create_directories(runtime_);
 }
 
 ChartProgram::~ChartProgram() {
   std::error_code ignored;
   fs::remove_all(root_, ignored);
+  fs::remove_all(runtime_, ignored);
 }
 
 int ChartProgram::Run(const std::vector<std::string>& answers, const std::string& script,
@@ -75,7 +78,7 @@ int ChartProgram::Run(const std::vector<std::string>& answers, const std::string
   const std::string command =
       "cd '" + program_.string() +
       "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
-      " MARLOWICK_RUNTIME_DIR='" + (root_ / "runtime").string() + "'" + " MARLOWICK_ANSWERS='" +
+      " MARLOWICK_RUNTIME_DIR='" + runtime_.string() + "'" + " MARLOWICK_ANSWERS='" +
       (root_ / "answers.txt").string() + "'" + " MARLOWICK_TRANSCRIPT='" + Transcript().string() +
       "'" + " LEDGER_STANDIN_STUDENT='Ann Lee|A1234|C:\\DATA\\|0' LEDGER_STANDIN_CALLS='" +
       (root_ / "calls.txt").string() + "'" + " MARLOWICK_SEED=" + std::to_string(seed) +

@@ -49,6 +49,7 @@ class ChartProgram {
  private:
   std::string name_;
   fs::path root_, program_;
+  fs::path runtime_;  // the window table and shared records, on tmpfs where there is one
 };
 
 // The chart-script steps ("type ...; submit; option N; submit; ...") that
