@@ -7,14 +7,46 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 
 namespace launcher::kit {
 
+namespace {
+
+// The test a test program was asked to run (its --gtest_filter), for the
+// name of a kept transcript; empty when it runs them all.
+std::string filterOfThisRun() {
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  std::string argument;
+  const std::string prefix = "--gtest_filter=";
+  while (std::getline(in, argument, '\0'))
+    if (argument.rfind(prefix, 0) == 0) return argument.substr(prefix.size());
+  return {};
+}
+
+// MARLOWICK_KEEP_TRANSCRIPTS=DIR keeps each run's transcript there, named
+// for the test program, the test and the run's number in it, so that the
+// transcripts of two builds can be compared record by record.
+void keepTranscript(const fs::path& transcript) {
+  const char* dir = std::getenv("MARLOWICK_KEEP_TRANSCRIPTS");
+  if (dir == nullptr || *dir == 0 || !fs::exists(transcript)) return;
+  static int runs = 0;
+  std::string name = std::string(program_invocation_short_name) + "-" + filterOfThisRun() + "-" +
+                     std::to_string(++runs) + ".jsonl";
+  std::replace(name.begin(), name.end(), '/', '_');
+  std::error_code ignored;
+  fs::create_directories(dir, ignored);
+  fs::copy_file(transcript, fs::path(dir) / name, fs::copy_options::overwrite_existing, ignored);
+}
+
+}  // namespace
+
 InstalledSuite::~InstalledSuite() {
   if (root.empty()) return;
+  keepTranscript(transcript);
   std::error_code ignored;
   fs::remove_all(root, ignored);
   fs::remove_all(runtimeDir, ignored);
