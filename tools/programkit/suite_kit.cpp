@@ -10,33 +10,38 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace launcher::kit {
 
 namespace {
 
-// The test a test program was asked to run (its --gtest_filter), for the
-// name of a kept transcript; empty when it runs them all.
-std::string filterOfThisRun() {
+// What this test program was asked to run (its arguments: a test filter,
+// a walk's tutor), short enough for a file name.
+std::string argumentsOfThisRun() {
   std::ifstream in("/proc/self/cmdline", std::ios::binary);
-  std::string argument;
-  const std::string prefix = "--gtest_filter=";
-  while (std::getline(in, argument, '\0'))
-    if (argument.rfind(prefix, 0) == 0) return argument.substr(prefix.size());
-  return {};
+  std::string argument, all;
+  bool first = true;
+  while (std::getline(in, argument, '\0')) {
+    if (!first) all += (all.empty() ? "" : "_") + argument;
+    first = false;
+  }
+  for (char& c : all)
+    if (c == '/' || c == ':' || c == '*' || c == ' ' || c == '=') c = '_';
+  if (all.size() <= 120) return all;
+  return all.substr(0, 100) + "-" + std::to_string(std::hash<std::string>{}(all) % 1000000007);
 }
 
 // MARLOWICK_KEEP_TRANSCRIPTS=DIR keeps each run's transcript there, named
-// for the test program, the test and the run's number in it, so that the
-// transcripts of two builds can be compared record by record.
+// for the test program, its arguments and the run's number in it, so that
+// the transcripts of two builds can be compared record by record.
 void keepTranscript(const fs::path& transcript) {
   const char* dir = std::getenv("MARLOWICK_KEEP_TRANSCRIPTS");
   if (dir == nullptr || *dir == 0 || !fs::exists(transcript)) return;
   static int runs = 0;
-  std::string name = std::string(program_invocation_short_name) + "-" + filterOfThisRun() + "-" +
-                     std::to_string(++runs) + ".jsonl";
-  std::replace(name.begin(), name.end(), '/', '_');
+  const std::string name = std::string(program_invocation_short_name) + "-" +
+                           argumentsOfThisRun() + "-" + std::to_string(++runs) + ".jsonl";
   std::error_code ignored;
   fs::create_directories(dir, ignored);
   fs::copy_file(transcript, fs::path(dir) / name, fs::copy_options::overwrite_existing, ignored);
