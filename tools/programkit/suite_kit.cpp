@@ -24,7 +24,8 @@ std::string argumentsOfThisRun() {
   std::string argument, all;
   bool first = true;
   while (std::getline(in, argument, '\0')) {
-    if (!first) all += (all.empty() ? "" : "_") + argument;
+    // A path by its last part: the same run in another checkout keeps its name.
+    if (!first) all += (all.empty() ? "" : "_") + fs::path(argument).filename().string();
     first = false;
   }
   for (char& c : all)
