@@ -75,10 +75,14 @@ void SessionDriver::right(const std::string& typed) {
   Message(SessionBox::Correct);
   if (engine_.EarlyPassDue() && offerEarlyPass()) return;
   if (!engine_.running()) return;
-  if (rules_.rightMovesOn)
-    Follow(engine_.NextQuestion());
-  else
+  if (!rules_.rightMovesOn) {
     ShowAnswer();
+  } else if (engine_.lastStep()) {
+    Follow(engine_.NextQuestion());
+  } else {
+    engine_.NextStep();
+    Follow(Advance::NextStep);
+  }
 }
 
 void SessionDriver::wrong(const std::string& typed, Response response) {

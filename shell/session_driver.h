@@ -100,8 +100,8 @@ class SessionView {
 
 // How the tutor's rules of the cycle differ from the shared ones.
 struct DriverRules {
-  // A right answer moves on to the next question at once, its answer not
-  // shown (a tutor of one-step questions).
+  // A right answer moves on to the next step or question at once, its
+  // answer not shown.
   bool rightMovesOn = false;
   // The hint or solution the wrong-answer box's second button opens holds
   // the work locked itself (its window unlocks it when it closes).

@@ -211,11 +211,13 @@ const Walk kWalks[] = {
     {"PracticeRightThenNextStep", false, "", "RN",
      "R; lock; box Correct; unlock; answer; N; step",
      "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step"},
-    // A tutor of one-step questions moves on at once.
-    {"RightMovesOn", false, "", "R",
-     "R; lock; box Correct; unlock; problem",
-     "judged correct 1.1 0: Correct Answer!; shown 2.0: the problem",
-     [](shell::SessionSettings& s) { s.stepsPerQuestion = 1; }, true},
+    // A tutor whose right answers move on at once: to the next step, and
+    // from the last step to the next problem.
+    {"RightMovesOn", false, "", "RR",
+     "R; lock; box Correct; unlock; step; R; lock; box Correct; unlock; problem",
+     "judged correct 1.1 0: Correct Answer!; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 2.0: the problem",
+     nullptr, true},
     // Two wrong-answer boxes, each left by Try Again, then the offer; No counts the tries afresh.
     {"PracticeWrongBoxesThenOffer", false, "ny", "WWWWWW",
      "W; lock; wrongbox; unlock; W; lock; wrongbox; unlock; W; lock; ask WrongOffer no; unlock; "
