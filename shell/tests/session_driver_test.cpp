@@ -104,6 +104,7 @@ struct Walk {
   bool leaveWrongBoxUp = false;
   bool submitUnderBoxes = false;
   bool explainFromWrongBox = false;
+  bool explainKeepsLock = false;
 };
 
 shell::SessionSettings baseRow() {
@@ -167,6 +168,7 @@ TEST_P(DriverWalk, CallsAndRecords) {
   FakeView view;
   shell::DriverRules rules;
   rules.rightMovesOn = walk.rightMovesOn;
+  rules.explainKeepsLock = walk.explainKeepsLock;
   SessionDriver driver(engine, view, rules);
   view.driver = &driver;
   view.leaveWrongBoxUp = walk.leaveWrongBoxUp;
@@ -231,6 +233,13 @@ const Walk kWalks[] = {
     {"PracticeWrongBoxExplains", false, "", "W",
      "W; lock; wrongbox; unlock; explain Display &Hint",
      "judged wrong 1.1 0: Your answer is incorrect.", nullptr, false, false, false, true},
+    // A tutor whose hint window holds the work: the box's second button
+    // leaves the work locked for it, and the next Submit is judged.
+    {"ExplainKeepsTheLock", false, "", "WR",
+     "W; lock; wrongbox; explain Display &Hint; R; lock; box Correct; unlock; answer",
+     "judged wrong 1.1 0: Your answer is incorrect.; judged correct 1.1 0: Correct Answer!; "
+     "shown 1.1: the answer",
+     nullptr, false, false, false, true, true},
     // Nothing submitted, and an improper format sent back, then offered.
     {"PracticeEmptyAndFormats", false, "y", "EFF",
      "E; lock; box Empty; unlock; F; lock; box FormatBack; unlock; F; lock; ask FormatOffer yes; unlock; answer",
