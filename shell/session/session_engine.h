@@ -179,6 +179,32 @@ struct SessionSettings {
       "You have correctly answered enough questions to certify!  Would you like to finish the "
       "problems?";
   std::string setCompletedText = "You have successfully completed this Certification Session.";
+  // The boxes of an answer (the session driver's, shell/session/session_driver.h).
+  std::string emptyText = "Please type your answer in the box labeled \"Answer\".";
+  std::string correctText = kCorrectAnswerText;
+  // The wrong-answer box's caption, as the `judged` record gives it.
+  std::string wrongText = "Your answer is incorrect.";
+  std::string wrongOfferText =
+      "You have answered this step incorrectly several times.  Do you wish to have the answer "
+      "displayed?";
+  std::string improperTitle = "Improper Format";
+  std::string improperText =
+      "The answer you have submitted is not in the proper format.  Please correct your answer and "
+      "submit it again.";
+  std::string improperOfferText =
+      "You have entered this answer in the improper format several times.  Do you wish to have the "
+      "answer displayed?";
+  std::string improperStrikeText =
+      "The answer you have submitted is not in the proper format.  Click on 'OK' to have the "
+      "answer "
+      "displayed.";
+  // A slip's box (the tutor words it for the slip, SessionView::BoxText).
+  std::string slipText;
+  std::string slipOfferText =
+      "You have answered this step incorrectly several times.  Do you wish to have the answer "
+      "displayed?";
+  // How the `judged` record gives an improper format.
+  platform::transcript::Verdict improperVerdict = platform::transcript::Verdict::Refused;
 };
 
 // What follows a judged answer.

@@ -7,14 +7,52 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 
 namespace launcher::kit {
 
+namespace {
+
+// What this test program was asked to run (its arguments: a test filter,
+// a walk's tutor), short enough for a file name.
+std::string argumentsOfThisRun() {
+  std::ifstream in("/proc/self/cmdline", std::ios::binary);
+  std::string argument, all;
+  bool first = true;
+  while (std::getline(in, argument, '\0')) {
+    // A path by its last part: the same run in another checkout keeps its name.
+    if (!first) all += (all.empty() ? "" : "_") + fs::path(argument).filename().string();
+    first = false;
+  }
+  for (char& c : all)
+    if (c == '/' || c == ':' || c == '*' || c == ' ' || c == '=') c = '_';
+  if (all.size() <= 120) return all;
+  return all.substr(0, 100) + "-" + std::to_string(std::hash<std::string>{}(all) % 1000000007);
+}
+
+// MARLOWICK_KEEP_TRANSCRIPTS=DIR keeps each run's transcript there, named
+// for the test program, its arguments and the run's number in it, so that
+// the transcripts of two builds can be compared record by record.
+void keepTranscript(const fs::path& transcript) {
+  const char* dir = std::getenv("MARLOWICK_KEEP_TRANSCRIPTS");
+  if (dir == nullptr || *dir == 0 || !fs::exists(transcript)) return;
+  static int runs = 0;
+  const std::string name = std::string(program_invocation_short_name) + "-" +
+                           argumentsOfThisRun() + "-" + std::to_string(++runs) + ".jsonl";
+  std::error_code ignored;
+  fs::create_directories(dir, ignored);
+  fs::copy_file(transcript, fs::path(dir) / name, fs::copy_options::overwrite_existing, ignored);
+}
+
+}  // namespace
+
 InstalledSuite::~InstalledSuite() {
   if (root.empty()) return;
+  keepTranscript(transcript);
   std::error_code ignored;
   fs::remove_all(root, ignored);
   fs::remove_all(runtimeDir, ignored);

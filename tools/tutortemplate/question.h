@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/forms/language/random.h"
+#include "shell/session/session_driver.h"
 
 namespace tutortemplate {
 
@@ -27,9 +28,10 @@ std::string StepPrompt(int step);
 double StepAnswer(const Question& q, int step);
 std::string AnswerText(const Question& q, int step);
 
-enum class Check { Right, Wrong, ImproperFormat };
+using shell::Check;
 // A typed answer: a number (blanks around it allowed) right to two
-// places (within half a hundredth), a wrong number, or no number at all.
+// places (within half a hundredth), a wrong number, or no number at all
+// (ImproperFormat).
 Check CheckAnswer(const Question& q, int step, const std::string& typed);
 
 }  // namespace tutortemplate

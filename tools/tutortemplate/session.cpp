@@ -11,6 +11,8 @@ shell::SessionSettings SessionRules() {
   s.practiceQuestions = 3;
   s.strikesAllowed = 2;
   s.stepsPerQuestion = kSteps;
+  // An improper format is a mistake of form: a strike in certification.
+  s.improperVerdict = platform::transcript::Verdict::IllFormed;
   return s;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/frame/instance.h"
 #include "shell/pages/run_writer.h"
 #include "shell/frame/scaling.h"
+#include "shell/session/session_boxes.h"
 #include "shell/session/session_skeleton.h"
 #include "shell/frame/state.h"
 #include "shell/session/tutorstart.h"
@@ -22,24 +23,6 @@
 namespace tutortemplate {
 
 namespace {
-
-using platform::transcript::Verdict;
-
-constexpr const char* kWrongText = "Your answer is incorrect.";
-constexpr const char* kImproperTitle = "Improper Format";
-constexpr const char* kImproperText =
-    "The answer you have submitted is not in the proper format.  Please correct your answer and "
-    "submit it again.";
-constexpr const char* kImproperStrikeText =
-    "The answer you have submitted is not in the proper format.  Click on 'OK' to have the answer "
-    "displayed.";
-constexpr const char* kImproperOfferText =
-    "You have entered this answer in the improper format several times.  Do you wish to have the "
-    "answer displayed?";
-constexpr const char* kWrongOfferText =
-    "You have answered this step incorrectly several times.  Do you wish to have the answer "
-    "displayed?";
-constexpr const char* kEmptyText = "Please type your answer in the box labeled \"Answer\".";
 
 shell::DemoFrameSettings demoSettings() {
   shell::DemoFrameSettings s;
@@ -95,18 +78,23 @@ void TemplateTutor::Start(std::string_view commandLine) {
   shell::CopyrightSplash& splash = shell::copyright();
   splash.scriptAnswerable(true);
   splash.Show(forms::vbModal);
-  backToIdle();
+  BackToIdle();
 }
 
-void TemplateTutor::endSession() {
-  lockWork(false);
+// The set's windows go; the driver ends the engine after them.
+void TemplateTutor::CloseSet() {
+  LockWork(false);
   if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
   if (work_->IsLoaded()) work_->Unload();
   if (demo_ && demo_->IsLoaded()) demo_->Unload();
+}
+
+void TemplateTutor::endSession() {
+  CloseSet();
   session_.End();
 }
 
-void TemplateTutor::backToIdle() {
+void TemplateTutor::BackToIdle() {
   MainWindow& m = *main_;
   for (forms::Menu* menu : {&m.mnudemo, &m.mnupractice, &m.mnucertify, &m.mnuquit})
     menu->Enabled(true);
@@ -138,26 +126,24 @@ void TemplateTutor::LayOutSet(shell::SessionMode mode) {
 }
 
 void TemplateTutor::ShowSubmitCaption(const std::string& caption) {
-  work_->submit.Caption(caption);
+  if (work_->IsLoaded()) work_->submit.Caption(caption);
 }
 
 void TemplateTutor::FirstProblem(shell::SessionMode /*mode*/) {
-  session_.NextQuestion();
-  newQuestion();
+  driver_.Follow(session_.NextQuestion());
 }
 
 // ---------------------------------------------------------------- questions and steps
 
-void TemplateTutor::newQuestion() {
+shell::ShownPiece TemplateTutor::NextProblem() {
   question_ = MakeQuestion(random_);
-  showStep();
+  return NextStep();
 }
 
-void TemplateTutor::showStep() {
+shell::ShownPiece TemplateTutor::NextStep() {
   WorkWindow& w = *work_;
-  const int step = session_.step();
   w.problem.Caption(ProblemText(question_));
-  w.prompt.Caption(StepPrompt(step));
+  w.prompt.Caption(StepPrompt(session_.step()));
   showStatus();
   w.shownLabel.Visible(false);
   w.shownAnswer.Visible(false);
@@ -166,119 +152,37 @@ void TemplateTutor::showStep() {
   w.answerbox.Text("");
   w.answerbox.Enabled(true);
   w.hint.Enabled(session_.practice());
-  w.submit.Caption(shell::kSubmitAnswerCaption);
   if (w.answerbox.Visible()) w.answerbox.SetFocus();
-  platform::transcript::write(
-      session_.Shown(w.problem.Caption() + "\n" + w.prompt.Caption(), step));
+  // The problem comes with its step's prompt: the record names the step.
+  return {w.problem.Caption() + "\n" + w.prompt.Caption(), {}, true, session_.step()};
 }
 
-void TemplateTutor::showAnswer() {
+shell::ShownPiece TemplateTutor::ShowAnswer() {
   WorkWindow& w = *work_;
-  if (!w.IsLoaded()) return;
+  if (!w.IsLoaded()) return {{}, {}, false};
   w.shownAnswer.Caption(AnswerText(question_, session_.step()));
   w.shownLabel.Visible(true);
   w.shownAnswer.Visible(true);
   w.answerbox.Enabled(false);
   w.hint.Enabled(false);
-  w.submit.Caption(session_.AnswerShown());
   if (w.submit.Visible() && w.submit.Enabled()) w.submit.SetFocus();
-  platform::transcript::write(
-      session_.Shown(w.shownLabel.Caption() + " " + w.shownAnswer.Caption(), session_.step()));
+  return {w.shownLabel.Caption() + " " + w.shownAnswer.Caption()};
 }
 
 // ---------------------------------------------------------------- answers
 
 void TemplateTutor::Submit() {
-  if (!session_.running() || !work_->IsLoaded() || locked_) return;
+  if (!work_->IsLoaded()) return;
   WorkWindow& w = *work_;
-  const std::string caption = w.submit.Caption();
-  if (caption != shell::kSubmitAnswerCaption) {
-    moveOn(session_.MoveOn(caption));
-    return;
-  }
   const std::string typed = forms::Trim(w.answerbox.Text());
-  if (typed.empty()) {
-    judged(typed, Verdict::Refused, kEmptyText);
-    message(kEmptyText, forms::vbExclamation);
-    return;
-  }
-  switch (CheckAnswer(question_, session_.step(), typed)) {
-    case Check::Right:
-      rightAnswer(typed);
-      break;
-    case Check::Wrong:
-      wrongAnswer(typed);
-      break;
-    case Check::ImproperFormat:
-      improperFormat(typed);
-      break;
-  }
+  driver_.Submit(w.submit.Caption(), typed, [this, &typed] {
+    return typed.empty() ? Check::Empty : CheckAnswer(question_, session_.step(), typed);
+  });
 }
 
-void TemplateTutor::rightAnswer(const std::string& typed) {
-  session_.Right();
-  judged(typed, Verdict::Correct, shell::kCorrectAnswerText);
-  message(shell::kCorrectAnswerText, forms::vbExclamation);
-  if (session_.EarlyPassDue()) {
-    offerEarlyPass();
-    if (!session_.running()) return;
-  }
-  showAnswer();
-}
-
-void TemplateTutor::wrongAnswer(const std::string& typed) {
-  switch (session_.Wrong()) {
-    case shell::Response::WrongBox:
-      judged(typed, Verdict::Wrong, kWrongText);
-      showStatus();
-      openWrongBox();
-      return;
-    case shell::Response::OfferAnswer:
-      judged(typed, Verdict::Wrong, kWrongOfferText);
-      if (message(kWrongOfferText, forms::vbYesNo | forms::vbQuestion) == forms::vbYes)
-        showAnswer();
-      else
-        session_.CountTriesAfresh();
-      return;
-    default:  // StruckOut
-      judged(typed, Verdict::Wrong, session_.settings().tooManyErrorsText);
-      tooManyErrors();
-      return;
-  }
-}
-
-void TemplateTutor::improperFormat(const std::string& typed) {
-  const shell::Response response = session_.ImproperFormat();
-  switch (response) {
-    case shell::Response::FormatBack:
-      judged(typed, Verdict::IllFormed, kImproperText);
-      message(kImproperText, forms::vbExclamation, kImproperTitle);
-      return;
-    case shell::Response::FormatOffer:
-      judged(typed, Verdict::IllFormed, kImproperOfferText);
-      if (message(kImproperOfferText, forms::vbYesNo | forms::vbQuestion) == forms::vbYes)
-        showAnswer();
-      return;
-    case shell::Response::FormatShowAnswer:
-    case shell::Response::FormatStruckOut:
-      judged(typed, Verdict::IllFormed, kImproperStrikeText);
-      showStatus();
-      message(kImproperStrikeText, forms::vbExclamation, kImproperTitle);
-      if (response == shell::Response::FormatStruckOut)
-        tooManyErrors();
-      else
-        showAnswer();
-      return;
-    default:  // StruckOut
-      judged(typed, Verdict::IllFormed, session_.settings().tooManyErrorsText);
-      tooManyErrors();
-      return;
-  }
-}
-
-void TemplateTutor::openWrongBox() {
+// The box beside the work window; the driver has locked the work.
+void TemplateTutor::ShowWrongBox() {
   const bool certification = session_.certification();
-  lockWork(true);
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
   setup.onLoad = [certification](shell::WrongBox& b) {
@@ -288,20 +192,16 @@ void TemplateTutor::openWrongBox() {
     b.Command2.Caption("Display &Hint");
     b.Command2.Enabled(!certification);
   };
-  setup.tryAgain = [this, certification](const std::string&) {
-    lockWork(false);
-    if (!session_.running()) return;
-    if (certification)
-      showAnswer();
-    else
-      session_.TriedAgain();
+  setup.tryAgain = [this](const std::string& caption) {
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain, caption);
   };
-  setup.explain = [this](const std::string&) {
-    lockWork(false);
-    if (session_.running()) Hint();
+  setup.explain = [this](const std::string& caption) {
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, caption);
   };
   shell::ShowWrongBox(setup);
 }
+
+void TemplateTutor::Explain(const std::string& /*caption*/) { Hint(); }
 
 void TemplateTutor::Hint() {
   WorkWindow& w = *work_;
@@ -312,74 +212,21 @@ void TemplateTutor::Hint() {
   shell::PrintRuns(w.page, runs);
   // A hint viewed counts the step's wrong tries afresh.
   session_.CountTriesAfresh();
-  platform::transcript::write(session_.Shown(shell::RunsText(runs), session_.step()));
+  driver_.WriteShown(shell::RunsText(runs), session_.step());
 }
 
 // ---------------------------------------------------------------- moving on
 
-void TemplateTutor::moveOn(shell::Advance advance) {
-  switch (advance) {
-    case shell::Advance::NextStep:
-      showStep();
-      return;
-    case shell::Advance::NextQuestion:
-      newQuestion();
-      return;
-    case shell::Advance::AskToContinue:
-      if (message(session_.settings().continuePracticingText, forms::vbYesNo | forms::vbQuestion,
-                  "Next Session") == forms::vbYes) {
-        session_.ContinuePracticing();
-        newQuestion();
-      } else {
-        endSession();
-        backToIdle();
-      }
-      return;
-    case shell::Advance::Failed:
-      tooManyErrors();
-      return;
-    case shell::Advance::HandOverPass:
-      handOver();
-      return;
-    case shell::Advance::Completed:
-      message(session_.settings().setCompletedText, forms::vbOKOnly, "Congratulations");
-      endSession();
-      backToIdle();
-      return;
-  }
-}
-
-void TemplateTutor::offerEarlyPass() {
-  const int answer = message(session_.settings().earlyPassText, forms::vbYesNo | forms::vbQuestion,
-                             "Congratulations");
-  if (session_.EarlyPassAnswered(answer == forms::vbYes)) handOver();
-}
-
-void TemplateTutor::tooManyErrors() {
-  message(session_.settings().tooManyErrorsText, forms::vbOKOnly);
-  endSession();
-  backToIdle();
-}
-
-void TemplateTutor::handOver() {
-  endSession();
-  session_.HandOver(certificateCalls());
-  backToIdle();
-}
-
 void TemplateTutor::EndSet() {
-  if (!session_.running() || !work_->IsLoaded() || locked_) return;
+  if (!session_.running() || !work_->IsLoaded() || driver_.locked()) return;
   if (session_.certification()) {
-    if (message("Are you sure you want to exit\rCertification Mode?",
-                forms::vbYesNo | forms::vbQuestion, "End Certification") != forms::vbYes)
-      return;
+    if (!ask("Are you sure you want to exit\rCertification Mode?", "End Certification")) return;
     if (session_.passPending()) {
-      handOver();
+      driver_.HandOver();
       return;
     }
   }
-  endSession();
-  backToIdle();
+  driver_.EndSet();
 }
 
 // ---------------------------------------------------------------- the demonstration
@@ -402,7 +249,7 @@ void TemplateTutor::StartDemonstration() {
     };
     demo_->onEnd = [this] {
       endSession();
-      backToIdle();
+      BackToIdle();
     };
   }
   demo_->Load();
@@ -424,9 +271,11 @@ void TemplateTutor::showStatus() {
   work_->status.Caption(status);
 }
 
+void TemplateTutor::ShowStatus() { showStatus(); }
+
 // While a box is up the work window's controls are grayed and take
 // nothing; they come back as they were.
-void TemplateTutor::lockWork(bool locked) {
+void TemplateTutor::LockWork(bool locked) {
   WorkWindow& w = *work_;
   if (!w.IsLoaded() || locked == locked_) return;
   locked_ = locked;
@@ -437,18 +286,22 @@ void TemplateTutor::lockWork(bool locked) {
   }
 }
 
-void TemplateTutor::judged(const std::string& typed, Verdict verdict, const std::string& text) {
-  platform::transcript::write(session_.Judged(work_->prompt.Caption(), typed, verdict, text));
+std::string TemplateTutor::QuestionShown() { return work_->prompt.Caption(); }
+
+bool TemplateTutor::Message(const shell::SessionMessage& message) {
+  return shell::ShowSessionMessage(message, kTitle);
 }
 
-int TemplateTutor::message(const std::string& text, int flags, const std::string& title) {
-  lockWork(true);
-  const int answer = forms::MsgBox(text, flags, title);
-  lockWork(false);
-  return answer;
+// A question of the tutor's own, with the work locked as under the cycle's boxes.
+bool TemplateTutor::ask(const std::string& text, const std::string& title) {
+  shell::SessionMessage m;
+  m.text = text;
+  m.title = title;
+  m.question = true;
+  return driver_.Show(m);
 }
 
-shell::CertificateCalls TemplateTutor::certificateCalls() {
+shell::CertificateCalls TemplateTutor::Certificate() {
   return {[this](int firstTime) {
             ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
           },

@@ -13,6 +13,7 @@
 #include "platform/forms/language/random.h"
 #include "shell/frame/ledger_calls.h"
 #include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
 #include "shell/frame/startup.h"
 #include "tools/tutortemplate/question.h"
@@ -28,7 +29,7 @@ namespace tutortemplate {
 inline constexpr int kProductCode = 29;
 inline constexpr int kModuleCode = 200;
 
-class TemplateTutor : private shell::SetHooks {
+class TemplateTutor : private shell::SetHooks, private shell::SessionView {
  public:
   explicit TemplateTutor(forms::RandomSource& random);
   ~TemplateTutor() override;
@@ -57,29 +58,28 @@ class TemplateTutor : private shell::SetHooks {
   void ShowSubmitCaption(const std::string& caption) override;
   void FirstProblem(shell::SessionMode mode) override;
 
-  void newQuestion();
-  void showStep();
+  // shell::SessionView
+  std::string QuestionShown() override;
+  bool Message(const shell::SessionMessage& message) override;
+  void LockWork(bool locked) override;
+  void ShowStatus() override;
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override;
+  void BackToIdle() override;
+  shell::CertificateCalls Certificate() override;
+
   void showStatus();
-  void showAnswer();
-  void rightAnswer(const std::string& typed);
-  void wrongAnswer(const std::string& typed);
-  void improperFormat(const std::string& typed);
-  void openWrongBox();
-  void moveOn(shell::Advance advance);
-  void offerEarlyPass();
-  void tooManyErrors();
-  void handOver();
   void endSession();
-  void backToIdle();
-  void lockWork(bool locked);
-  void judged(const std::string& typed, platform::transcript::Verdict verdict,
-              const std::string& message);
-  int message(const std::string& text, int flags, const std::string& title = kTitle);
-  shell::CertificateCalls certificateCalls();
+  bool ask(const std::string& text, const std::string& title);
 
   forms::RandomSource& random_;
   shell::SessionEngine session_{SessionRules()};
   shell::SessionCommands commands_{session_, *this, kTitle};
+  shell::SessionDriver driver_{session_, *this};
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<WorkWindow> work_;
   std::unique_ptr<shell::DemoFrame> demo_;

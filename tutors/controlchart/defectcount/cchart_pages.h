@@ -18,12 +18,12 @@ class CChartTutorPages final : public tutorwin::TutorPages {
  public:
   explicit CChartTutorPages(const CChartProfile& profile) : profile_(profile) {}
 
-  void DrawHintPage(tutorwin::TutorPageTarget& target, const SessionEngine& engine, int step,
+  void DrawHintPage(tutorwin::TutorPageTarget& target, const ChartSession& engine, int step,
                     int page) const override;
-  void DrawStepSolution(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+  void DrawStepSolution(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                         int step) const override;
   bool SolutionAxesFor(int step, float fontFactor, SolutionAxes& axes) const override;
-  void DrawExplanation(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+  void DrawExplanation(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                        int step) const override;
   void DrawInformationPage(PageSurface& page, int selector) const override;
 

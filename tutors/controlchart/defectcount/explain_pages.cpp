@@ -213,7 +213,7 @@ void TypeOneError(PageSurface& s, const std::string& typed, Single a, const Prob
 }  // namespace
 
 void CChartTutorPages::DrawExplanation(tutorwin::TutorPageTarget& target,
-                                       const SessionEngine& engine, int step) const {
+                                       const ChartSession& engine, int step) const {
   PageSurface& s = target.Page();
   const Problem& p = engine.CurrentProblem();
   const std::string& typed = engine.AnswerText();

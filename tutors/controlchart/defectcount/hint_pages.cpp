@@ -78,7 +78,7 @@ void CenterLineHint(tutorwin::TutorPageTarget& t, const Problem& p, int page) {
   t.DrawChartGrid();
 }
 
-void LimitHint(tutorwin::TutorPageTarget& t, const SessionEngine& e, int step, int page) {
+void LimitHint(tutorwin::TutorPageTarget& t, const ChartSession& e, int step, int page) {
   PageSurface& s = t.Page();
   const Problem& p = e.CurrentProblem();
   const char* name = step == 2 ? "Upper Control Limit" : "Lower Control Limit";
@@ -115,7 +115,7 @@ void LimitHint(tutorwin::TutorPageTarget& t, const SessionEngine& e, int step, i
   }
 }
 
-void ProcessStateHint(tutorwin::TutorPageTarget& t, const SessionEngine& e, int page) {
+void ProcessStateHint(tutorwin::TutorPageTarget& t, const ChartSession& e, int page) {
   PageSurface& s = t.Page();
   const ExtraSamples& x = e.Extra();
   const Problem& p = e.CurrentProblem();
@@ -191,7 +191,7 @@ void TypeOneErrorHint(tutorwin::TutorPageTarget& t, const Problem& p, int page) 
 
 }  // namespace
 
-void CChartTutorPages::DrawHintPage(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+void CChartTutorPages::DrawHintPage(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                                     int step, int page) const {
   const Problem& p = engine.CurrentProblem();
   if (step != 2 && step != 3) target.SetCaption("Hint--" + std::to_string(page) + " of 2");

@@ -74,7 +74,7 @@ void LimitSolution(PageSurface& s, const Problem& p, int step) {
   PrintHowZFollows(s, p);
 }
 
-void ProcessStateSolution(tutorwin::TutorPageTarget& t, const SessionEngine& e) {
+void ProcessStateSolution(tutorwin::TutorPageTarget& t, const ChartSession& e) {
   PageSurface& s = t.Page();
   const Problem& p = e.CurrentProblem();
   const ExtraSamples& x = e.Extra();
@@ -202,7 +202,7 @@ bool CChartTutorPages::SolutionAxesFor(int step, float fontFactor, SolutionAxes&
 }
 
 void CChartTutorPages::DrawStepSolution(tutorwin::TutorPageTarget& target,
-                                        const SessionEngine& engine, int step) const {
+                                        const ChartSession& engine, int step) const {
   PageSurface& s = target.Page();
   const Problem& p = engine.CurrentProblem();
   switch (step) {

@@ -162,7 +162,7 @@ void TypeOneErrorPage(PageSurface& page, const std::string& typed, Single v) {
 }  // namespace
 
 void RChartTutorPages::DrawExplanation(tutorwin::TutorPageTarget& target,
-                                       const SessionEngine& engine, int step) const {
+                                       const ChartSession& engine, int step) const {
   PageSurface& page = target.Page();
   page.Cls();
   page.BodyFont();

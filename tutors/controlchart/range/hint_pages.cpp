@@ -153,7 +153,7 @@ void ControlLimitHint(tutorwin::TutorPageTarget& target, const Problem& p, int s
   }
 }
 
-void ProcessStateHint(tutorwin::TutorPageTarget& target, const SessionEngine& engine, int hint) {
+void ProcessStateHint(tutorwin::TutorPageTarget& target, const ChartSession& engine, int hint) {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();
   const ExtraSamples& extra = engine.Extra();
@@ -213,7 +213,7 @@ void TypeOneErrorHint(PageSurface& page, int hint) {
 
 }  // namespace
 
-void RChartTutorPages::DrawHintPage(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+void RChartTutorPages::DrawHintPage(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                                     int step, int page) const {
   const Problem& p = engine.CurrentProblem();
   const int pages = step == 2 || step == 3 ? 3 : 2;

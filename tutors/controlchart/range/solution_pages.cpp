@@ -146,7 +146,7 @@ void LimitSolution(PageSurface& page, const Problem& p, bool upper) {
   PrintRedOnForm(page, Format(upper ? p.limits.upper : p.limits.lower, "0.000"), true);
 }
 
-void ProcessStateSolution(tutorwin::TutorPageTarget& target, const SessionEngine& engine) {
+void ProcessStateSolution(tutorwin::TutorPageTarget& target, const ChartSession& engine) {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();
   const ExtraSamples& extra = engine.Extra();
@@ -282,7 +282,7 @@ bool RChartTutorPages::SolutionAxesFor(int step, float, SolutionAxes& axes) cons
 }
 
 void RChartTutorPages::DrawStepSolution(tutorwin::TutorPageTarget& target,
-                                        const SessionEngine& engine, int step) const {
+                                        const ChartSession& engine, int step) const {
   PageSurface& page = target.Page();
   page.BodyFont();
   const Problem& p = engine.CurrentProblem();

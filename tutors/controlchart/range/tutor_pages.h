@@ -12,14 +12,14 @@ namespace controlchart::rchart {
 
 class RChartTutorPages final : public tutorwin::TutorPages {
  public:
-  void DrawHintPage(tutorwin::TutorPageTarget& target, const SessionEngine& engine, int step,
+  void DrawHintPage(tutorwin::TutorPageTarget& target, const ChartSession& engine, int step,
                     int page) const override;
-  void DrawStepSolution(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+  void DrawStepSolution(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                         int step) const override;
   // The R-chart's solution charts stand higher than the mean chart's: their
   // worked limits print from 3600 twips down, below the chart.
   bool SolutionAxesFor(int step, float fontFactor, SolutionAxes& axes) const override;
-  void DrawExplanation(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+  void DrawExplanation(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                        int step) const override;
   // The R-chart has no information pages.
   void DrawInformationPage(PageSurface& page, int selector) const override;

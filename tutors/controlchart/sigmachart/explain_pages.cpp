@@ -261,8 +261,8 @@ void TypeOneErrorPage(PageSurface& page, const std::string& answerText, Single v
 
 }  // namespace
 
-void SigmaTutorPages::DrawExplanation(tutorwin::TutorPageTarget& target,
-                                      const SessionEngine& engine, int step) const {
+void SigmaTutorPages::DrawExplanation(tutorwin::TutorPageTarget& target, const ChartSession& engine,
+                                      int step) const {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();
   const Single value = static_cast<Single>(Val(engine.AnswerText()));

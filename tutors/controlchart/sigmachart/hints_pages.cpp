@@ -396,7 +396,7 @@ void ControlLimitHint(TutorPageTarget& target, const Problem& p, int step, int h
 
 // ---------------------------------------------------------------- step 4
 
-void ProcessStateHint(TutorPageTarget& target, const SessionEngine& engine, int hintPage) {
+void ProcessStateHint(TutorPageTarget& target, const ChartSession& engine, int hintPage) {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();
   const ExtraSamples& extra = engine.Extra();
@@ -486,7 +486,7 @@ void TypeOneErrorHint(TutorPageTarget& target, const Problem& p, int hintPage) {
 
 }  // namespace
 
-void SigmaTutorPages::DrawHintPage(TutorPageTarget& target, const SessionEngine& engine, int step,
+void SigmaTutorPages::DrawHintPage(TutorPageTarget& target, const ChartSession& engine, int step,
                                    int hintPage) const {
   const Problem& p = engine.CurrentProblem();
   switch (step) {

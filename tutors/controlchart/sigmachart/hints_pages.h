@@ -20,11 +20,11 @@ class SigmaTutorPages final : public tutorwin::TutorPages {
  public:
   explicit SigmaTutorPages(const SigmaProfile& profile) : profile_(profile) {}
 
-  void DrawHintPage(tutorwin::TutorPageTarget& target, const SessionEngine& engine, int step,
+  void DrawHintPage(tutorwin::TutorPageTarget& target, const ChartSession& engine, int step,
                     int page) const override;
-  void DrawStepSolution(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+  void DrawStepSolution(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                         int step) const override;
-  void DrawExplanation(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+  void DrawExplanation(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                        int step) const override;
   void DrawInformationPage(PageSurface& page, int selector) const override;
 

@@ -305,7 +305,7 @@ void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double a
 
 // ---------------------------------------------------------------- step 4
 
-void ProcessStateSolution(TutorPageTarget& target, const SessionEngine& engine) {
+void ProcessStateSolution(TutorPageTarget& target, const ChartSession& engine) {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();
   const ExtraSamples& extra = engine.Extra();
@@ -480,7 +480,7 @@ void TypeOneErrorSolution(PageSurface& page, const Problem& p) {
 
 }  // namespace
 
-void SigmaTutorPages::DrawStepSolution(TutorPageTarget& target, const SessionEngine& engine,
+void SigmaTutorPages::DrawStepSolution(TutorPageTarget& target, const ChartSession& engine,
                                        int step) const {
   const Problem& p = engine.CurrentProblem();
   PageSurface& page = target.Page();

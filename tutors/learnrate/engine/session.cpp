@@ -23,6 +23,11 @@ shell::SessionSettings SessionRules() {
       "You have correctly answered enough questions to certify.  Would you like to finish the "
       "problems?";
   s.setCompletedText = "You have successfully completed this Certification Session.";
+  s.emptyText = "Please submit an answer in the box labeled \"Answer\"!";
+  s.correctText = std::string(" ") + shell::kCorrectAnswerText;
+  s.improperOfferText =
+      "You have entered this answer in the improper format several times.  Do you wish to have "
+      "the answer displayed and move on to the next problem?";
   // Print Certificate hands over the set's pass still pending; any other
   // pass of the run has its code shown again.
   s.printHandsOver = shell::PrintHandsOver::Pending;

@@ -19,6 +19,7 @@
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/pages/run_writer.h"
+#include "shell/session/session_boxes.h"
 #include "shell/session/session_skeleton.h"
 #include "shell/frame/state.h"
 #include "shell/session/tutorstart.h"
@@ -28,9 +29,6 @@
 namespace learnrate::ui {
 
 namespace {
-
-constexpr const char* kImproperTitle = "Improper Format";
-constexpr const char* kWrongBoxCaption = "Your answer is incorrect.";
 
 float xf() { return shell::state().XFactor; }
 float yf() { return shell::state().YFactor; }
@@ -243,14 +241,11 @@ void LearnrateTutor::LayOutSet(shell::SessionMode /*mode*/) {
   answer_->Endpractice.Caption(session_.practice() ? "&End Practice" : "&End Certification");
 }
 
-void LearnrateTutor::ShowSubmitCaption(const std::string& caption) {
-  answer_->submit.Caption(caption);
-}
-
 void LearnrateTutor::FirstProblem(shell::SessionMode /*mode*/) {
-  session_.NextQuestion();
   s_.history.Reset();
-  PickLearningQuestion();
+  firstProblem_ = true;
+  driver_.Follow(session_.NextQuestion());
+  firstProblem_ = false;
   focusAnswer();
 }
 
@@ -277,6 +272,19 @@ void LearnrateTutor::EndSession() {
   session_.End();
 }
 
+// The set's windows go (the driver ends the engine); a pass earned closes
+// the certification series.
+void LearnrateTutor::CloseSet() {
+  if (session_.certification() && session_.pass().passed) main_->mnucertseries.Enabled(false);
+  main_->Enabled(true);
+  EndSession();
+}
+
+void LearnrateTutor::BackToIdle() {
+  backToIdle();
+  if (main_->Enabled()) main_->SetFocus();
+}
+
 // Back to the idle main window after a session.
 void LearnrateTutor::backToIdle() {
   MainWindow& m = *main_;
@@ -292,7 +300,7 @@ void LearnrateTutor::backToIdle() {
 
 // ---------------------------------------------------------------- questions
 
-void LearnrateTutor::PickLearningQuestion() {
+shell::ShownPiece LearnrateTutor::PickLearningQuestion() {
   s_.HintShown1 = s_.HintShown2 = s_.HintShown3 = false;
   s_.SolutionShown = 0;
   AnswerForm& a = *answer_;
@@ -323,12 +331,7 @@ void LearnrateTutor::PickLearningQuestion() {
   s_.CurrentHint = 0;
   a.tutor.Enabled(session_.practice());
   focusAnswer();
-  platform::transcript::Shown shown;
-  shown.mode = modeName();
-  shown.problem = session_.question();
-  shown.text = PlainDataText(s_.question);
-  shown.tables.push_back({"question", {{s_.question.question}}});
-  platform::transcript::write(shown);
+  return {PlainDataText(s_.question), {{"question", {{s_.question.question}}}}};
 }
 
 void LearnrateTutor::printDataForm() {
@@ -356,90 +359,28 @@ void LearnrateTutor::printDataForm() {
   d.FontSize(body);
 }
 
-void LearnrateTutor::judged(const std::string& typed, platform::transcript::Verdict verdict,
-                            const std::string& text) {
-  platform::transcript::Judged j;
-  j.mode = modeName();
-  j.problem = session_.question();
-  j.question = s_.question.question;
-  j.typed = typed;
-  j.verdict = verdict;
-  j.message = text;
-  j.strikes = session_.strikes();
-  platform::transcript::write(j);
-}
-
 // ---------------------------------------------------------------- answers
 
 void LearnrateTutor::Submit() {
   if (!session_.running() || !answer_->IsLoaded()) return;
   AnswerForm& a = *answer_;
-  if (session_.certification() && session_.tooManyStrikes()) {
-    TooManyErrors();
-    return;
-  }
-  const std::string caption = a.submit.Caption();
-  if (caption == shell::kCertificateCaption || caption == shell::kNextProblemCaption) {
-    NextQuestion();
+  if (session_.certification() && session_.tooManyStrikes() && !driver_.locked()) {
+    driver_.TooManyErrors();
     return;
   }
   const std::string typed = forms::Trim(a.answerbox.Text());
-  if (typed.empty()) {
-    const std::string text = "Please submit an answer in the box labeled \"Answer\"!";
-    judged(typed, platform::transcript::Verdict::Refused, text);
-    message(text, forms::vbExclamation, kTitle);
-    return;
-  }
-  if (IsImproperFormat(typed)) {
-    switch (session_.ImproperFormat()) {
-      case shell::Response::FormatShowAnswer: {
-        ShowStrikes();
-        const std::string text =
-            "The answer you have submitted is not in the proper format.  Click on 'OK' to have "
-            "the answer displayed.";
-        judged(typed, platform::transcript::Verdict::Refused, text);
-        main_->Enabled(true);
-        message(text, forms::vbExclamation, kImproperTitle);
-        ShowCorrectAnswer();
-        return;
-      }
-      case shell::Response::FormatOffer: {
-        const std::string text =
-            "You have entered this answer in the improper format several times.  Do you wish to "
-            "have the answer displayed and move on to the next problem?";
-        judged(typed, platform::transcript::Verdict::Refused, text);
-        if (message(text, forms::vbYesNo | forms::vbQuestion, kTitle) == forms::vbYes)
-          ShowCorrectAnswer();
-        return;
-      }
-      default: {
-        const std::string text =
-            "The answer you have submitted is not in the proper format.  Please correct your "
-            "answer and submit it again.";
-        judged(typed, platform::transcript::Verdict::Refused, text);
-        message(text, forms::vbExclamation, kImproperTitle);
-        return;
-      }
-    }
-  }
-  if (CheckLearningAnswer(s_.question, typed)) {
-    session_.Right();
-    judged(typed, platform::transcript::Verdict::Correct,
-           std::string(" ") + shell::kCorrectAnswerText);
-    message(std::string(" ") + shell::kCorrectAnswerText, forms::vbExclamation, kTitle);
-    if (session_.EarlyPassDue()) OfferEarlyCertificate();
-    if (!session_.running()) return;
-    // A right answer moves on at once, its answer not shown.
-    NextQuestion();
-    if (session_.running()) EnableControls();
-    return;
-  }
-  if (session_.Wrong() == shell::Response::WrongBox) {
-    if (session_.certification()) ShowStrikes();
-    judged(typed, platform::transcript::Verdict::Wrong, kWrongBoxCaption);
-    OpenWrongBox();
-    return;
-  }
+  driver_.Submit(a.submit.Caption(), typed, [this, &typed] {
+    if (typed.empty()) return shell::Check::Empty;
+    if (IsImproperFormat(typed)) return shell::Check::ImproperFormat;
+    return CheckLearningAnswer(s_.question, typed) ? shell::Check::Right : shell::Check::Wrong;
+  });
+}
+
+std::string LearnrateTutor::QuestionShown() { return s_.question.question; }
+
+// The offer after wrong tries names the way on that the hints shown leave.
+std::string LearnrateTutor::BoxText(shell::SessionBox box, const std::string& rowText) {
+  if (box != shell::SessionBox::WrongOffer) return rowText;
   const std::string q = "\"";
   const std::string first =
       s_.HintShown3
@@ -452,16 +393,30 @@ void LearnrateTutor::Submit() {
                       "have the answer displayed and move on to the next problem?"
                     : "You have incorrectly answered this problem several times.  Do you wish to "
                       "have the answer displayed and  move on to the next problem?";
-  const std::string text = first + "\r\r" + second;
-  judged(typed, platform::transcript::Verdict::Wrong, text);
-  if (message(text, forms::vbYesNo | forms::vbQuestion, kTitle) == forms::vbYes)
-    ShowCorrectAnswer();
-  else
-    session_.CountTriesAfresh();
+  return first + "\r\r" + second;
 }
 
-void LearnrateTutor::ShowCorrectAnswer() {
-  if (!answer_->IsLoaded()) return;
+bool LearnrateTutor::Message(const shell::SessionMessage& m) {
+  // The early pass asked closes the certification series, whatever the answer.
+  if (m.box == shell::SessionBox::EarlyPass) main_->mnucertseries.Enabled(false);
+  if (m.box == shell::SessionBox::FormatStrike) main_->Enabled(true);
+  return shell::ShowSessionMessage(m, kTitle);
+}
+
+void LearnrateTutor::LockWork(bool locked) {
+  if (locked)
+    DisableControls();
+  else
+    EnableControls();
+}
+
+void LearnrateTutor::ShowStatus() {
+  if (session_.certification() && shell::frmstrike().IsLoaded())
+    shell::frmstrike().NoStrikes.Caption(counted(session_.strikes()));
+}
+
+shell::ShownPiece LearnrateTutor::ShowAnswer() {
+  if (!answer_->IsLoaded()) return {{}, {}, false};
   AnswerForm& a = *answer_;
   a.anslabel.ForeColor(forms::vbBlack);
   a.correctanslbl.Visible(true);
@@ -472,92 +427,39 @@ void LearnrateTutor::ShowCorrectAnswer() {
     a.lblper1.Visible(true);
   }
   a.correctansbox.Caption(CorrectAnswerText(s_.question));
-  a.submit.Caption(session_.AnswerShown());
   a.answerbox.Enabled(false);
-  if (a.submit.Enabled() && a.submit.Visible()) a.submit.SetFocus();
+  // No record: the answer box's neighbour shows it.
+  return {{}, {}, false};
 }
 
-void LearnrateTutor::NextQuestion() {
+void LearnrateTutor::ShowSubmitCaption(const std::string& caption) {
+  if (!answer_->IsLoaded()) return;
   AnswerForm& a = *answer_;
-  switch (session_.NextQuestion()) {
-    case shell::Advance::NextQuestion:
-      if (session_.practice()) {
-        counter_->ShowNumber(session_.question());
-      } else {
-        shell::frmstrike().currentQnum.Caption(counted(session_.question()));
-      }
-      a.submit.Caption(shell::kSubmitAnswerCaption);
-      PickLearningQuestion();
-      return;
-    case shell::Advance::AskToContinue:
-      break;
-    case shell::Advance::Failed:
-      TooManyErrors();
-      return;
-    default:
-      EndOfCertification();
-      return;
-  }
-  const int answer = message(session_.settings().continuePracticingText,
-                             forms::vbYesNo | forms::vbQuestion, "Next Session");
-  if (answer == forms::vbYes) {
-    a.correctanslbl.Visible(false);
-    a.correctansbox.Visible(false);
-    session_.ContinuePracticing();
-    counter_->ShowNumber(1);
-    a.answerbox.Text("");
-    s_.history.Reset();
-    a.submit.Caption(shell::kSubmitAnswerCaption);
-    EnableControls();
-    PickLearningQuestion();
-    return;
-  }
-  main_->Enabled(true);
-  main_->ZOrder(0);
-  EndSession();
-  backToIdle();
-  if (main_->Enabled()) main_->SetFocus();
+  a.submit.Caption(caption);
+  if (caption != shell::kSubmitAnswerCaption && a.submit.Enabled() && a.submit.Visible())
+    a.submit.SetFocus();
 }
 
-// The set's end: the pass handed over, or, registered already from Print
-// Certificate, the set announced (or the code shown again from "&Certificate").
-void LearnrateTutor::EndOfCertification() {
-  const std::string caption = answer_->submit.Caption();
-  main_->mnucertseries.Enabled(false);
-  if (!session_.pass().registered) {
-    EndSession();
-    RegisterCertification();
-  } else if (caption != shell::kCertificateCaption) {
-    message(session_.settings().setCompletedText, forms::vbOKOnly, "Congratulations");
-    EndSession();
-  } else {
-    ledger_.ShowCertCode(student_, kProductCode, kModuleCode, 0);
-    EndSession();
-  }
-  backToIdle();
+// The next question: the counter or the score board moves on.
+shell::ShownPiece LearnrateTutor::NextProblem() {
+  if (session_.practice())
+    counter_->ShowNumber(session_.question());
+  else
+    shell::frmstrike().currentQnum.Caption(counted(session_.question()));
+  shell::ShownPiece piece = PickLearningQuestion();
+  if (!firstProblem_ && session_.running()) EnableControls();
+  return piece;
 }
 
-void LearnrateTutor::OfferEarlyCertificate() {
-  main_->mnucertseries.Enabled(false);
-  const int answer = message(session_.settings().earlyPassText, forms::vbYesNo | forms::vbQuestion,
-                             "Congratulations");
-  if (!session_.EarlyPassAnswered(answer == forms::vbYes)) return;
-  EndSession();
-  RegisterCertification();
-  backToIdle();
-}
-
-void LearnrateTutor::TooManyErrors() {
-  message(session_.settings().tooManyErrorsText, forms::vbOKOnly, kTitle);
-  ResetScoreBoard();
-  EndSession();
-  backToIdle();
-  if (main_->Enabled()) main_->SetFocus();
-}
-
-void LearnrateTutor::ShowStrikes() {
-  if (shell::frmstrike().IsLoaded())
-    shell::frmstrike().NoStrikes.Caption(counted(session_.strikes()));
+shell::ShownPiece LearnrateTutor::ContinuePracticing() {
+  AnswerForm& a = *answer_;
+  a.correctanslbl.Visible(false);
+  a.correctansbox.Visible(false);
+  counter_->ShowNumber(1);
+  a.answerbox.Text("");
+  s_.history.Reset();
+  EnableControls();
+  return PickLearningQuestion();
 }
 
 void LearnrateTutor::ResetScoreBoard() {
@@ -569,38 +471,32 @@ void LearnrateTutor::ResetScoreBoard() {
   board.NoStrikes.Caption(" 0");
 }
 
-shell::CertificateCalls LearnrateTutor::certificateCalls() {
+shell::CertificateCalls LearnrateTutor::Certificate() {
   return {[this](int firstTime) {
             ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
           },
           [this] { return ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
 }
 
-void LearnrateTutor::RegisterCertification() { session_.HandOver(certificateCalls()); }
-
 void LearnrateTutor::EndPracticeClick() {
+  if (!session_.running() || driver_.locked()) return;
   if (session_.certification()) {
-    DisableControls();
-    const int answer = forms::MsgBox("Are you sure you want to exit\rCertification Mode?",
-                                     forms::vbYesNo | forms::vbQuestion, "End Certification");
-    if (answer != forms::vbYes) {
-      EnableControls();
+    shell::SessionMessage confirm;
+    confirm.text = "Are you sure you want to exit\rCertification Mode?";
+    confirm.title = "End Certification";
+    confirm.question = true;
+    if (!driver_.Show(confirm)) return;
+    if (session_.passPending()) {
+      driver_.HandOver();
       return;
     }
-    if (session_.passPending()) {
-      EndSession();
-      RegisterCertification();
-      main_->mnucertseries.Enabled(false);
-    }
   }
-  main_->Enabled(true);
   main_->ZOrder(0);
-  EndSession();
-  backToIdle();
+  driver_.EndSet();
 }
 
-void LearnrateTutor::OpenWrongBox() {
-  DisableControls();
+// The box over the answer form; the driver has locked the work.
+void LearnrateTutor::ShowWrongBox() {
   main_->Enabled(true);
   const bool certification = session_.certification();
   shell::WrongBoxSetup setup;
@@ -616,29 +512,23 @@ void LearnrateTutor::OpenWrongBox() {
     answer_->Endpractice.Enabled(false);
     s_.WrongBoxOpen = true;
   };
-  setup.tryAgain = [this, certification](const std::string&) {
+  setup.tryAgain = [this](const std::string& caption) {
     s_.WrongBoxOpen = false;
-    if (!session_.running()) return;
-    if (certification) {
-      ShowCorrectAnswer();
-      EnableControls();
-    } else {
-      EnableControls();
-      session_.TriedAgain();
-    }
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain, caption);
   };
   setup.explain = [this](const std::string& caption) {
     s_.WrongBoxOpen = false;
-    if (!session_.running()) return;
-    if (caption == "Display &Hint")
-      DisplayHintFromWrongBox();
-    else
-      DisplaySolutionFromWrongBox();
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, caption);
   };
   shell::ShowWrongBox(setup);
 }
 
-// ---------------------------------------------------------------- the answer box
+void LearnrateTutor::Explain(const std::string& caption) {
+  if (caption == "Display &Hint")
+    DisplayHintFromWrongBox();
+  else
+    DisplaySolutionFromWrongBox();
+}
 
 void LearnrateTutor::answerKeyPress(int& key) {
   AnswerForm& a = *answer_;
@@ -1180,7 +1070,7 @@ void LearnrateTutor::CloseTutor() {
   main_->ZOrder(0);
   if (s_.SolutionShown == 1 && answer_->IsLoaded() &&
       answer_->submit.Caption() == shell::kSubmitAnswerCaption) {
-    ShowCorrectAnswer();
+    driver_.ShowAnswer();
     answer_->answerbox.Enabled(false);
   }
   t.Picture1.Visible(false);
@@ -1225,7 +1115,7 @@ void LearnrateTutor::PrintCertificate() {
   DisableControls();
   // A pass of this run: its code (registered first while still pending);
   // else the certificate of the student's records.
-  if (session_.PrintCertificate(certificateCalls()) == shell::PassCode::FromRecords)
+  if (session_.PrintCertificate(Certificate()) == shell::PassCode::FromRecords)
     ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
   EnableControls();
   if (idle) main_->Picture1.Visible(!main_->mnutable.Checked());
@@ -1264,7 +1154,7 @@ bool LearnrateTutor::ConfirmQuit() {
   if (session_.certification() && session_.passPending()) {
     main_->Enabled(true);
     EndSession();
-    RegisterCertification();
+    session_.HandOver(Certificate());
   }
   if (!session_.idle()) EndSession();
   return true;

@@ -13,6 +13,7 @@
 #include "platform/forms/language/random.h"
 #include "shell/frame/ledger_calls.h"
 #include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
 #include "shell/frame/startup.h"
 #include "tutors/learnrate/engine/questions.h"
@@ -49,7 +50,7 @@ struct LearnrateState {
   QuestionHistory history;
 };
 
-class LearnrateTutor : private shell::SetHooks {
+class LearnrateTutor : private shell::SetHooks, private shell::SessionView {
  public:
   explicit LearnrateTutor(forms::RandomSource& random);
   ~LearnrateTutor() override;
@@ -139,20 +140,26 @@ class LearnrateTutor : private shell::SetHooks {
   void LayOutSet(shell::SessionMode mode) override;
   void ShowSubmitCaption(const std::string& caption) override;
   void FirstProblem(shell::SessionMode mode) override;
+  // shell::SessionView: the answer form's question, the boxes, the lock of
+  // the work, the score board, the wrong-answer box, the answer shown, a new
+  // question, the hint or solution from the box, the end of a set.
+  std::string QuestionShown() override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  bool Message(const shell::SessionMessage& message) override;
+  void LockWork(bool locked) override;
+  void ShowStatus() override;
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  shell::ShownPiece NextStep() override { return NextProblem(); }
+  shell::ShownPiece NextProblem() override;
+  shell::ShownPiece ContinuePracticing() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override;
+  void BackToIdle() override;
+  shell::CertificateCalls Certificate() override;
   void EndSession();
-  void PickLearningQuestion();
-  void ShowCorrectAnswer();
-  void NextQuestion();
-  void EndOfCertification();
-  void OfferEarlyCertificate();
-  void TooManyErrors();
-  void ShowStrikes();
-  void afterWrongBox(bool tryAgain);
-  void handOver(const shell::Advance advance);
+  shell::ShownPiece PickLearningQuestion();
   void ResetScoreBoard();
-  void RegisterCertification();
-  shell::CertificateCalls certificateCalls();
-  void OpenWrongBox();
   void backToIdle();
   void setCaption();
   void placeTable();
@@ -163,8 +170,6 @@ class LearnrateTutor : private shell::SetHooks {
   void answerKeyPress(int& keyAscii);
   void answerKeyDown(int& keyCode, int shift);
   int message(const std::string& text, int flags, const std::string& title);
-  void judged(const std::string& typed, platform::transcript::Verdict verdict,
-              const std::string& text);
   const char* modeName() const;
   // The mode as the windows number it: 0 idle, 1 demonstration, 2 practice, 3 certification.
   int modeNumber() const;
@@ -173,6 +178,10 @@ class LearnrateTutor : private shell::SetHooks {
   LearnrateState s_;
   shell::SessionEngine session_{SessionRules()};
   shell::SessionCommands commands_{session_, *this, kTitle};
+  // A right answer moves on at once; a hint or solution from the wrong-answer
+  // box keeps the work locked until the Tutor window is closed.
+  shell::SessionDriver driver_{session_, *this, {true, true}};
+  bool firstProblem_ = false;  // the set's first question is being put up
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<AnswerForm> answer_;
   std::unique_ptr<DataForm> data_;

@@ -61,7 +61,7 @@ Replay RightAnswers(std::uint32_t seed) {
   AgreeingHost host;
   NoLibrary library;
   TwisterRandom random(seed);
-  SessionEngine engine(profile, host, library, random, StudentDetails{});
+  ChartSession engine(profile, host, library, random, StudentDetails{});
   engine.Commands().StartPractice();
   Replay r;
   r.centerLine = Format(engine.CurrentProblem().centerLine, "0.000");

@@ -280,7 +280,7 @@ void TypeOneError(PageSurface& page, const Problem& p, const std::string& typed,
 
 }  // namespace
 
-void PChartTutorPages::DrawExplanation(TutorPageTarget& target, const SessionEngine& engine,
+void PChartTutorPages::DrawExplanation(TutorPageTarget& target, const ChartSession& engine,
                                        int step) const {
   PageSurface& page = target.Page();
   page.Cls();

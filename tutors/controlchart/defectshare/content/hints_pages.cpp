@@ -142,8 +142,7 @@ void LimitLine(PageSurface& page, int step, bool pageThree) {
   page.EndLine();
 }
 
-void ControlLimitHint(TutorPageTarget& target, const SessionEngine& engine, int step,
-                      int hintPage) {
+void ControlLimitHint(TutorPageTarget& target, const ChartSession& engine, int step, int hintPage) {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();
   const bool fromTable = p.limitKind != LimitKind::Sigma;
@@ -328,7 +327,7 @@ void ControlLimitHint(TutorPageTarget& target, const SessionEngine& engine, int 
   DrawTailAreaSketch(page, o * page.TW("X") * page.XF(), sketchY, 8.25 * page.FF(), cp, p.zValue);
 }
 
-void ProcessStateHint(TutorPageTarget& target, const SessionEngine& engine, int hintPage) {
+void ProcessStateHint(TutorPageTarget& target, const ChartSession& engine, int hintPage) {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();
   const ExtraSamples& extra = engine.Extra();
@@ -414,7 +413,7 @@ void TypeOneErrorHint(TutorPageTarget& target, const Problem& p, int hintPage) {
 
 }  // namespace
 
-void PChartTutorPages::DrawHintPage(TutorPageTarget& target, const SessionEngine& engine, int step,
+void PChartTutorPages::DrawHintPage(TutorPageTarget& target, const ChartSession& engine, int step,
                                     int hintPage) const {
   switch (step) {
     case 1:

@@ -170,7 +170,7 @@ void ControlLimitSolution(PageSurface& page, const Problem& p, int step, double 
   PrintRedOnForm(page, Format(upper ? p.limits.upper : p.limits.lower, "0.000"), true);
 }
 
-void ProcessStateSolution(TutorPageTarget& target, const SessionEngine& engine) {
+void ProcessStateSolution(TutorPageTarget& target, const ChartSession& engine) {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();
   const ExtraSamples& extra = engine.Extra();
@@ -378,7 +378,7 @@ void TypeOneErrorSolution(PageSurface& page, const Problem& p) {
 
 }  // namespace
 
-void PChartTutorPages::DrawStepSolution(TutorPageTarget& target, const SessionEngine& engine,
+void PChartTutorPages::DrawStepSolution(TutorPageTarget& target, const ChartSession& engine,
                                         int step) const {
   PageSurface& page = target.Page();
   const Problem& p = engine.CurrentProblem();

@@ -17,12 +17,12 @@ class PChartTutorPages final : public tutorwin::TutorPages {
   // cutoff: the area at which the z lookups of the explanations stop.
   explicit PChartTutorPages(Single zCutoff = 0.498602f) : zCutoff_(zCutoff) {}
 
-  void DrawHintPage(tutorwin::TutorPageTarget& target, const SessionEngine& engine, int step,
+  void DrawHintPage(tutorwin::TutorPageTarget& target, const ChartSession& engine, int step,
                     int page) const override;
-  void DrawStepSolution(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+  void DrawStepSolution(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                         int step) const override;
   bool SolutionAxesFor(int step, float fontFactor, SolutionAxes& axes) const override;
-  void DrawExplanation(tutorwin::TutorPageTarget& target, const SessionEngine& engine,
+  void DrawExplanation(tutorwin::TutorPageTarget& target, const ChartSession& engine,
                        int step) const override;
   void DrawInformationPage(PageSurface& page, int selector) const override;
 

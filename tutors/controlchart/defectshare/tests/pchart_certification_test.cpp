@@ -23,7 +23,7 @@ const std::vector<std::string> kFirstShowing = {"show_cert_code Ada Byron 29 88 
                                                 "register_cert_code S-1001 29 88"};
 
 // Whether the answer window's main button moves on rather than takes an answer.
-bool Advance(const SessionEngine& engine) {
+bool Advance(const ChartSession& engine) {
   const std::string& caption = engine.Controls().answer.submitCaption;
   return caption == "&Next Step" || caption == "&Next Problem" || caption == "&Certificate";
 }

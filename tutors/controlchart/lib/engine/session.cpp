@@ -50,9 +50,9 @@ shell::SessionSettings SessionRules(const ProfileSettings& settings) {
   return s;
 }
 
-SessionEngine::SessionEngine(const ChartProfile& profile, SessionHost& host,
-                             CertificateLibrary& library, RandomSource& random,
-                             StudentDetails student)
+ChartSession::ChartSession(const ChartProfile& profile, SessionHost& host,
+                           CertificateLibrary& library, RandomSource& random,
+                           StudentDetails student)
     : profile_(profile),
       host_(host),
       library_(library),
@@ -64,82 +64,82 @@ SessionEngine::SessionEngine(const ChartProfile& profile, SessionHost& host,
   controls_.main.toolPicture = profile_.Settings().tool.pictureOff;
 }
 
-SessionEngine::~SessionEngine() = default;
+ChartSession::~ChartSession() = default;
 
 // ---------------------------------------------------------------- helpers
 
-void SessionEngine::Notify(EventKind kind, int step) { host_.Notify(Event{kind, step}); }
+void ChartSession::Notify(EventKind kind, int step) { host_.Notify(Event{kind, step}); }
 
-Reply SessionEngine::Ask(const std::string& text, Buttons buttons, Icon icon,
-                         const std::string& title) {
+Reply ChartSession::Ask(const std::string& text, Buttons buttons, Icon icon,
+                        const std::string& title) {
   Message m{title.empty() ? profile_.Settings().title : title, text, buttons, icon};
   return host_.Show(m);
 }
 
-void SessionEngine::Say(const std::string& text, Icon icon, const std::string& title) {
+void ChartSession::Say(const std::string& text, Icon icon, const std::string& title) {
   Ask(text, Buttons::Ok, icon, title);
 }
 
-CertificateFlags SessionEngine::Flags() const {
+CertificateFlags ChartSession::Flags() const {
   return {cycle_.earlyPassAsked(), cycle_.pass().registered, cycle_.pass().earlierRegistered,
           cycle_.pass().passedThisRun};
 }
 
-StepCounters SessionEngine::Counters() const {
+StepCounters ChartSession::Counters() const {
   return {cycle_.wrongTries(), cycle_.formatTries(), cycle_.slips()};
 }
 
-int SessionEngine::AnswersLeft() const {
+int ChartSession::AnswersLeft() const {
   const int perProblem = profile_.Settings().answersPerProblem;
   const int step = CurrentStep();
   const int answered = step < 4 ? step : step == 4 ? 3 + extra_.index : perProblem;
   return (cycle_.questionsInSet() - cycle_.question()) * perProblem + perProblem - answered;
 }
 
-void SessionEngine::Judge(platform::transcript::Verdict verdict, const std::string& message) {
+void ChartSession::Judge(platform::transcript::Verdict verdict, const std::string& message) {
   judgement_ = Judgement{CurrentStep(), CurrentStep() == 4 ? std::string() : answerText_,
                          CurrentStep() == 4 ? selectedOption_ : -1, verdict, message};
   Notify(EventKind::AnswerJudged, CurrentStep());
 }
 
-void SessionEngine::DisableControls() {
+void ChartSession::DisableControls() {
   controls_.DisableControls(cycle_.mode(), demoStep_);
   Notify(EventKind::ControlsChanged);
 }
 
-void SessionEngine::EnableControls() {
+void ChartSession::EnableControls() {
   controls_.EnableControls(cycle_.mode(), demoStep_);
   Notify(EventKind::ControlsChanged);
 }
 
-bool SessionEngine::SetRunning() const { return cycle_.running(); }
+bool ChartSession::SetRunning() const { return cycle_.running(); }
 
-std::string SessionEngine::WrongBoxLeftCaption() const {
+std::string ChartSession::WrongBoxLeftCaption() const {
   return cycle_.certification() ? "Display &Answer" : "Try &Again";
 }
 
-bool SessionEngine::AnswerShown(int step) const {
+bool ChartSession::AnswerShown(int step) const {
   return step >= 1 && step <= 5 && answerShown_[static_cast<std::size_t>(step)];
 }
 
-std::string SessionEngine::Question() const {
+std::string ChartSession::Question() const {
   return profile_.StepQuestion(CurrentStep(), problem_, extra_);
 }
 
-std::string SessionEngine::StepCaption() const { return profile_.StepCaption(CurrentStep()); }
+std::string ChartSession::StepCaption() const { return profile_.StepCaption(CurrentStep()); }
 
-void SessionEngine::SetAnswerText(std::string text) { answerText_ = std::move(text); }
+void ChartSession::SetAnswerText(std::string text) { answerText_ = std::move(text); }
 
-void SessionEngine::SelectOption(int option) { selectedOption_ = option; }
+void ChartSession::SelectOption(int option) { selectedOption_ = option; }
 
-Single SessionEngine::ToolResult(const std::vector<std::string>& cells) const {
+Single ChartSession::ToolResult(const std::vector<std::string>& cells) const {
   const ProfileSettings& s = profile_.Settings();
   return ToolValue(s.tool, cells, s.workingDecimals);
 }
 
 // ---------------------------------------------------------------- modes
 
-void SessionEngine::StartDemonstration() {
+void ChartSession::StartDemonstration() {
   if (!cycle_.idle()) return;
   controls_.main.backdropVisible = false;
   cycle_.StartDemonstration();
@@ -150,7 +150,7 @@ void SessionEngine::StartDemonstration() {
   Notify(EventKind::ModeChanged);
 }
 
-void SessionEngine::EndDemonstration() {
+void ChartSession::EndDemonstration() {
   if (!cycle_.demonstration()) return;
   cycle_.End();
   controls_.SetModeMenus(cycle_.mode(), profile_.Settings().title);
@@ -158,10 +158,10 @@ void SessionEngine::EndDemonstration() {
   Notify(EventKind::ModeChanged);
 }
 
-bool SessionEngine::SetMayStart(shell::SessionMode /*mode*/) const { return cycle_.idle(); }
+bool ChartSession::SetMayStart(shell::SessionMode /*mode*/) const { return cycle_.idle(); }
 
 // The cycle starts the set once this is done; `mode` is the set's.
-void SessionEngine::PrepareSet(shell::SessionMode mode, int /*level*/) {
+void ChartSession::PrepareSet(shell::SessionMode mode, int /*level*/) {
   const ProfileSettings& s = profile_.Settings();
   controls_.main.problemFrame = true;
   controls_.main.stepFrame = true;
@@ -181,27 +181,25 @@ void SessionEngine::PrepareSet(shell::SessionMode mode, int /*level*/) {
   cycle_.settings() = SessionRules(s);
 }
 
-void SessionEngine::ShowModeCaption(const std::string& caption) {
-  controls_.main.caption = caption;
-}
+void ChartSession::ShowModeCaption(const std::string& caption) { controls_.main.caption = caption; }
 
-void SessionEngine::DisableModeMenus() {
+void ChartSession::DisableModeMenus() {
   controls_.SetModeMenus(cycle_.mode(), profile_.Settings().title);
 }
 
-void SessionEngine::LayOutSet(shell::SessionMode /*mode*/) {
+void ChartSession::LayOutSet(shell::SessionMode /*mode*/) {
   controls_.focus = Focus::AnswerBox;
   Notify(EventKind::ModeChanged);
 }
 
-void SessionEngine::FirstProblem(shell::SessionMode /*mode*/) {
+void ChartSession::FirstProblem(shell::SessionMode /*mode*/) {
   if (NewProblem()) return;
   host_.Busy(false);
   Say(kProblemNotMade, Icon::Exclamation);
   EndSession();
 }
 
-void SessionEngine::EndSession() {
+void ChartSession::EndSession() {
   if (!SetRunning()) return;
   cycle_.End();
   controls_.SetModeMenus(cycle_.mode(), profile_.Settings().title);
@@ -222,7 +220,7 @@ void SessionEngine::EndSession() {
   Notify(EventKind::ModeChanged);
 }
 
-void SessionEngine::CloseCertificationFrames() {
+void ChartSession::CloseCertificationFrames() {
   controls_.main.problemFrame = false;
   controls_.main.stepFrame = false;
   controls_.main.strikeFrame = false;
@@ -231,12 +229,12 @@ void SessionEngine::CloseCertificationFrames() {
 
 // ---------------------------------------------------------------- problems and steps
 
-bool SessionEngine::NewProblem() {
+bool ChartSession::NewProblem() {
   if (!cycle_.lastQuestion()) cycle_.NextQuestion();
   return DrawProblem();
 }
 
-bool SessionEngine::DrawProblem() {
+bool ChartSession::DrawProblem() {
   host_.Busy(true);
   const int number = cycle_.question();
   if (number == 1) plan_ = profile_.DrawSetPlan(random_);
@@ -263,7 +261,7 @@ bool SessionEngine::DrawProblem() {
   return accepted;
 }
 
-void SessionEngine::SetUpUpperLimitStep() {
+void ChartSession::SetUpUpperLimitStep() {
   cycle_.SetStep(2);
   controls_.main.dataButton = true;
   controls_.main.dataButtonPicture = "data.bmp";
@@ -272,14 +270,14 @@ void SessionEngine::SetUpUpperLimitStep() {
   Notify(EventKind::StepPrepared, 2);
 }
 
-void SessionEngine::SetUpLowerLimitStep() {
+void ChartSession::SetUpLowerLimitStep() {
   cycle_.SetStep(3);
   answerText_.clear();
   controls_.focus = Focus::AnswerBox;
   Notify(EventKind::StepPrepared, 3);
 }
 
-void SessionEngine::SetUpProcessStateStep() {
+void ChartSession::SetUpProcessStateStep() {
   const ProfileSettings& s = profile_.Settings();
   cycle_.SetStep(4);
   controls_.answerBoxVisible = false;
@@ -314,7 +312,7 @@ void SessionEngine::SetUpProcessStateStep() {
   Notify(EventKind::StepPrepared, 4);
 }
 
-void SessionEngine::SetUpTypeOneErrorStep() {
+void ChartSession::SetUpTypeOneErrorStep() {
   problem_.typeOneErrorProbability = profile_.TypeOneErrorProbability(problem_);
   cycle_.SetStep(5);
   controls_.answerBoxVisible = true;
@@ -324,7 +322,7 @@ void SessionEngine::SetUpTypeOneErrorStep() {
   Notify(EventKind::StepPrepared, 5);
 }
 
-void SessionEngine::DisplayAnswer(int step) {
+void ChartSession::DisplayAnswer(int step) {
   if (step < 1 || step > 5) return;
   answerShown_[static_cast<std::size_t>(step)] = true;
   if (step == 4) {
@@ -345,7 +343,7 @@ void SessionEngine::DisplayAnswer(int step) {
   Notify(EventKind::AnswerDisplayed, step);
 }
 
-void SessionEngine::SetSubmitCaptionAfterAnswer() {
+void ChartSession::SetSubmitCaptionAfterAnswer() {
   const int step = CurrentStep();
   if (step >= 1 && step <= 5) controls_.answer.submitCaption = cycle_.CaptionAfterShownAnswer();
   if (step >= 1 && step <= 4) {
@@ -357,7 +355,7 @@ void SessionEngine::SetSubmitCaptionAfterAnswer() {
 
 // ---------------------------------------------------------------- the end of a set
 
-shell::CertificateCalls SessionEngine::CertificateCalls() {
+shell::CertificateCalls ChartSession::CertificateCalls() {
   const ProfileSettings& s = profile_.Settings();
   return {[this, &s](int firstTime) {
             library_.ShowCertCode(student_, s.productCode, s.moduleCode, firstTime);
@@ -369,11 +367,11 @@ shell::CertificateCalls SessionEngine::CertificateCalls() {
           }};
 }
 
-void SessionEngine::RecordIfThresholdPending() {
+void ChartSession::RecordIfThresholdPending() {
   if (cycle_.certification() && cycle_.earlyPassAsked()) cycle_.HandOver(CertificateCalls());
 }
 
-void SessionEngine::CompleteSession() {
+void ChartSession::CompleteSession() {
   if (cycle_.practice()) {
     DisableControls();
     Reply r = Ask(cycle_.settings().continuePracticingText, Buttons::YesNo, Icon::Information,
@@ -397,7 +395,7 @@ void SessionEngine::CompleteSession() {
   }
 }
 
-void SessionEngine::ReachCertThreshold() {
+void ChartSession::ReachCertThreshold() {
   const ProfileSettings& s = profile_.Settings();
   const bool lastAnswer = CurrentStep() == 5 && cycle_.lastQuestion();
   if (lastAnswer && cycle_.pass().registered) {
@@ -420,7 +418,7 @@ void SessionEngine::ReachCertThreshold() {
   EndSession();
 }
 
-void SessionEngine::FinishCertification() {
+void ChartSession::FinishCertification() {
   if (!cycle_.certification() || !cycle_.lastQuestion() || extra_.index < 3 ||
       cycle_.tooManyStrikes()) {
     EnableControls();
@@ -433,7 +431,7 @@ void SessionEngine::FinishCertification() {
 
 // ---------------------------------------------------------------- the answer window
 
-void SessionEngine::Submit() {
+void ChartSession::Submit() {
   const ProfileSettings& s = profile_.Settings();
   if (!SetRunning()) return;
   closedByTryAgain_ = false;
@@ -493,7 +491,7 @@ void SessionEngine::Submit() {
   if (caption == "&Next Step") NextStep();
 }
 
-void SessionEngine::NextStep() {
+void ChartSession::NextStep() {
   controls_.answer.answerBox = true;
   controls_.answer.submitCaption = "&Submit Answer";
   selectedOption_ = -1;
@@ -524,13 +522,13 @@ void SessionEngine::NextStep() {
   }
 }
 
-bool SessionEngine::ThresholdRule() {
+bool ChartSession::ThresholdRule() {
   if (!cycle_.EarlyPassDue(AnswersLeft())) return false;
   ReachCertThreshold();
   return true;
 }
 
-void SessionEngine::CheckAnswer() {
+void ChartSession::CheckAnswer() {
   const ProfileSettings& s = profile_.Settings();
   const int step = CurrentStep();
   Single answer = ReadAnswer(step, answerText_, s.workingDecimals, s.answerCheck.percentAnswers);
@@ -607,7 +605,7 @@ void SessionEngine::CheckAnswer() {
   }
 }
 
-void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
+void ChartSession::TwoPlaceRounding(const CheckResult& result) {
   (void)result;
   // The rounding is one of the step's evaluated tries too.
   const shell::Response response = cycle_.Slip();
@@ -646,7 +644,7 @@ void SessionEngine::TwoPlaceRounding(const CheckResult& result) {
   EnableControls();
 }
 
-void SessionEngine::WrongAnswer(shell::Response response) {
+void ChartSession::WrongAnswer(shell::Response response) {
   if (response == shell::Response::WrongBox) {
     if (cycle_.certification()) Notify(EventKind::StrikesChanged);
     wrongBoxUp_ = true;
@@ -672,7 +670,7 @@ void SessionEngine::WrongAnswer(shell::Response response) {
   }
 }
 
-void SessionEngine::FormatError() {
+void ChartSession::FormatError() {
   const shell::Response response = cycle_.ImproperFormat();
   DisableControls();
   if (response == shell::Response::FormatShowAnswer) {
@@ -708,7 +706,7 @@ void SessionEngine::FormatError() {
   }
 }
 
-void SessionEngine::CloseWrongBox() {
+void ChartSession::CloseWrongBox() {
   wrongBoxUp_ = false;
   if (cycle_.demonstration()) {
     Notify(EventKind::WrongBoxClosed, CurrentStep());
@@ -719,7 +717,7 @@ void SessionEngine::CloseWrongBox() {
   Notify(EventKind::WrongBoxClosed, CurrentStep());
 }
 
-void SessionEngine::WrongBoxLeftButton() {
+void ChartSession::WrongBoxLeftButton() {
   if (!wrongBoxUp_) return;
   if (cycle_.certification()) {
     DisplayAnswer(CurrentStep());
@@ -730,7 +728,7 @@ void SessionEngine::WrongBoxLeftButton() {
   CloseWrongBox();
 }
 
-void SessionEngine::WrongBoxExplainError() {
+void ChartSession::WrongBoxExplainError() {
   if (!wrongBoxUp_) return;
   closedByTryAgain_ = false;
   CloseWrongBox();
@@ -738,17 +736,17 @@ void SessionEngine::WrongBoxExplainError() {
   Notify(EventKind::ExplainError, CurrentStep());
 }
 
-void SessionEngine::OpenTutor() {
+void ChartSession::OpenTutor() {
   if (!SetRunning()) return;
   DisableControls();
 }
 
-void SessionEngine::ShowSolution() {
+void ChartSession::ShowSolution() {
   showAnswerOnTutorClose_ = true;
   closedByTryAgain_ = false;
 }
 
-void SessionEngine::TutorClosed() {
+void ChartSession::TutorClosed() {
   if (!SetRunning()) return;
   EnableControls();
   if (showAnswerOnTutorClose_) {
@@ -760,7 +758,7 @@ void SessionEngine::TutorClosed() {
       controls_.answerBoxVisible && controls_.answer.answerBox ? Focus::AnswerBox : Focus::Submit;
 }
 
-void SessionEngine::EndButton() {
+void ChartSession::EndButton() {
   if (!SetRunning()) return;
   DisableControls();
   bool certification = cycle_.certification();
@@ -776,7 +774,7 @@ void SessionEngine::EndButton() {
 
 // ---------------------------------------------------------------- main-window menus
 
-void SessionEngine::PrintCertificate() {
+void ChartSession::PrintCertificate() {
   DisableControls();
   if (cycle_.PrintCertificate(CertificateCalls()) == shell::PassCode::FromRecords) {
     const ProfileSettings& s = profile_.Settings();
@@ -785,14 +783,14 @@ void SessionEngine::PrintCertificate() {
   EnableControls();
 }
 
-void SessionEngine::ChooseCertificationSeries() {
+void ChartSession::ChooseCertificationSeries() {
   DisableControls();
   std::int32_t series = library_.CertificationSeries();
   if (series != -1) student_.series = series;
   EnableControls();
 }
 
-bool SessionEngine::Quit() {
+bool ChartSession::Quit() {
   const bool running = SetRunning();
   if (running && wrongBoxUp_)
     wrongBoxButtons_ = false;

@@ -119,13 +119,13 @@ struct StepCounters {
   int twoPlaceRoundings = 0;  // TwoPlaceRoundingCount
 };
 
-class SessionEngine : private shell::SetHooks {
+class ChartSession : private shell::SetHooks {
  public:
-  SessionEngine(const ChartProfile& profile, SessionHost& host, CertificateLibrary& library,
-                RandomSource& random, StudentDetails student);
-  ~SessionEngine() override;
-  SessionEngine(const SessionEngine&) = delete;
-  SessionEngine& operator=(const SessionEngine&) = delete;
+  ChartSession(const ChartProfile& profile, SessionHost& host, CertificateLibrary& library,
+               RandomSource& random, StudentDetails student);
+  ~ChartSession() override;
+  ChartSession(const ChartSession&) = delete;
+  ChartSession& operator=(const ChartSession&) = delete;
 
   // ---- state the windows read ----
   const ChartProfile& Profile() const { return profile_; }

@@ -24,7 +24,7 @@ constexpr int kWrongAnswerScreen = 6;
 
 }  // namespace
 
-DemoWindow::DemoWindow(SessionEngine& engine, const DemoScript& script, DemoStageHost& host)
+DemoWindow::DemoWindow(ChartSession& engine, const DemoScript& script, DemoStageHost& host)
     : forms::Form("demo"), engine_(engine), script_(script), host_(host) {
   onLoad = [this] { Loaded(); };
   onUnload = [this](int&) {

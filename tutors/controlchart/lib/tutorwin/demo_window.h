@@ -17,7 +17,7 @@
 #include "tutors/controlchart/lib/tutorwin/tutor_content.h"
 
 namespace controlchart {
-class SessionEngine;
+class ChartSession;
 }  // namespace controlchart
 
 namespace controlchart::tutorwin {
@@ -49,7 +49,7 @@ struct DemoState {
 
 class DemoWindow : public forms::Form {
  public:
-  DemoWindow(SessionEngine& engine, const DemoScript& script, DemoStageHost& host);
+  DemoWindow(ChartSession& engine, const DemoScript& script, DemoStageHost& host);
   ~DemoWindow() override;
 
   forms::PictureBox Picture1{*this, "Picture1"};
@@ -82,7 +82,7 @@ class DemoWindow : public forms::Form {
   void Tick1();
   void Tick2();
 
-  SessionEngine& engine_;
+  ChartSession& engine_;
   const DemoScript& script_;
   DemoStageHost& host_;
   DemoState state_;

@@ -11,7 +11,7 @@ namespace controlchart::tutorwin {
 
 namespace {
 
-std::string joinedText(const PageSurface& page, std::string TextExtent::* field) {
+std::string joinedText(const PageSurface& page, std::string TextExtent::*field) {
   std::string text;
   double lastTop = 0, lastHeight = 0, lastRight = 0;
   bool first = true;
@@ -25,8 +25,8 @@ std::string joinedText(const PageSurface& page, std::string TextExtent::* field)
       // read apart: one blank between them unless one already ends or begins
       // with a blank. Pieces of one word touch and stay joined.
       const bool apart = e.rect.left() - lastRight > std::max(1.0, 0.12 * height);
-      const bool blankAtJoint =
-          (!text.empty() && text.back() == ' ') || (!(e.*field).empty() && (e.*field).front() == ' ');
+      const bool blankAtJoint = (!text.empty() && text.back() == ' ') ||
+                                (!(e.*field).empty() && (e.*field).front() == ' ');
       if (!sameLine)
         text += '\n';
       else if (apart && !blankAtJoint)
@@ -45,12 +45,10 @@ std::string joinedText(const PageSurface& page, std::string TextExtent::* field)
 
 std::string PageText(const PageSurface& page) { return joinedText(page, &TextExtent::text); }
 
-std::string ShownPageText(const PageSurface& page) {
-  return joinedText(page, &TextExtent::shown);
-}
+std::string ShownPageText(const PageSurface& page) { return joinedText(page, &TextExtent::shown); }
 
 void RecordPageShown(const std::string& window, const std::string& caption, const PageSurface& page,
-                     const SessionEngine* engine) {
+                     const ChartSession* engine) {
   if (!platform::transcript::enabled()) return;
   platform::transcript::Shown record;
   if (engine) {

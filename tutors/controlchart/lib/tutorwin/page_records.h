@@ -11,7 +11,7 @@
 #include "tutors/controlchart/lib/pages/page_surface_fwd.h"
 
 namespace controlchart {
-class SessionEngine;
+class ChartSession;
 }  // namespace controlchart
 
 namespace controlchart::tutorwin {
@@ -25,6 +25,6 @@ std::string ShownPageText(const PageSurface& page);
 
 // Writes the record; `engine` gives the mode, problem and step (none: idle, 0).
 void RecordPageShown(const std::string& window, const std::string& caption, const PageSurface& page,
-                     const SessionEngine* engine);
+                     const ChartSession* engine);
 
 }  // namespace controlchart::tutorwin

@@ -16,7 +16,7 @@ class Spread;
 }  // namespace forms
 
 namespace controlchart {
-class SessionEngine;
+class ChartSession;
 }  // namespace controlchart
 
 namespace controlchart::tutorwin {
@@ -60,11 +60,11 @@ class TutorPages {
   virtual ~TutorPages() = default;
   // Hint page `page` (1..HintCount) of `step`; the window has cleared the
   // surface, set the page font and disabled the page's own Hints item.
-  virtual void DrawHintPage(TutorPageTarget& target, const SessionEngine& engine, int step,
+  virtual void DrawHintPage(TutorPageTarget& target, const ChartSession& engine, int step,
                             int page) const = 0;
   // The worked solution of `step`, written after the window drew the chart
   // of steps 1..4 with every answer up to the step.
-  virtual void DrawStepSolution(TutorPageTarget& target, const SessionEngine& engine,
+  virtual void DrawStepSolution(TutorPageTarget& target, const ChartSession& engine,
                                 int step) const = 0;
   // Where the solution's chart axes stand at a step (pixels before the
   // screen factors); false for a step without a chart.
@@ -73,7 +73,7 @@ class TutorPages {
   };
   virtual bool SolutionAxesFor(int step, float fontFactor, SolutionAxes& axes) const;
   // The Explain Error page of `step` for the answer the student gave.
-  virtual void DrawExplanation(TutorPageTarget& target, const SessionEngine& engine,
+  virtual void DrawExplanation(TutorPageTarget& target, const ChartSession& engine,
                                int step) const = 0;
   // Information page `selector` (0..4); any other value draws nothing.
   virtual void DrawInformationPage(PageSurface& page, int selector) const = 0;

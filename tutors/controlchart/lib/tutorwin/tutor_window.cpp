@@ -42,7 +42,7 @@ bool TutorPages::SolutionAxesFor(int step, float fontFactor, SolutionAxes& axes)
   }
 }
 
-TutorWindow::TutorWindow(SessionEngine& engine, const TutorPages& pages, TutorWindowHost& host)
+TutorWindow::TutorWindow(ChartSession& engine, const TutorPages& pages, TutorWindowHost& host)
     : forms::Form("tutor"), engine_(engine), pages_(pages), host_(host) {
   onLoad = [this] { Loaded(); };
   onUnload = [this](int&) { Unloaded(); };

@@ -35,7 +35,7 @@
 #include "tutors/controlchart/lib/tutorwin/tutor_rules.h"
 
 namespace controlchart {
-class SessionEngine;
+class ChartSession;
 }  // namespace controlchart
 
 namespace controlchart::tutorwin {
@@ -51,7 +51,7 @@ struct TutorState {
 
 class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPageHost {
  public:
-  TutorWindow(SessionEngine& engine, const TutorPages& pages, TutorWindowHost& host);
+  TutorWindow(ChartSession& engine, const TutorPages& pages, TutorWindowHost& host);
   ~TutorWindow() override;
 
   // ---- controls (design names)
@@ -158,7 +158,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   // A lecture page was drawn: what it shows goes to the transcript.
   void PageDrawn(const PageSurface& page) override;
 
-  SessionEngine& Engine() { return engine_; }
+  ChartSession& Engine() { return engine_; }
   TutorWindowHost& Host() { return host_; }
 
  protected:
@@ -180,7 +180,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   void InTwips(F&& draw);
   void PlaceOnScreen();
 
-  SessionEngine& engine_;
+  ChartSession& engine_;
   const TutorPages& pages_;
   TutorWindowHost& host_;
   TutorState state_;

@@ -294,7 +294,7 @@ void AnswerWindow::hideStepFourControls() {
 
 void AnswerWindow::ShowNewProblem() {
   const shell::ShellState& s = shell::state();
-  SessionEngine& engine = app_.Engine();
+  ChartSession& engine = app_.Engine();
   Cls();
   ChartSurface chart = Chart();
   DrawChartGrid(chart);
@@ -330,7 +330,7 @@ void AnswerWindow::ShowNewProblem() {
 
 void AnswerWindow::ShowStep(int step) {
   const shell::ShellState& s = shell::state();
-  SessionEngine& engine = app_.Engine();
+  ChartSession& engine = app_.Engine();
   Label5.Visible(false);
   Label6.Visible(false);
   Label7.ForeColor(forms::RGB(255, 0, 0));
@@ -453,7 +453,7 @@ void AnswerWindow::ShowAccepted(int step) {
 
 void AnswerWindow::ShowAnswer(int step) {
   const shell::ShellState& s = shell::state();
-  SessionEngine& engine = app_.Engine();
+  ChartSession& engine = app_.Engine();
   const Problem& p = engine.CurrentProblem();
   ChartSurface chart = Chart();
   switch (step) {
@@ -517,7 +517,7 @@ void AnswerWindow::TypeKeys(const std::string& text) {
 }
 
 void AnswerWindow::keyPressed(int& key) {
-  SessionEngine& engine = app_.Engine();
+  ChartSession& engine = app_.Engine();
   const int step = engine.CurrentStep();
   if (step == 4) return;
   const KeyVerdict verdict = FilterKey(step, solution.Text(), solution.SelStart(),
@@ -538,7 +538,7 @@ void AnswerWindow::keyPressed(int& key) {
 
 void AnswerWindow::textChanged() {
   if (restoring_) return;
-  SessionEngine& engine = app_.Engine();
+  ChartSession& engine = app_.Engine();
   if (engine.Mode() != SessionMode::Practice && engine.Mode() != SessionMode::Certification) return;
   const int step = engine.CurrentStep();
   if (step == 4) return;
@@ -559,7 +559,7 @@ void AnswerWindow::textChanged() {
 }
 
 void AnswerWindow::trialLine(int step) {
-  SessionEngine& engine = app_.Engine();
+  ChartSession& engine = app_.Engine();
   const Problem& p = engine.CurrentProblem();
   const ValueAxis axis = app_.Profile().Axis(p);
   const Single value = ReadAnswer(step, solution.Text(), app_.Profile().Settings().workingDecimals);

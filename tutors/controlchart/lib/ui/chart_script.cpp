@@ -45,7 +45,7 @@ void startChartScript(ChartTutor& app, const std::function<void(platform::gui::S
   // `submit` to hand in, so that a walk goes through a whole problem.
   auto answer = [a](bool right) {
     if (!a->started()) return;
-    const SessionEngine& engine = a->Engine();
+    const ChartSession& engine = a->Engine();
     const Problem& problem = engine.CurrentProblem();
     const int step = engine.CurrentStep();
     if (step == 4) {

@@ -170,7 +170,7 @@ void DataWindow::loaded() {
 
 void DataWindow::drawAnswers() {
   const shell::ShellState& s = shell::state();
-  SessionEngine& engine = app_.Engine();
+  ChartSession& engine = app_.Engine();
   const Problem& p = engine.CurrentProblem();
   const ExtraSamples& extra = engine.Extra();
   const int step = engine.CurrentStep();

@@ -43,7 +43,7 @@ std::string ShownLines(const ScenarioLayout& layout) {
 
 void RecordProblemShown(ChartTutor& app) {
   if (!platform::transcript::enabled()) return;
-  SessionEngine& engine = app.Engine();
+  ChartSession& engine = app.Engine();
   SampleWindow& sample = app.Sample();
   if (!sample.IsLoaded()) return;
   platform::transcript::Shown record;
@@ -64,7 +64,7 @@ void RecordProblemShown(ChartTutor& app) {
 
 void RecordSampleShown(ChartTutor& app) {
   if (!platform::transcript::enabled()) return;
-  SessionEngine& engine = app.Engine();
+  ChartSession& engine = app.Engine();
   AnswerWindow& w = app.limits();
   if (!w.IsLoaded()) return;
   platform::transcript::Shown record;
@@ -86,7 +86,7 @@ void RecordSampleShown(ChartTutor& app) {
 
 void RecordJudged(ChartTutor& app) {
   if (!platform::transcript::enabled()) return;
-  SessionEngine& engine = app.Engine();
+  ChartSession& engine = app.Engine();
   AnswerWindow& w = app.limits();
   const Judgement& j = engine.LastJudgement();
   platform::transcript::Judged record;

@@ -57,7 +57,7 @@ ChartTutor::~ChartTutor() {
     if (f->IsLoaded()) f->unloadWithMode(forms::vbAppWindows, true);
 }
 
-SessionEngine& ChartTutor::Engine() { return *engine_; }
+ChartSession& ChartTutor::Engine() { return *engine_; }
 MainWindow& ChartTutor::parentqty() { return *main_; }
 SampleWindow& ChartTutor::Sample() { return *sample_; }
 AnswerWindow& ChartTutor::limits() { return *limits_; }
@@ -72,7 +72,7 @@ FactorsWindow& ChartTutor::factors() { return *factors_; }
 void ChartTutor::Start(std::string_view commandLine) {
   const StudentDetails student =
       shell::StartTutor({profile_.Settings().title, main_.get(), true}, commandLine);
-  engine_ = std::make_unique<SessionEngine>(profile_, *this, *library_, random_, student);
+  engine_ = std::make_unique<ChartSession>(profile_, *this, *library_, random_, student);
   StartWithStudent(student, true);
 }
 
@@ -81,7 +81,7 @@ void ChartTutor::StartWithStudent(const StudentDetails& student, bool splash) {
   if (!engine_) {
     s.ProgramTitle = profile_.Settings().title;
     s.mainWindow = main_.get();
-    engine_ = std::make_unique<SessionEngine>(profile_, *this, *library_, random_, student);
+    engine_ = std::make_unique<ChartSession>(profile_, *this, *library_, random_, student);
   }
   // Every window of the tutor, its child windows too, shows the tutor's own icon.
   if (const std::string icon = content_.WindowIcon(); !icon.empty())

@@ -49,7 +49,7 @@ class ChartTutor final : public SessionHost {
 
   const ChartProfile& Profile() const { return profile_; }
   const TutorContent& Content() const { return content_; }
-  SessionEngine& Engine();
+  ChartSession& Engine();
   bool started() const { return engine_ != nullptr; }
 
   MainWindow& parentqty();
@@ -115,7 +115,7 @@ class ChartTutor final : public SessionHost {
   std::unique_ptr<CertificateLibrary> ownLibrary_;
   CertificateLibrary* library_;
   LedgerCertificates* ledger_ = nullptr;  // the enrolment library's calls, when taken
-  std::unique_ptr<SessionEngine> engine_;
+  std::unique_ptr<ChartSession> engine_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<SampleWindow> sample_;
   std::unique_ptr<AnswerWindow> limits_;

@@ -44,7 +44,7 @@ class TutorWindowsTest : public ui::testing::TutorTest {
     windows_.reset();
     TutorTest::TearDown();
   }
-  SessionEngine& engine() { return tutor().Engine(); }
+  ChartSession& engine() { return tutor().Engine(); }
   // Gives a wrong answer at the current step (1..3) and submits it.
   void wrongAnswer() {
     const Problem& p = engine().CurrentProblem();

@@ -464,7 +464,7 @@ TEST(Session, NoProblemCanHangTheTutor) {
   RecordingHost host;
   RecordingLibrary library;
   TwisterRandom random(3);
-  SessionEngine engine(profile, host, library, random, Student());
+  ChartSession engine(profile, host, library, random, Student());
   engine.Commands().StartPractice();
   EXPECT_EQ(engine.Mode(), SessionMode::Idle);
   EXPECT_EQ(host.Count("A problem could not be made"), 1);

@@ -72,7 +72,7 @@ TEST_P(Layouts, WindowsFitAndAreRendered) {
   }
   tutor().Engine().Commands().StartPractice();
   forms::DoEvents();
-  SessionEngine& engine = tutor().Engine();
+  ChartSession& engine = tutor().Engine();
   ASSERT_EQ(engine.Mode(), SessionMode::Practice);
   EXPECT_EQ(joined(misfits(tutor().parentqty())), "");
   EXPECT_EQ(joined(misfits(tutor().Sample())), "");
@@ -202,7 +202,7 @@ class Windows : public TutorTest {
  protected:
   // Answers the open step right through the answer window.
   void answerRight() {
-    SessionEngine& engine = tutor().Engine();
+    ChartSession& engine = tutor().Engine();
     const Problem& p = engine.CurrentProblem();
     switch (engine.CurrentStep()) {
       case 1:
@@ -236,7 +236,7 @@ TEST_F(Windows, CertificationThresholdRecordsTheCertificateOnce) {
   lines.push_back(QStringLiteral("No"));
   answers(lines);
   tutor().Engine().Commands().StartCertification();
-  SessionEngine& engine = tutor().Engine();
+  ChartSession& engine = tutor().Engine();
   EXPECT_TRUE(tutor().parentqty().Score.Visible());
   EXPECT_EQ(tutor().limits().Endpract.Caption(), "&End Certification");
   EXPECT_FALSE(tutor().limits().cmdTutor.Enabled());
@@ -404,7 +404,7 @@ TEST_F(Windows, AnswerBoxRefusesLettersAndASecondPoint) {
 TEST_F(Windows, WrongAnswersOpenTheWrongAnswerBox) {
   start();
   tutor().Engine().Commands().StartCertification();
-  SessionEngine& engine = tutor().Engine();
+  ChartSession& engine = tutor().Engine();
   type("1.234");
   tutor().Submit();
   shell::WrongBox& box = shell::wrongbox();

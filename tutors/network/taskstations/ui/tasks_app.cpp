@@ -15,6 +15,7 @@
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/scaling.h"
+#include "shell/session/session_boxes.h"
 #include "shell/session/session_engine.h"
 #include "shell/frame/state.h"
 #include "shell/session/tutorstart.h"
@@ -346,9 +347,10 @@ void TsTutor::LayOutSet(shell::SessionMode mode) {
   work_->Show();
 }
 
-void TsTutor::FirstProblem(shell::SessionMode /*mode*/) {
-  session_.NextQuestion();
-  newProblem();
+void TsTutor::FirstProblem(shell::SessionMode /*mode*/) { driver_.Follow(session_.NextQuestion()); }
+
+void TsTutor::ShowSubmitCaption(const std::string& caption) {
+  if (work_->IsLoaded()) work_->Command4.Caption(caption);
 }
 
 shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
@@ -362,7 +364,7 @@ shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
   return board;
 }
 
-void TsTutor::newProblem() {
+shell::ShownPiece TsTutor::newProblem() {
   s_.problem = generator_.Generate(random_, s_.shortMode, s_.gridRows);
   fillProblemWindow();
   s_.drawing.Reset();
@@ -373,8 +375,9 @@ void TsTutor::newProblem() {
   s_.minStations = 0;
   s_.idlePercent = 0;
   s_.stationIdle.clear();
-  shownProblem();
+  shell::ShownPiece piece = shownProblem();
   resetWorkAreaForProblem();
+  return piece;
 }
 
 void TsTutor::fillProblemWindow() {
@@ -403,81 +406,32 @@ void TsTutor::resetWorkAreaForProblem() {
   beginStep(1);
 }
 
-void TsTutor::nextProblem() {
-  if (!session_.running()) return;
-  switch (session_.NextQuestion()) {
-    case shell::Advance::NextQuestion:
-      newProblem();
-      return;
-    case shell::Advance::AskToContinue:
-      if (message(session_.settings().continuePracticingText, forms::vbYesNo + forms::vbQuestion,
-                  kTitle) == forms::vbYes) {
-        session_.ContinuePracticing();
-        newProblem();
-        return;
-      }
-      session_.End();
-      closeSessionWindows();
-      restoreIdleMenus();
-      return;
-    case shell::Advance::Completed:
-      closeSessionWindows();
-      message(session_.settings().setCompletedText, forms::vbOKOnly, "Congratulations");
-      closeCertification();
-      return;
-    case shell::Advance::HandOverPass:
-      closeSessionWindows();
-      registerCertification();
-      closeCertification();
-      return;
-    default:
-      tooManyStrikes();
-      return;
-  }
-}
-
-void TsTutor::checkCertificationPass() {
-  s_.certificationClosed = false;
-  if (!session_.EarlyPassDue()) return;
-  const int answer = message(session_.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion,
-                             "Congratulations");
-  main_->mnuprint.Enabled(true);
-  if (!session_.EarlyPassAnswered(answer != forms::vbNo)) return;
-  registerCertification();
-  s_.certificationClosed = true;
-  endSession();
-}
-
-shell::CertificateCalls TsTutor::certificateCalls() {
+shell::CertificateCalls TsTutor::Certificate() {
   return {[this](int firstTime) {
+            // A pass handed over closes the Certificate menu.
+            if (firstTime != 0) main_->cert.Enabled(false);
             ledger_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
           },
           [this] { return ledger_.RegisterCertCode(student_, kProductCode, kModuleCode); }};
 }
 
-void TsTutor::registerCertification() {
-  if (session_.HandOver(certificateCalls())) main_->cert.Enabled(false);
-}
-
-void TsTutor::tooManyStrikes() {
-  message(session_.settings().tooManyErrorsText, forms::vbExclamation, kTitle);
-  session_.End();
-  endSession();
-}
-
 void TsTutor::EndButton() {
-  if (s_.dragInProgress || !session_.running()) return;
+  if (s_.dragInProgress || !session_.running() || driver_.locked()) return;
   if (session_.certification()) {
-    const int answer =
-        message(std::string("Are you sure you want to exit") + "\n" + "Certification Mode?",
-                forms::vbYesNo + forms::vbQuestion, "End Certification");
-    if (answer != forms::vbYes) {
+    shell::SessionMessage confirm;
+    confirm.text = std::string("Are you sure you want to exit") + "\n" + "Certification Mode?";
+    confirm.title = "End Certification";
+    confirm.question = true;
+    if (!driver_.Show(confirm)) {
       focusStepInput();
       return;
     }
-    if (session_.passPending()) registerCertification();
+    if (session_.passPending()) {
+      driver_.HandOver();
+      return;
+    }
   }
-  endSession();
+  driver_.EndSet();
 }
 
 void TsTutor::closeSessionWindows() {
@@ -493,16 +447,11 @@ void TsTutor::closeSessionWindows() {
   s_.stepDetailsOpen = false;
 }
 
-void TsTutor::endSession() {
-  session_.End();
-  closeSessionWindows();
+void TsTutor::CloseSet() { closeSessionWindows(); }
+
+void TsTutor::BackToIdle() {
   restoreIdleMenus();
   ShowToolbarHint(10);
-}
-
-void TsTutor::closeCertification() {
-  session_.End();
-  restoreIdleMenus();
 }
 
 void TsTutor::PrintCertificate() {
@@ -510,7 +459,7 @@ void TsTutor::PrintCertificate() {
   const bool backdrop = main_->ProfPic.Visible();
   main_->ProfPic.Visible(false);
   // A pass of this run shows its code (handed over first while pending).
-  if (session_.PrintCertificate(certificateCalls()) == shell::PassCode::FromRecords)
+  if (session_.PrintCertificate(Certificate()) == shell::PassCode::FromRecords)
     ledger_.PrintCertFromModule(student_, kProductCode, kModuleCode);
   else
     main_->cert.Enabled(false);
@@ -580,7 +529,7 @@ bool TsTutor::ConfirmQuit() {
     if (backdrop) main_->ProfPic.Visible(true);
     return false;
   }
-  if (session_.passPending()) registerCertification();
+  if (session_.passPending()) session_.HandOver(Certificate());
   ending_ = true;
   closeSessionWindows();
   shell::UnloadTutorWindows(*main_);
@@ -626,7 +575,7 @@ void TsTutor::tutorClosed() {
   // In certification the student goes on with the answer shown; in practice
   // a solution viewed shows the answer too, else the step goes on.
   if ((session_.certification() || tutor_->SolutionShown()) && !s_.answerDisplayed) {
-    displayStepAnswer();
+    driver_.ShowAnswer();
     return;
   }
   focusStepInput();
@@ -634,23 +583,28 @@ void TsTutor::tutorClosed() {
 
 // ---------------------------------------------------------------- transcript
 
-void TsTutor::shownProblem() {
-  platform::transcript::Shown shown = session_.Shown(s_.problem.text, 0);
-  platform::transcript::Table table{"tasks", TaskTable(s_.problem)};
-  shown.tables.push_back(table);
+shell::ShownPiece TsTutor::shownProblem() {
+  shell::ShownPiece shown{s_.problem.text, {{"tasks", TaskTable(s_.problem)}}};
   // Where the program placed each task's circle on the drawing area.
   platform::transcript::Table circles{"circles", {{"Task", "X", "Y"}}};
   for (const DiagramNode& n : s_.drawing.nodes)
     circles.rows.push_back({std::string(1, n.name), std::to_string(static_cast<int>(n.x)),
                             std::to_string(static_cast<int>(n.y))});
   shown.tables.push_back(circles);
-  platform::transcript::write(shown);
+  return shown;
 }
 
-void TsTutor::judged(const std::string& typed, platform::transcript::Verdict verdict,
-                     const std::string& text) {
-  platform::transcript::write(
-      session_.Judged(work_->IsLoaded() ? work_->QuestionLbl.Caption() : "", typed, verdict, text));
+std::string TsTutor::QuestionShown() {
+  return work_->IsLoaded() ? work_->QuestionLbl.Caption() : "";
+}
+
+void TsTutor::LockWork(bool locked) {
+  if (locked) {
+    lockSaved_ = disableControls();
+  } else {
+    restoreControls(lockSaved_);
+    lockSaved_.clear();
+  }
 }
 
 }  // namespace taskstations::ui

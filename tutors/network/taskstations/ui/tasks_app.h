@@ -5,6 +5,7 @@
 // the seven steps of a problem with their checks, the wrong-answer box, and
 // the Work Area's drawing of the precedence diagram and of the stations.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/forms/language/random.h"
 #include "shell/frame/ledger_calls.h"
 #include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "shell/frame/startup.h"
 #include "tutors/network/taskstations/engine/diagram.h"
 #include "tutors/network/taskstations/engine/problem.h"
@@ -83,7 +85,7 @@ struct TsState {
   Tool tool = Tool::None;
 };
 
-class TsTutor : private shell::SetHooks {
+class TsTutor : private shell::SetHooks, private shell::SessionView {
  public:
   explicit TsTutor(forms::RandomSource& random);
   ~TsTutor() override;
@@ -153,17 +155,35 @@ class TsTutor : private shell::SetHooks {
   void DisableModeMenus() override;
   void LayOutSet(shell::SessionMode mode) override;
   void FirstProblem(shell::SessionMode mode) override;
+  void ShowSubmitCaption(const std::string& caption) override;
+  // shell::SessionView: the step's question, the boxes (the correct answer
+  // written beside the answer where it shows there), the lock of the work,
+  // the counters, the wrong-answer box, the step's answer displayed, the
+  // next step and problem, Explain Error, the end of a set.
+  std::string QuestionShown() override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  bool Message(const shell::SessionMessage& message) override;
+  void LockWork(bool locked) override;
+  void ShowStatus() override { showCounters(); }
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override;
+  void BackToIdle() override;
+  shell::CertificateCalls Certificate() override;
+  // Leaves the step just finished: by its right answer or its answer displayed.
+  void leaveStep(int step);
+  // Submit Answer, Enter in the answer box and Enter in the idle table: the
+  // step's answer judged through the driver.
+  void submitStep(const std::string& typed, const std::function<shell::Check()>& check);
+  shell::Check checkStep(std::string& typed);
+  shell::Check checkIdleTimes(std::string& typed);
   // The score board loaded for a session mode (1 demonstration, 3 certification).
   shell::ScoreBoard& loadScoreBoard(int sessionMode);
   void resetWorkAreaForProblem();
-  void newProblem();
-  void nextProblem();
-  void checkCertificationPass();
-  void tooManyStrikes();
-  void endSession();
-  void closeCertification();
-  void registerCertification();
-  shell::CertificateCalls certificateCalls();
+  shell::ShownPiece newProblem();
   void closeSessionWindows();
   void restoreIdleMenus();
   void setCaption(const std::string& mode);
@@ -171,20 +191,14 @@ class TsTutor : private shell::SetHooks {
   // Steps.
   void showStepQuestion(int step);
   void beginStep(int step);
-  void judgeNumber(const std::string& typed);
-  void answerCorrect(const std::string& typed);
-  void answerWrong(const std::string& typed);
-  void offerStepAnswer();
-  void showWrongBox();
-  void displayStepAnswer();
-  void advanceStep();
-  void afterStepCorrect();
+  // A number typed for steps 2, 3, 6 and 7 that the answer box's rules let
+  // through to be judged (else its box has told the student).
+  bool numberLetThrough(const std::string& typed);
+  void submitNumber(const std::string& typed);
   void openIdleTable();
   std::vector<int> idleEntries() const;
   bool idleTableHasEntry() const;
-  void judged(const std::string& typed, platform::transcript::Verdict verdict,
-              const std::string& message);
-  void shownProblem();
+  shell::ShownPiece shownProblem();
   void showCounters();
   void focusStepInput();
 
@@ -224,6 +238,9 @@ class TsTutor : private shell::SetHooks {
   // The teaching cycle: the mode, the problem and step, tries, strikes and the pass.
   shell::SessionEngine session_;
   shell::SessionCommands commands_{session_, *this, kTitle};
+  // A right answer moves on to the next step at once.
+  shell::SessionDriver driver_{session_, *this, {true, false}};
+  SavedControls lockSaved_;  // the controls' states under a box of the cycle
   ProblemGenerator generator_;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<ProblemWindow> problem_;

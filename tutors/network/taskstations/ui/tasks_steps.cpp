@@ -125,46 +125,41 @@ void TsTutor::focusStepInput() {
 
 void TsTutor::Submit() {
   if (s_.dragInProgress || !session_.running() || !work_->IsLoaded()) return;
-  if (s_.answerDisplayed) {
-    if (session_.certification() && session_.strikes() > session_.settings().strikesAllowed) {
-      tooManyStrikes();
-      return;
-    }
-    advanceStep();
+  WorkArea& w = *work_;
+  if (session_.step() == 5 && !s_.answerDisplayed && idleTableHasEntry()) {
+    IdleTableEnter();
     return;
   }
-  WorkArea& w = *work_;
+  std::string typed;
+  if (!s_.answerDisplayed && numericStep(session_.step())) {
+    typed = forms::Trim(w.submitText.Text());
+    if (!typed.empty() && typed != "." && !numberLetThrough(typed)) return;
+  }
+  submitStep(typed, [this, &typed] { return checkStep(typed); });
+}
+
+void TsTutor::submitStep(const std::string& typed, const std::function<shell::Check()>& check) {
+  driver_.Submit(work_->Command4.Caption(), typed, check);
+}
+
+// The step's answer: nothing given yet, or its rule's verdict (the checks'
+// findings kept for the Tutor window's explanation).
+shell::Check TsTutor::checkStep(std::string& typed) {
+  const auto verdict = [](bool correct) {
+    return correct ? shell::Check::Right : shell::Check::Wrong;
+  };
   switch (session_.step()) {
     case 1: {
-      if (s_.drawing.nodes.empty() || s_.drawing.links.empty()) {
-        message(
-            "Please draw the Precedence Chart in the box labeled 'Work Area', then PRESS "
-            "Submit Answer.",
-            forms::vbExclamation);
-        judged("", platform::transcript::Verdict::Refused, "Please draw the Precedence Chart");
-        focusStepInput();
-        return;
-      }
+      if (s_.drawing.nodes.empty() || s_.drawing.links.empty()) return shell::Check::Empty;
       const DiagramCheck check = CheckPrecedenceDiagram(s_.drawing, s_.problem);
       s_.stepErrorCode = check.code;
       s_.wrongLinks = check.wrongLinks;
-      std::string drawn;
       for (const DiagramLink& l : s_.drawing.links)
-        drawn += (drawn.empty() ? "" : " ") + std::string{l.from, l.to};
-      if (check.correct)
-        answerCorrect(drawn);
-      else
-        answerWrong(drawn);
-      return;
+        typed += (typed.empty() ? "" : " ") + std::string{l.from, l.to};
+      return verdict(check.correct);
     }
     case 4: {
-      if (s_.drawing.stations.empty()) {
-        message(std::string("Please assign all the tasks to workstations, ") + "\n" +
-                    "then press Submit Answer",
-                forms::vbExclamation);
-        focusStepInput();
-        return;
-      }
+      if (s_.drawing.stations.empty()) return shell::Check::Empty;
       const GroupingCheck check =
           CheckStationGrouping(s_.drawing, s_.problem, s_.cycleTime, s_.minStations);
       s_.stepErrorCode = check.code;
@@ -175,36 +170,39 @@ void TsTutor::Submit() {
           check.orderViolation >= 0
               ? s_.drawing.stations[static_cast<std::size_t>(check.orderViolation)].tasks
               : std::string();
-      std::string groups;
       for (const StationRect& st : s_.drawing.stations)
-        groups += (groups.empty() ? "" : " ") + st.tasks;
-      if (check.correct)
-        answerCorrect(groups);
-      else
-        answerWrong(groups);
-      return;
+        typed += (typed.empty() ? "" : " ") + st.tasks;
+      return verdict(check.correct);
     }
-    case 5: {
-      if (!idleTableHasEntry()) {
-        message(std::string("Please fill the table for Idle Times,") + "\n" +
-                    "then press Submit Answer",
-                forms::vbExclamation);
-        focusStepInput();
-        return;
-      }
-      IdleTableEnter();
-      return;
-    }
-    default: {
-      const std::string typed = forms::Trim(w.submitText.Text());
-      if (typed.empty() || typed == ".") {
-        message(kEmptyAnswer, forms::vbExclamation);
-        focusStepInput();
-        return;
-      }
-      judgeNumber(typed);
-    }
+    case 5:
+      return checkIdleTimes(typed);
+    default:
+      break;
   }
+  if (typed.empty() || typed == ".") return shell::Check::Empty;
+  const double a = forms::Val(typed);
+  s_.lastTyped = typed;
+  Verdict v;
+  switch (session_.step()) {
+    case 2:
+      s_.cycleTime = CycleTimeOf(s_.problem);
+      v = CheckCycleTime(a, s_.problem);
+      break;
+    case 3:
+      s_.minStations = MinStationsOf(s_.problem.totalTaskTime, s_.cycleTime);
+      v = CheckMinStations(a, typed, s_.problem, s_.cycleTime);
+      break;
+    case 6:
+      s_.idlePercent =
+          IdlePercentOf(s_.stationIdle, s_.cycleTime, static_cast<int>(s_.drawing.stations.size()));
+      v = CheckIdlePercent(a, s_.idlePercent);
+      break;
+    default:
+      v = CheckEfficiency(a, typed.empty(), s_.idlePercent);
+      break;
+  }
+  s_.stepErrorCode = v.code;
+  return verdict(v.correct);
 }
 
 void TsTutor::AnswerKey(int& key) {
@@ -212,8 +210,8 @@ void TsTutor::AnswerKey(int& key) {
   WorkArea& w = *work_;
   if (key == 13) {
     key = 0;
-    const std::string typed = forms::Trim(w.submitText.Text());
-    if (!typed.empty() && typed != "." && !s_.answerDisplayed) judgeNumber(typed);
+    std::string typed = forms::Trim(w.submitText.Text());
+    if (!typed.empty() && typed != "." && !s_.answerDisplayed) submitNumber(typed);
     return;
   }
   if (key == 8 || (key >= '0' && key <= '9')) return;
@@ -233,115 +231,85 @@ void TsTutor::AnswerKey(int& key) {
   message("Invalid Key Pressed", forms::vbExclamation);
 }
 
-void TsTutor::judgeNumber(const std::string& text) {
-  WorkArea& w = *work_;
-  const std::string typed = forms::Trim(text);
-  w.submitText.Text(typed);
+void TsTutor::submitNumber(const std::string& text) {
+  std::string typed = forms::Trim(text);
+  if (!numberLetThrough(typed)) return;
+  submitStep(typed, [this, &typed] { return checkStep(typed); });
+}
+
+bool TsTutor::numberLetThrough(const std::string& typed) {
+  work_->submitText.Text(typed);
   int points = 0;
   for (char c : typed) {
     if (c == '.') {
       ++points;
     } else if (c < '0' || c > '9') {
       message("You cannot paste illegal characters.", forms::vbExclamation);
-      return;
+      return false;
     }
   }
   if (points > 1) {
     message("Illegal: More than one decimal point", forms::vbExclamation);
-    return;
+    return false;
   }
-  const double a = forms::Val(typed);
-  s_.lastTyped = typed;
-  Verdict v;
-  switch (session_.step()) {
-    case 2:
-      s_.cycleTime = CycleTimeOf(s_.problem);
-      v = CheckCycleTime(a, s_.problem);
-      break;
-    case 3:
-      s_.minStations = MinStationsOf(s_.problem.totalTaskTime, s_.cycleTime);
-      v = CheckMinStations(a, typed, s_.problem, s_.cycleTime);
-      break;
-    case 6:
-      s_.idlePercent =
-          IdlePercentOf(s_.stationIdle, s_.cycleTime, static_cast<int>(s_.drawing.stations.size()));
-      v = CheckIdlePercent(a, s_.idlePercent);
-      break;
-    case 7:
-      v = CheckEfficiency(a, typed.empty(), s_.idlePercent);
-      break;
-    default:
-      return;
-  }
-  s_.stepErrorCode = v.code;
-  if (v.correct)
-    answerCorrect(typed);
-  else
-    answerWrong(typed);
+  return true;
 }
 
-void TsTutor::answerCorrect(const std::string& typed) {
-  WorkArea& w = *work_;
-  judged(typed, platform::transcript::Verdict::Correct, "Correct Answer!");
-  if (w.a_text.Visible()) {
-    w.a_text.Visible(false);
-    w.lblAns[1].Visible(true);
-  } else {
-    message("Correct Answer!", forms::vbExclamation);
+std::string TsTutor::BoxText(shell::SessionBox box, const std::string& rowText) {
+  if (box == shell::SessionBox::Empty) {
+    switch (session_.step()) {
+      case 1:
+        return "Please draw the Precedence Chart in the box labeled 'Work Area', then PRESS "
+               "Submit Answer.";
+      case 4:
+        return std::string("Please assign all the tasks to workstations, ") + "\n" +
+               "then press Submit Answer";
+      case 5:
+        return std::string("Please fill the table for Idle Times,") + "\n" +
+               "then press Submit Answer";
+      default:
+        return kEmptyAnswer;
+    }
   }
-  // The right answer counts once its record and box are out.
-  session_.Right();
-  if (session_.certification()) {
-    checkCertificationPass();
-    if (s_.certificationClosed || !session_.running()) return;
-  }
-  if (details_->IsLoaded()) details_->Unload();
-  afterStepCorrect();
-}
-
-void TsTutor::afterStepCorrect() {
-  const int step = session_.step();
-  if (step == 5) {
-    s_.stationIdle = idleEntries();
-    idle_->Enabled(false);
-  }
-  if (step == 4) s_.drawing.DropUndo();
-  if (step == 7) {
-    nextProblem();
-    return;
-  }
-  beginStep(step + 1);
-}
-
-void TsTutor::answerWrong(const std::string& typed) {
-  // In certification every wrong answer opens the wrong-answer box, which
-  // shows the strike it costs; the record carries the count after it.
-  const shell::Response r = session_.Wrong();
-  judged(typed, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
-  if (r == shell::Response::WrongBox)
-    showWrongBox();
-  else
-    offerStepAnswer();
-  if (session_.running() && work_->IsLoaded()) showStepQuestion(session_.step());
-}
-
-void TsTutor::offerStepAnswer() {
+  if (box != shell::SessionBox::WrongOffer) return rowText;
   const std::string ending = session_.step() == 1
                                  ? "answer displayed and move on to the next step."
                                  : "answer displayed and move on to the next step?";
-  const std::string prompt = std::string("At any time, selecting \"Explain Error\" followed\n") +
-                             "by \"Solution\" and then \"Close\" allows you to \n" +
-                             "move on to the next step.\n\n" +
-                             "You have incorrectly answered this step \n" +
-                             "several times.  Do you wish to have the \n" + ending;
-  if (message(prompt, forms::vbYesNo + forms::vbQuestion) == forms::vbYes) {
-    displayStepAnswer();
-    return;
-  }
-  focusStepInput();
+  return std::string("At any time, selecting \"Explain Error\" followed\n") +
+         "by \"Solution\" and then \"Close\" allows you to \n" + "move on to the next step.\n\n" +
+         "You have incorrectly answered this step \n" +
+         "several times.  Do you wish to have the \n" + ending;
 }
 
-void TsTutor::showWrongBox() {
+bool TsTutor::Message(const shell::SessionMessage& box) {
+  shell::SessionMessage m = box;
+  WorkArea& w = *work_;
+  switch (m.box) {
+    case shell::SessionBox::Correct:
+      // A right answer where the answer is written beside the box shows there.
+      if (w.IsLoaded() && w.a_text.Visible()) {
+        w.a_text.Visible(false);
+        w.lblAns[1].Visible(true);
+        return false;
+      }
+      break;
+    case shell::SessionBox::TooManyErrors:
+      m.exclamation = true;
+      break;
+    case shell::SessionBox::EarlyPass:
+      main_->mnuprint.Enabled(true);
+      break;
+    default:
+      break;
+  }
+  const bool yes = shell::ShowSessionMessage(m, kTitle);
+  if (m.box == shell::SessionBox::Empty || (m.box == shell::SessionBox::WrongOffer && !yes))
+    focusStepInput();
+  return yes;
+}
+
+// The box beside the Work Area; the driver has locked the work.
+void TsTutor::ShowWrongBox() {
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
   const bool certification = session_.certification();
@@ -357,29 +325,28 @@ void TsTutor::showWrongBox() {
     }
     if (session_.step() == 5 && idle_->IsLoaded()) idle_->Enabled(false);
   };
-  setup.tryAgain = [this, certification](const std::string&) {
+  setup.tryAgain = [this, certification](const std::string& caption) {
     if (session_.step() == 5 && idle_->IsLoaded()) idle_->Enabled(true);
-    if (certification)
-      displayStepAnswer();
-    else
-      focusStepInput();
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain, caption);
+    if (!certification) focusStepInput();
   };
-  setup.explain = [this](const std::string&) {
+  setup.explain = [this](const std::string& caption) {
     if (session_.step() == 5 && idle_->IsLoaded()) idle_->Enabled(true);
-    ExplainError();
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, caption);
   };
   shell::ShowWrongBox(setup);
 }
 
+void TsTutor::Explain(const std::string& /*caption*/) { ExplainError(); }
+
 // ---------------------------------------------------------------- displayed answers
 
-void TsTutor::displayStepAnswer() {
+shell::ShownPiece TsTutor::ShowAnswer() {
   WorkArea& w = *work_;
   const int step = session_.step();
   main_->mnuDrawTool.Enabled(false);
   s_.answerDisplayed = true;
   s_.tool = Tool::None;
-  w.Command4.Caption(step == 7 ? "&Next Problem" : "&Next Step");
   auto showText = [&](const std::string& text) {
     w.submitText.Enabled(false);
     w.a_text.Caption(text);
@@ -443,15 +410,27 @@ void TsTutor::displayStepAnswer() {
   }
   refreshTools();
   if (w.Enabled() && w.Visible()) w.Command4.SetFocus();
+  // No record: the displayed answer is the step's own.
+  return {{}, {}, false};
 }
 
-void TsTutor::advanceStep() {
+// The step just finished is left: after its answer was displayed, the
+// reference answer stands in for the student's; after a right answer the
+// student's own stands.
+void TsTutor::leaveStep(int step) {
   WorkArea& w = *work_;
   if (answer_->IsLoaded()) answer_->Unload();
   if (details_->IsLoaded()) details_->Unload();
+  if (!s_.answerDisplayed) {
+    if (step == 5) {
+      s_.stationIdle = idleEntries();
+      idle_->Enabled(false);
+    }
+    if (step == 4) s_.drawing.DropUndo();
+    return;
+  }
   w.a_text.Visible(false);
   w.lblAns[1].Visible(false);
-  const int step = session_.step();
   switch (step) {
     case 1:
       s_.drawing = solutionDiagram();
@@ -481,11 +460,17 @@ void TsTutor::advanceStep() {
     default:
       break;
   }
-  if (step == 7) {
-    nextProblem();
-    return;
-  }
-  beginStep(step + 1);
+}
+
+shell::ShownPiece TsTutor::NextStep() {
+  leaveStep(session_.step() - 1);
+  beginStep(session_.step());
+  return {{}, {}, false};
+}
+
+shell::ShownPiece TsTutor::NextProblem() {
+  if (work_->IsLoaded()) leaveStep(kStepsPerProblem);
+  return newProblem();
 }
 
 // ---------------------------------------------------------------- idle times
@@ -537,21 +522,24 @@ bool TsTutor::idleTableHasEntry() const {
 }
 
 void TsTutor::IdleTableEnter() {
-  if (session_.step() != 5 || s_.answerDisplayed || !idleTableHasEntry()) return;
-  const std::vector<int> entries = idleEntries();
+  if (session_.step() != 5 || s_.answerDisplayed || !session_.running() || !idleTableHasEntry())
+    return;
   // Values beyond the table's 0..99 are not idle times anyone can type.
-  for (int e : entries)
+  for (int e : idleEntries())
     if (e < 0 || e > 99) return;
+  std::string typed;
+  submitStep(typed, [this, &typed] { return checkIdleTimes(typed); });
+}
+
+shell::Check TsTutor::checkIdleTimes(std::string& typed) {
+  if (!idleTableHasEntry()) return shell::Check::Empty;
+  const std::vector<int> entries = idleEntries();
   const IdleVerdict v = CheckIdleTimes(entries, s_.drawing.StationTimes(), s_.cycleTime);
   s_.stepErrorCode = v.verdict.code;
   s_.wrongIdleStations = v.wrongStations;
   s_.totalIdle = v.totalIdle;
-  std::string typed;
   for (int e : entries) typed += (typed.empty() ? "" : " ") + std::to_string(e);
-  if (v.verdict.correct)
-    answerCorrect(typed);
-  else
-    answerWrong(typed);
+  return v.verdict.correct ? shell::Check::Right : shell::Check::Wrong;
 }
 
 }  // namespace taskstations::ui

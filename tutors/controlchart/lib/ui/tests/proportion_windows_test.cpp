@@ -44,7 +44,7 @@ class ProportionWindows : public testing::ProportionTutorTest {
 TEST_F(ProportionWindows, NextSampleIsOneCountAndItsProportion) {
   tutor_->Engine().Commands().StartPractice();
   forms::DoEvents();
-  SessionEngine& engine = tutor_->Engine();
+  ChartSession& engine = tutor_->Engine();
   for (int step = 1; step <= 3; ++step) {
     ASSERT_EQ(engine.CurrentStep(), step);
     answerRight();
@@ -70,7 +70,7 @@ TEST_F(ProportionWindows, NextSampleIsOneCountAndItsProportion) {
 TEST_F(ProportionWindows, EnterInTheAnswerBoxSubmits) {
   tutor_->Engine().Commands().StartPractice();
   forms::DoEvents();
-  SessionEngine& engine = tutor_->Engine();
+  ChartSession& engine = tutor_->Engine();
   AnswerWindow& w = tutor_->limits();
   ASSERT_EQ(engine.CurrentStep(), 1);
   QApplication::setActiveWindow(w.window()->window());

@@ -28,7 +28,7 @@ struct Shown {
 
 class RecordingHost final : public SessionHost {
  public:
-  const SessionEngine* engine = nullptr;
+  const ChartSession* engine = nullptr;
   std::vector<Shown> shown;
   std::vector<Event> events;
   // Replies by the beginning of a message's text; otherwise OK or Yes.
@@ -73,12 +73,12 @@ class RecordingLibrary final : public CertificateLibrary {
   std::int32_t seriesResult = -1;
 
   void ShowCertCode(StudentDetails& s, int pcode, int mcode, int firstTime) override {
-    calls.push_back("show_cert_code " + std::string(s.name) + " " + std::to_string(pcode) +
-                    " " + std::to_string(mcode) + " " + std::to_string(firstTime));
+    calls.push_back("show_cert_code " + std::string(s.name) + " " + std::to_string(pcode) + " " +
+                    std::to_string(mcode) + " " + std::to_string(firstTime));
   }
   bool RegisterCertCode(StudentDetails& s, int pcode, int mcode) override {
-    calls.push_back("register_cert_code " + std::string(s.code) + " " +
-                    std::to_string(pcode) + " " + std::to_string(mcode));
+    calls.push_back("register_cert_code " + std::string(s.code) + " " + std::to_string(pcode) +
+                    " " + std::to_string(mcode));
     return true;
   }
   void PrintCertFromModule(StudentDetails& s, int pcode, int mcode) override {
@@ -103,7 +103,7 @@ inline StudentDetails Student() {
 // Puts the current step's answer, right or wrong, into the engine (the typed
 // text of steps 1, 2, 3 and 5, the option of step 4), from the problem's own
 // numbers; the caller submits it.
-inline void GiveStepAnswer(SessionEngine& engine, bool right) {
+inline void GiveStepAnswer(ChartSession& engine, bool right) {
   const Problem& p = engine.CurrentProblem();
   switch (engine.CurrentStep()) {
     case 1:
@@ -132,7 +132,7 @@ struct SessionRun {
   RecordingHost host;
   RecordingLibrary library;
   TwisterRandom random;
-  SessionEngine engine;
+  ChartSession engine;
 
   explicit SessionRun(const ChartProfile& p, std::uint32_t seed = 11)
       : chartProfile(p), random(seed), engine(p, host, library, random, Student()) {

@@ -202,7 +202,7 @@ struct DemoFixture {
   Boxes boxes;
   NoLibrary library;
   TwisterRandom random{3};
-  SessionEngine engine{profile, boxes, library, random, Student()};
+  ChartSession engine{profile, boxes, library, random, Student()};
   RecordingStage stage;
   DemoWindow window{engine, script, stage};
   DemoFixture() { UseSuiteFolderAs(profile.Settings().title); }

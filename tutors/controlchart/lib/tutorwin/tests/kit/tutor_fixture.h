@@ -79,7 +79,7 @@ inline StudentDetails Student() {
 // The other windows of the program, as the tutor window sees them.
 class RecordingTutorHost final : public TutorWindowHost {
  public:
-  explicit RecordingTutorHost(SessionEngine& engine) : engine_(engine) {}
+  explicit RecordingTutorHost(ChartSession& engine) : engine_(engine) {}
   std::vector<std::string> calls;
   bool sessionWindowsEnabled = true;
   bool answerBoxDisabled = false;
@@ -125,20 +125,20 @@ class RecordingTutorHost final : public TutorWindowHost {
   }
 
  private:
-  SessionEngine& engine_;
+  ChartSession& engine_;
 };
 
 // Page content that records what it was asked to draw.
 class RecordingPages final : public TutorPages {
  public:
   mutable std::vector<std::string> drawn;
-  void DrawHintPage(TutorPageTarget&, const SessionEngine&, int step, int page) const override {
+  void DrawHintPage(TutorPageTarget&, const ChartSession&, int step, int page) const override {
     drawn.push_back("hint " + std::to_string(step) + "." + std::to_string(page));
   }
-  void DrawStepSolution(TutorPageTarget&, const SessionEngine&, int step) const override {
+  void DrawStepSolution(TutorPageTarget&, const ChartSession&, int step) const override {
     drawn.push_back("solution " + std::to_string(step));
   }
-  void DrawExplanation(TutorPageTarget&, const SessionEngine&, int step) const override {
+  void DrawExplanation(TutorPageTarget&, const ChartSession&, int step) const override {
     drawn.push_back("explain " + std::to_string(step));
   }
   void DrawInformationPage(PageSurface&, int selector) const override {
@@ -154,7 +154,7 @@ struct TutorSetOf {
   Boxes boxes;
   NoLibrary library;
   TwisterRandom random{17};
-  SessionEngine engine{profile, boxes, library, random, Student()};
+  ChartSession engine{profile, boxes, library, random, Student()};
   RecordingTutorHost host{engine};
   RecordingPages recorded;
   const TutorPages* pages = &recorded;

@@ -122,7 +122,7 @@ std::string RightAnswersScript(const ChartProfile& profile, std::uint32_t seed,
   AgreeingHost host;
   NoLibrary library;
   TwisterRandom random(seed);
-  SessionEngine engine(profile, host, library, random, StudentDetails{});
+  ChartSession engine(profile, host, library, random, StudentDetails{});
   if (certification)
     engine.Commands().StartCertification();
   else

@@ -1,0 +1,178 @@
+#pragma once
+// The teaching cycle on the screen, without windows: what the session engine
+// decides after an answer or a press of Submit is asked of the tutor's
+// windows through a small view (SessionView), with the texts of the row, and
+// every `judged` and `shown` record of the cycle is written through the
+// engine's builders. The driver owns the rules every tutor shares: the work
+// controls are locked while a box of the cycle is up, a Submit is judged
+// once (a press that comes while one is being judged, or while a box is up,
+// is dropped), and the next step or problem comes only once the box the
+// student is in has been left.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/base/transcript.h"
+#include "shell/session/session_engine.h"
+
+namespace shell {
+
+// How the tutor's check took a submitted answer.
+enum class Check {
+  Empty,  // nothing was submitted
+  Right,
+  Wrong,
+  ImproperFormat,  // not an answer of the step's form
+  Slip,            // a slip the student can put right (see SessionEngine::Slip)
+};
+
+// The boxes of the cycle.
+enum class SessionBox {
+  Empty,               // nothing submitted
+  Correct,             // the confirmation of a right answer
+  Wrong,               // the wrong-answer box (its caption, for the record)
+  WrongOffer,          // the offer to show the answer after wrong tries
+  FormatBack,          // an improper format sent back
+  FormatOffer,         // the offer to show the answer after improper formats
+  FormatStrike,        // certification: an improper format's strike
+  SlipBack,            // a slip sent back
+  SlipOffer,           // the offer to show the answer after slips
+  TooManyErrors,       // a certification ends failed
+  ContinuePracticing,  // the practice set is over: go on?
+  EarlyPass,           // the early pass: finish the problems?
+  SetCompleted,        // a certification ends with its pass handed over before
+};
+
+// A box of the cycle as the view shows it.
+struct SessionMessage {
+  SessionBox box = SessionBox::Correct;
+  std::string text;
+  std::string title;         // empty: the tutor's own title
+  bool question = false;     // Yes and No (else OK)
+  bool exclamation = false;  // with the exclamation mark (else no icon, or the question mark)
+};
+
+// A piece of what the student is shown, for its `shown` record.
+struct ShownPiece {
+  std::string text;
+  std::vector<platform::transcript::Table> tables;
+  bool record = true;  // false: the tutor writes no record of it
+  // The step the record names (-1: 0 for a new problem, else the engine's step).
+  int step = -1;
+};
+
+// What the tutor's windows do for the driver.
+class SessionView {
+ public:
+  virtual ~SessionView() = default;
+
+  // The question as displayed, for the `judged` record.
+  virtual std::string QuestionShown() = 0;
+  // The text of a box: the row's, unless the tutor's state words it otherwise.
+  virtual std::string BoxText(SessionBox /*box*/, const std::string& rowText) { return rowText; }
+  // A box of the cycle, shown modally; true when it was answered Yes.
+  virtual bool Message(const SessionMessage& message) = 0;
+  // The work controls locked while a box is up, back as they were after it.
+  virtual void LockWork(bool locked) = 0;
+  // The strikes or the place in the set changed.
+  virtual void ShowStatus() {}
+  // The wrong-answer box, shown modeless; the tutor tells the driver how it
+  // was left (SessionDriver::WrongBoxLeft).
+  virtual void ShowWrongBox() = 0;
+  // The step's answer shown (Submit's caption follows through ShowSubmitCaption).
+  virtual ShownPiece ShowAnswer() = 0;
+  virtual void ShowSubmitCaption(const std::string& caption) = 0;
+  // The question's next step, and a new question (the engine has counted it).
+  virtual ShownPiece NextStep() = 0;
+  virtual ShownPiece NextProblem() = 0;
+  // Practice goes on after the set: the first question again.
+  virtual ShownPiece ContinuePracticing() { return NextProblem(); }
+  // The wrong-answer box's second button in practice: the hint or the solution.
+  virtual void Explain(const std::string& /*caption*/) {}
+  // The set's windows closed (the engine is ended after it); then, after a
+  // hand-over where there is one, the idle main window.
+  virtual void CloseSet() = 0;
+  virtual void BackToIdle() = 0;
+  // The enrolment library's calls for the pass.
+  virtual CertificateCalls Certificate() = 0;
+};
+
+// How the tutor's rules of the cycle differ from the shared ones.
+struct DriverRules {
+  // A right answer moves on to the next step or question at once, its
+  // answer not shown.
+  bool rightMovesOn = false;
+  // The hint or solution the wrong-answer box's second button opens holds
+  // the work locked itself (its window unlocks it when it closes).
+  bool explainKeepsLock = false;
+};
+
+class SessionDriver {
+ public:
+  SessionDriver(SessionEngine& engine, SessionView& view, DriverRules rules = {});
+
+  SessionEngine& engine() { return engine_; }
+  // A box of the cycle is up (the wrong-answer box among them).
+  bool locked() const { return locks_ > 0 || wrongBoxUp_; }
+  bool wrongBoxUp() const { return wrongBoxUp_; }
+
+  // Submit pressed with its caption: the answer judged by `check` (called
+  // only for "&Submit Answer"), or the next step, problem or hand-over.
+  // Dropped while a box is up, while an earlier press is being judged, or
+  // with no set running.
+  void Submit(const std::string& caption, const std::string& typed,
+              const std::function<Check()>& check);
+  // What the engine said follows (Submit's move on, or a tutor's own call).
+  void Follow(Advance advance);
+  // The wrong-answer box was left: by its first button (Try Again; in
+  // certification Display Answer), or by its second (the hint or solution,
+  // `caption` its caption). Either may come while ShowWrongBox runs.
+  enum class WrongBoxExit { TryAgain, Explain };
+  void WrongBoxLeft(WrongBoxExit exit, const std::string& caption = {});
+  // The answer of the step shown now (also by the tutor's own commands).
+  void ShowAnswer();
+  // A box of the cycle, with the work locked while it is up; true on Yes.
+  bool Message(SessionBox box);
+  // A box of the tutor's own, locked as the cycle's are.
+  bool Show(const SessionMessage& message);
+  // The certification ends failed, and the set ended with its pass handed
+  // over (as the End button does with a pass pending).
+  void TooManyErrors();
+  void HandOver();
+  // The set ended (by End Practice, or the certification's End).
+  void EndSet();
+  // A `shown` record of what the tutor put up outside the cycle (a hint, a page).
+  void WriteShown(const ShownPiece& piece, int step);
+  void WriteShown(const std::string& text, int step) { WriteShown(ShownPiece{text, {}}, step); }
+
+ private:
+  void judge(const std::string& typed, Check check);
+  void right(const std::string& typed);
+  void wrong(const std::string& typed, Response response);
+  void improperFormat(const std::string& typed);
+  void slip(const std::string& typed);
+  void openWrongBox();
+  void offerAnswer(SessionBox box, bool triesAfreshOnNo);
+  // The early pass asked; true when the set ended with it.
+  bool offerEarlyPass();
+  void judged(const std::string& typed, platform::transcript::Verdict verdict,
+              const std::string& text);
+  SessionMessage message(SessionBox box) const;
+  std::string text(SessionBox box) const;
+  void lock();
+  void unlock();
+  // Tells the view when the work's lock changes.
+  void showLock();
+  void closeSet();
+
+  SessionEngine& engine_;
+  SessionView& view_;
+  DriverRules rules_;
+  int locks_ = 0;
+  bool wrongBoxUp_ = false;
+  bool judging_ = false;
+  bool workLocked_ = false;  // as the view was last told
+};
+
+}  // namespace shell

@@ -1,0 +1,328 @@
+#include "shell/session/session_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace session_driver_test {
+
+using shell::Check;
+using shell::SessionBox;
+using shell::SessionDriver;
+
+std::string boxName(SessionBox box) {
+  static const char* const names[] = {"Empty",       "Correct",       "Wrong",        "WrongOffer",
+                                      "FormatBack",  "FormatOffer",   "FormatStrike", "SlipBack",
+                                      "SlipOffer",   "TooManyErrors", "Continue",     "EarlyPass",
+                                      "SetCompleted"};
+  return names[static_cast<int>(box)];
+}
+
+// A tutor's windows as a log of the driver's calls: the Yes/No boxes are
+// answered from a queue (No when it is empty), the wrong-answer box is left
+// by Try Again at once unless the view is told to leave it up.
+class FakeView : public shell::SessionView {
+ public:
+  SessionDriver* driver = nullptr;
+  std::vector<std::string> calls;
+  std::deque<bool> answers;
+  bool leaveWrongBoxUp = false;
+  bool explainFromWrongBox = false;
+  // A Submit that comes while a box is up (a second click the box did not stop).
+  bool submitUnderBoxes = false;
+  std::string caption = shell::kSubmitAnswerCaption;
+  int shownCodes = 0;
+  int records = 0;
+
+  std::string QuestionShown() override { return "Q"; }
+  bool Message(const shell::SessionMessage& m) override {
+    if (submitUnderBoxes)
+      driver->Submit(shell::kSubmitAnswerCaption, "1", [] { return Check::Right; });
+    if (!m.question) {
+      calls.push_back("box " + boxName(m.box));
+      return false;
+    }
+    const bool yes = !answers.empty() && answers.front();
+    if (!answers.empty()) answers.pop_front();
+    calls.push_back("ask " + boxName(m.box) + (yes ? " yes" : " no"));
+    return yes;
+  }
+  void LockWork(bool locked) override { calls.push_back(locked ? "lock" : "unlock"); }
+  void ShowWrongBox() override {
+    calls.push_back("wrongbox");
+    if (submitUnderBoxes) driver->Submit(caption, "1", [] { return Check::Right; });
+    if (leaveWrongBoxUp) return;
+    driver->WrongBoxLeft(explainFromWrongBox ? SessionDriver::WrongBoxExit::Explain
+                                             : SessionDriver::WrongBoxExit::TryAgain,
+                         "Display &Hint");
+  }
+  shell::ShownPiece ShowAnswer() override {
+    calls.push_back("answer");
+    return {"the answer"};
+  }
+  void ShowSubmitCaption(const std::string& c) override { caption = c; }
+  shell::ShownPiece NextStep() override {
+    calls.push_back("step");
+    return {"the step"};
+  }
+  shell::ShownPiece NextProblem() override {
+    calls.push_back("problem");
+    return {"the problem"};
+  }
+  void Explain(const std::string& c) override { calls.push_back("explain " + c); }
+  void CloseSet() override { calls.push_back("close"); }
+  void BackToIdle() override { calls.push_back("idle"); }
+  shell::CertificateCalls Certificate() override {
+    return {[this](int first) { calls.push_back("code " + std::to_string(first)); },
+            [this] {
+              calls.push_back("register");
+              return true;
+            }};
+  }
+};
+
+// A row and a walk through it: each letter one Submit, its answer judged
+// R right, W wrong, F improper format, S slip, E empty, or N the caption
+// Submit shows (a move on). The Yes/No answers are taken in turn.
+struct Walk {
+  const char* name;
+  bool certification;
+  std::string answers;  // y or n, one a question box
+  std::string presses;
+  // The calls, one string joined by "; ", and the records.
+  std::string calls;
+  std::string records;
+  void (*row)(shell::SessionSettings&) = nullptr;
+  bool rightMovesOn = false;
+  bool leaveWrongBoxUp = false;
+  bool submitUnderBoxes = false;
+  bool explainFromWrongBox = false;
+  bool explainKeepsLock = false;
+};
+
+shell::SessionSettings baseRow() {
+  shell::SessionSettings s;
+  s.questionsPerSession = 2;
+  s.practiceQuestions = 2;
+  s.stepsPerQuestion = 2;
+  s.strikesAllowed = 1;
+  s.wrongBoxesBeforeOffer = 2;
+  s.formatTriesBeforeOffer = 1;
+  s.slipsBeforeOffer = 1;
+  s.slipText = "Round it.";
+  return s;
+}
+
+class DriverWalk : public ::testing::TestWithParam<Walk> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("t.jsonl"));
+    ::setenv("MARLOWICK_TRANSCRIPT", qPrintable(path_), 1);
+  }
+  void TearDown() override { ::unsetenv("MARLOWICK_TRANSCRIPT"); }
+
+  // The records in short: "judged VERDICT q.s strikes: MESSAGE", "shown q.s: TEXT".
+  std::string records() const {
+    QFile f(path_);
+    std::string out;
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+      if (line.isEmpty()) continue;
+      const QJsonObject o = QJsonDocument::fromJson(line).object();
+      const std::string kind = o["kind"].toString().toStdString();
+      std::string where =
+          std::to_string(o["problem"].toInt()) + "." + std::to_string(o["step"].toInt());
+      if (!out.empty()) out += "; ";
+      if (kind == "judged")
+        out += "judged " + o["verdict"].toString().toStdString() + " " + where + " " +
+               std::to_string(o["strikes"].toInt()) + ": " + o["message"].toString().toStdString();
+      else
+        out += kind + " " + where + ": " + o["text"].toString().toStdString();
+    }
+    return out;
+  }
+
+  QTemporaryDir dir_;
+  QString path_;
+};
+
+std::string joined(const std::vector<std::string>& calls) {
+  std::string out;
+  for (const std::string& c : calls) out += (out.empty() ? "" : "; ") + c;
+  return out;
+}
+
+TEST_P(DriverWalk, CallsAndRecords) {
+  const Walk& walk = GetParam();
+  shell::SessionSettings row = baseRow();
+  if (walk.row) walk.row(row);
+  shell::SessionEngine engine(row);
+  FakeView view;
+  shell::DriverRules rules;
+  rules.rightMovesOn = walk.rightMovesOn;
+  rules.explainKeepsLock = walk.explainKeepsLock;
+  SessionDriver driver(engine, view, rules);
+  view.driver = &driver;
+  view.leaveWrongBoxUp = walk.leaveWrongBoxUp;
+  view.submitUnderBoxes = walk.submitUnderBoxes;
+  view.explainFromWrongBox = walk.explainFromWrongBox;
+  for (char a : walk.answers) view.answers.push_back(a == 'y');
+  if (walk.certification)
+    engine.StartCertification();
+  else
+    engine.StartPractice();
+  engine.NextQuestion();
+  for (char press : walk.presses) {
+    Check check = Check::Right;
+    switch (press) {
+      case 'W':
+        check = Check::Wrong;
+        break;
+      case 'F':
+        check = Check::ImproperFormat;
+        break;
+      case 'S':
+        check = Check::Slip;
+        break;
+      case 'E':
+        check = Check::Empty;
+        break;
+      default:
+        break;
+    }
+    const std::string caption = press == 'N' ? view.caption : shell::kSubmitAnswerCaption;
+    view.calls.push_back(std::string(1, press));
+    driver.Submit(caption, press == 'E' ? "" : "1", [check] { return check; });
+  }
+  EXPECT_EQ(joined(view.calls), walk.calls);
+  EXPECT_EQ(records(), walk.records);
+  EXPECT_FALSE(driver.locked() && !walk.leaveWrongBoxUp) << "the work stays locked";
+}
+
+// clang-format off
+const Walk kWalks[] = {
+    // A right answer: the confirmation under a lock, the answer shown, then the next step.
+    {"PracticeRightThenNextStep", false, "", "RN",
+     "R; lock; box Correct; unlock; answer; N; step",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step"},
+    // A tutor whose right answers move on at once: to the next step, and
+    // from the last step to the next problem.
+    {"RightMovesOn", false, "", "RR",
+     "R; lock; box Correct; unlock; step; R; lock; box Correct; unlock; problem",
+     "judged correct 1.1 0: Correct Answer!; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 2.0: the problem",
+     nullptr, true},
+    // Two wrong-answer boxes, each left by Try Again, then the offer; No counts the tries afresh.
+    {"PracticeWrongBoxesThenOffer", false, "ny", "WWWWWW",
+     "W; lock; wrongbox; unlock; W; lock; wrongbox; unlock; W; lock; ask WrongOffer no; unlock; "
+     "W; lock; wrongbox; unlock; W; lock; wrongbox; unlock; W; lock; ask WrongOffer yes; unlock; answer",
+     "judged wrong 1.1 0: Your answer is incorrect.; judged wrong 1.1 0: Your answer is incorrect.; "
+     "judged wrong 1.1 0: You have answered this step incorrectly several times.  Do you wish to have the answer displayed?; "
+     "judged wrong 1.1 0: Your answer is incorrect.; judged wrong 1.1 0: Your answer is incorrect.; "
+     "judged wrong 1.1 0: You have answered this step incorrectly several times.  Do you wish to have the answer displayed?; "
+     "shown 1.1: the answer"},
+    // The box's second button asks the tutor for its hint.
+    {"PracticeWrongBoxExplains", false, "", "W",
+     "W; lock; wrongbox; unlock; explain Display &Hint",
+     "judged wrong 1.1 0: Your answer is incorrect.", nullptr, false, false, false, true},
+    // A tutor whose hint window holds the work: the box's second button
+    // leaves the work locked for it, and the next Submit is judged.
+    {"ExplainKeepsTheLock", false, "", "WR",
+     "W; lock; wrongbox; explain Display &Hint; R; lock; box Correct; unlock; answer",
+     "judged wrong 1.1 0: Your answer is incorrect.; judged correct 1.1 0: Correct Answer!; "
+     "shown 1.1: the answer",
+     nullptr, false, false, false, true, true},
+    // Nothing submitted, and an improper format sent back, then offered.
+    {"PracticeEmptyAndFormats", false, "y", "EFF",
+     "E; lock; box Empty; unlock; F; lock; box FormatBack; unlock; F; lock; ask FormatOffer yes; unlock; answer",
+     "judged refused 1.1 0: Please type your answer in the box labeled \"Answer\".; "
+     "judged refused 1.1 0: The answer you have submitted is not in the proper format.  Please correct your answer and submit it again.; "
+     "judged refused 1.1 0: You have entered this answer in the improper format several times.  Do you wish to have the answer displayed?; "
+     "shown 1.1: the answer"},
+    // A slip sent back with the tutor's text, then the offer.
+    {"PracticeSlips", false, "n", "SS",
+     "S; lock; box SlipBack; unlock; S; lock; ask SlipOffer no; unlock",
+     "judged refused 1.1 0: Round it.; judged refused 1.1 0: You have answered this step incorrectly several times.  Do you wish to have the answer displayed?"},
+    // The practice set's end: go on (the first question again), then stop.
+    {"PracticeSetEnd", false, "yn", "RNRNRNRNRNRNRNRN",
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; lock; ask Continue yes; unlock; problem; "
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; lock; ask Continue no; unlock; close; idle",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem; "
+     "judged correct 2.1 0: Correct Answer!; shown 2.1: the answer; shown 2.2: the step; "
+     "judged correct 2.2 0: Correct Answer!; shown 2.2: the answer; shown 1.0: the problem; "
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem; "
+     "judged correct 2.1 0: Correct Answer!; shown 2.1: the answer; shown 2.2: the step; "
+     "judged correct 2.2 0: Correct Answer!; shown 2.2: the answer"},
+    // Certification: the strike's box shows the answer by Display Answer; the
+    // second strike is one too many once the student moves on.
+    {"CertificationStrikes", true, "", "WNWN",
+     "W; lock; wrongbox; unlock; answer; N; step; W; lock; wrongbox; unlock; answer; N; lock; box TooManyErrors; unlock; close; idle",
+     "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer; shown 1.2: the step; "
+     "judged wrong 1.2 2: Your answer is incorrect.; shown 1.2: the answer"},
+    // A strike that is one too many ends the certification at once where the row says so.
+    {"CertificationStruckOutAtStrike", true, "", "W",
+     "W; lock; box TooManyErrors; unlock; close; idle",
+     "judged wrong 1.1 1: Sorry! You have made too many errors to certify at this time.  Please try again.",
+     [](shell::SessionSettings& s) {
+       s.strikeOut = shell::StrikeOut::AtStrike;
+       s.strikesAllowed = 0;
+     }},
+    // An improper format's strike: its box, then the answer shown.
+    {"CertificationFormatStrike", true, "", "F",
+     "F; lock; box FormatStrike; unlock; answer",
+     "judged refused 1.1 1: The answer you have submitted is not in the proper format.  Click on 'OK' to have the answer displayed.; "
+     "shown 1.1: the answer"},
+    // The early pass: finishing the problems goes on; stopping hands the pass over at once.
+    {"EarlyPassFinish", true, "y", "RNRNR",
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "
+     "R; lock; box Correct; unlock; lock; ask EarlyPass yes; unlock; answer",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem; "
+     "judged correct 2.1 0: Correct Answer!; shown 2.1: the answer"},
+    {"EarlyPassStop", true, "n", "RNRNR",
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "
+     "R; lock; box Correct; unlock; lock; ask EarlyPass no; unlock; close; code 1; register; idle",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem; "
+     "judged correct 2.1 0: Correct Answer!",
+     [](shell::SessionSettings& s) { s.earlyPass = shell::EarlyPass::LastQuestion; }},
+    // The set's end hands the pass over; "&Certificate" shows the code.
+    {"CertificationSetEnd", true, "", "RNRNRNRN",
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; close; code 1; register; idle",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem; "
+     "judged correct 2.1 0: Correct Answer!; shown 2.1: the answer; shown 2.2: the step; "
+     "judged correct 2.2 0: Correct Answer!; shown 2.2: the answer",
+     [](shell::SessionSettings& s) {
+       s.earlyPass = shell::EarlyPass::Never;
+       s.certificateCaption = shell::CertificateCaption::SetEnd;
+     }},
+    // While the wrong-answer box is up Submit judges nothing and moves nothing on.
+    {"NothingWhileTheWrongBoxIsUp", false, "", "WRN",
+     "W; lock; wrongbox; R; N",
+     "judged wrong 1.1 0: Your answer is incorrect.", nullptr, false, true},
+    // A second Submit that reaches the driver while a box is up is dropped: one judgement.
+    {"ASubmitIsJudgedOnce", false, "", "RW",
+     "R; lock; box Correct; unlock; answer; W; lock; wrongbox; unlock",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; judged wrong 1.1 0: Your answer is incorrect.",
+     nullptr, false, false, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Rows, DriverWalk, ::testing::ValuesIn(kWalks),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace session_driver_test
