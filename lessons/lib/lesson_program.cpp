@@ -304,6 +304,11 @@ int LessonProgram::Run(std::string_view commandLine) {
   }
   state.instance = GetModuleHandle(nullptr);
   AddResources(state.instance);
+  // A lesson's answers are given in its modeless dialogs and panels: while a
+  // box is up (a verdict, an explanation, a question), none of them takes
+  // input, so a second click or key press meant for the box is not judged
+  // as a second answer.
+  SetDialogBoxesHoldInput(true);
   // 7. The window classes.
   if (!RegisterLessonClasses(state.instance)) return 0;
   // 8. Blue scroll bars while the lesson runs (in this program's windows:

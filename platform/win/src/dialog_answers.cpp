@@ -223,11 +223,21 @@ void recordDialog(HWND dialog, const QString& answer, const QString& source) {
   platform::gui::appendTranscript(r);
 }
 
-INT_PTR runScriptedDialog(HWND dialog) {
+INT_PTR runScriptedDialog(HWND dialog, bool* leftToRealInput) {
   dispatchPending();
   for (int round = 0; !ended(dialog) && round < kMostAnswers; ++round) {
     platform::gui::TranscriptRecord record = baseRecord(dialog);
     const std::optional<platform::gui::Answer> answer = platform::gui::takeAnswer();
+    // "Real input": the dialog stays up for the mouse and keys of the desktop check.
+    if (round == 0 && answer && platform::gui::isRealInput(*answer) &&
+        leftToRealInput != nullptr) {
+      record.answer = answer->button;
+      record.source = answer->origin;
+      record.note = QStringLiteral("left to real input");
+      platform::gui::appendTranscript(record);
+      *leftToRealInput = true;
+      return 0;
+    }
     if (!answer) {
       record.answer = QStringLiteral("Cancel");
       record.source = QStringLiteral("default");
