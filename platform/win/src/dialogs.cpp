@@ -481,6 +481,7 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     ShowWindow(dialog, SW_HIDE);
     // Wakes the modal loop.
     PostMessage(dialog, WM_NULL, 0, 0);
+    wakeEndedLoops();
   } else {
     ShowWindow(dialog, SW_HIDE);
   }
