@@ -58,9 +58,14 @@ bool RegisterBkWndClass(HINSTANCE instance) {
 
 LRESULT BkWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_PAINT:
-      ValidateRect(hwnd, nullptr);
+    case WM_PAINT: {
+      // Nothing of its own: the paint's erase fills the window with the
+      // class brush (black) and the paint validates it.
+      PAINTSTRUCT ps{};
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
       return 0;
+    }
     case WM_INITDIALOG:
       return 0;
     default:
