@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "platform/gui/answers.h"
+#include "platform/gui/layout_check.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/dialogs_impl.h"
 #include "platform/win/src/resources_impl.h"
@@ -227,6 +228,9 @@ INT_PTR runScriptedDialog(HWND dialog, bool* leftToRealInput) {
   dispatchPending();
   for (int round = 0; !ended(dialog) && round < kMostAnswers; ++round) {
     platform::gui::TranscriptRecord record = baseRecord(dialog);
+    // The layout check looks at the windows as they are when the answer comes.
+    platform::gui::layoutBeforeAnswer(
+        "dialog " + (record.title.isEmpty() ? QStringLiteral("(no title)") : record.title).toStdString());
     const std::optional<platform::gui::Answer> answer = platform::gui::takeAnswer();
     // "Real input": the dialog stays up for the mouse and keys of the desktop check.
     if (round == 0 && answer && platform::gui::isRealInput(*answer) &&
