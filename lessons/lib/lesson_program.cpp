@@ -58,9 +58,14 @@ bool RegisterBkWndClass(HINSTANCE instance) {
 
 LRESULT BkWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
-    case WM_PAINT:
-      ValidateRect(hwnd, nullptr);
+    case WM_PAINT: {
+      // Nothing of its own: the paint's erase fills the window with the
+      // class brush (black) and the paint validates it.
+      PAINTSTRUCT ps{};
+      BeginPaint(hwnd, &ps);
+      EndPaint(hwnd, &ps);
       return 0;
+    }
     case WM_INITDIALOG:
       return 0;
     default:
@@ -304,6 +309,11 @@ int LessonProgram::Run(std::string_view commandLine) {
   }
   state.instance = GetModuleHandle(nullptr);
   AddResources(state.instance);
+  // A lesson's answers are given in its modeless dialogs and panels: while a
+  // box is up (a verdict, an explanation, a question), none of them takes
+  // input, so a second click or key press meant for the box is not judged
+  // as a second answer.
+  SetDialogBoxesHoldInput(true);
   // 7. The window classes.
   if (!RegisterLessonClasses(state.instance)) return 0;
   // 8. Blue scroll bars while the lesson runs (in this program's windows:

@@ -45,9 +45,10 @@ bool answersScripted();
 // The next answer, or nullopt when none is left (then a box takes its default).
 std::optional<Answer> takeAnswer();
 
-// The answer that leaves a message box or a form shown as a dialog to the
-// mouse and keys (the desktop check's real input): "Real input". Other
-// dialogs take it as an answer that presses nothing.
+// The answer that leaves a message box, a form shown as a dialog or a modal
+// dialog box of the Win32 subset to the mouse and keys (the desktop check's
+// real input): "Real input". Other dialogs take it as an answer that presses
+// nothing.
 inline constexpr const char* kRealInput = "Real input";
 bool isRealInput(const Answer& answer);
 

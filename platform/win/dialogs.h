@@ -3,14 +3,16 @@
 //
 // DialogBox shows a modal dialog: its owner (the owner's top-level window)
 // is disabled in the layer's own enable state while the dialog runs, so
-// other windows (a modeless dialog, another program window) stay usable. A
+// other windows (a modeless dialog, another program window) stay usable,
+// unless the program has its dialog boxes hold the input (below). A
 // dialog may be opened from any handler, a paint handler included.
 //
 // When the program runs with MARLOWICK_ANSWERS, a modal dialog takes its
 // answer from that file (see docs/testing.md, "Dialogs"): the answer line
 // fills controls by id and presses a button; the dialog procedure then runs
-// as if the user had done it. Every dialog shown is written to
-// MARLOWICK_TRANSCRIPT with its title, texts, buttons and the answer.
+// as if the user had done it; the answer "Real input" leaves it to the mouse
+// and keys. Every dialog shown is written to MARLOWICK_TRANSCRIPT with its
+// title, texts, buttons and the answer.
 #pragma once
 
 #include "platform/win/constants.h"
@@ -30,6 +32,11 @@ HWND CreateDialogParam(HINSTANCE instance, LPCSTR templateName, HWND owner, DLGP
 HWND CreateDialogIndirectParam(HINSTANCE instance, const DialogTemplate* tmpl, HWND owner,
                                DLGPROC proc, LPARAM initParam);
 BOOL EndDialog(HWND dialog, INT_PTR result);
+// A program whose modeless dialogs are its work (a lesson's answer panels)
+// has its modal dialog boxes hold the input of every one of its windows while
+// they are up, as a task-modal message box does: nothing else of the program
+// takes the mouse or the keys until the box goes.
+void SetDialogBoxesHoldInput(bool hold);
 BOOL IsDialogMessage(HWND dialog, MSG* msg);
 LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam);
 

@@ -1,5 +1,6 @@
 #include "tools/deskcheck/cases.h"
 
+#include <QDateTime>
 #include <QJsonObject>
 #include <fstream>
 
@@ -89,6 +90,33 @@ std::vector<std::string> checkExpectations(const Case& c, const launcher::kit::R
       if (n != std::atoi(argument.c_str()))
         failures.push_back(std::to_string(n) + " boxes \"" + text + "\" were shown, not " +
                            argument.substr(0, blank));
+    } else if (what == "soon") {
+      // The box came up without further input: within MS of the box before it.
+      const auto blank = argument.find(' ');
+      const std::string text = blank == std::string::npos ? "" : argument.substr(blank + 1);
+      const qint64 most = std::atoll(argument.c_str());
+      const auto isBox = [](const QJsonObject& o) {
+        const QString kind = o.value("kind").toString();
+        return kind == "msgbox" || kind == "inputbox" || kind == "dialog";
+      };
+      const auto timeOf = [](const QJsonObject& o) {
+        return QDateTime::fromString(o.value("time").toString(), Qt::ISODateWithMs);
+      };
+      const QJsonObject* before = nullptr;
+      bool found = false;
+      for (const QJsonObject& o : records.all) {
+        if (!isBox(o)) continue;
+        if (o.value("text").toString().contains(QString::fromStdString(text))) {
+          found = true;
+          const qint64 gap = before != nullptr ? timeOf(*before).msecsTo(timeOf(o)) : 0;
+          if (gap > most)
+            failures.push_back("the box \"" + text + "\" came " + std::to_string(gap) +
+                               " ms after the box before it, not within " + std::to_string(most));
+          break;
+        }
+        before = &o;
+      }
+      if (!found) failures.push_back("no box \"" + text + "\" was shown");
     } else if (what == "modules") {
       if (modulesRun != std::atoi(argument.c_str()))
         failures.push_back("the module ran " + std::to_string(modulesRun) + " times, not " +

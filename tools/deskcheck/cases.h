@@ -16,6 +16,8 @@
 //   expect box TEXT     a box whose text holds TEXT was shown
 //   expect nobox TEXT   no box whose text holds TEXT was shown
 //   expect boxes N TEXT exactly N boxes whose text holds TEXT were shown
+//   expect soon MS TEXT a box whose text holds TEXT came up within MS ms of
+//                       the box before it (nothing waited for more input)
 //   expect modules N    the test module ran N times (a press case)
 #include <filesystem>
 #include <string>

@@ -347,7 +347,11 @@ void BuildLesson::ShowProblemStatus() {
 void BuildLesson::PaintLesson(HDC dc) {
   TreeFrame::PaintLesson(dc);
   if (!TreeShown) return;
-  if (marksShown) PaintMarks(dc, marks);
+  if (marksShown) {
+    // By the nodes as the tree is drawn now (the view may have scrolled).
+    PlaceMarks(marks, NodeRects, &NameSpots);
+    PaintMarks(dc, marks);
+  }
   if (FirstNodeHint && state.problemIndex == 0) {
     Callout hint;
     hint.shown = true;

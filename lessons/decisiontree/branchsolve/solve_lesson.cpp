@@ -364,17 +364,21 @@ void SolveLesson::PresentNode() {
   const DecisionNode& node = solve.student[n];
   const std::string letter = LetterText(node.letter);
   SyncView();
-  HWND panel = payoffPanel;
+  HWND panel = node.kind == kEndOfPath   ? payoffPanel
+               : node.kind == kChanceNode ? expectedPanel
+                                          : decisionPanel;
+  RECT frame{};
+  GetWindowRect(panel, &frame);
+  // What the question asks about stays clear of the panel at the right edge.
+  const int open = OpenWidth(view, frame.right - frame.left);
   if (node.kind == kEndOfPath) {
-    ViewEndPoint(view, node, solve.student.Extreme('x', true));
+    ViewEndPoint(view, node, solve.student.Extreme('x', true), open);
     SetDlgItemText(panel, 1610, ("at point " + letter + "?").c_str());
   } else {
-    ViewInnerNode(view, node, solve.OrderPosition == 0);
+    ViewInnerNode(view, node, open);
     if (node.kind == kChanceNode) {
-      panel = expectedPanel;
       SetDlgItemText(panel, 1610, ("at point " + letter + "?").c_str());
     } else {
-      panel = decisionPanel;
       SetDlgItemText(panel, 1610, ("decision on node " + letter + "?").c_str());
       SendDlgItemMessage(panel, 1575, LB_RESETCONTENT, 0, 0);
       for (const std::string& c : solve.DecisionChoices())

@@ -1,5 +1,6 @@
 #include "lessons/decisiontree/lib/node_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace decisiontree {
@@ -85,35 +86,66 @@ NodeMarks MarkNode(const Tree& student, const NodeComparison& c, const Tree& mod
   auto rectOf = [&](int node) -> const PixelRect* {
     return node >= 0 && node < kClickableNodes ? &rects[At(node)] : nullptr;
   };
-  if (const PixelRect* r = rectOf(c.student)) {
-    out.marks.push_back({c.kindRight, r->left - 5, r->top + 2});
+  if (rectOf(c.student) != nullptr) {
+    out.marks.push_back({c.kindRight, c.student, MarkSpot::kNode});
     if (sn.kind != kEndOfPath && mn.kind != kEndOfPath && c.nS != c.nM) {
       out.callout.shown = true;
       out.callout.text = c.nS < c.nM ? "Not enough branches" : "Too many branches";
-      out.callout.anchor = *r;
+      out.callout.node = c.student;
       out.callout.odd = c.nS % 2 == 1;
     }
   }
   std::vector<int> marked;  // the first three different names marked here
   for (int i = 0; i < c.nS; ++i) {
     const int child = sn.children[At(i)];
-    const PixelRect* r = rectOf(child);
-    if (!r) continue;
+    if (rectOf(child) == nullptr) continue;
     const int label = student[child].label;
     const int j = FirstWithLabel(model, c.model, label, kMaxChildren);
     if (j < 0) {
-      out.marks.push_back({false, r->left - 105, r->top - 15});
+      out.marks.push_back({false, child, MarkSpot::kName});
       continue;
     }
     bool repeat = false;
     for (int seen : marked) repeat = repeat || seen == label;
-    out.marks.push_back({!repeat, r->left - 105, r->top - 11});
+    out.marks.push_back({!repeat, child, MarkSpot::kName});
     if (!repeat && marked.size() < 3) marked.push_back(label);
     if (sn.kind == kChanceNode && mn.kind == kChanceNode)
-      out.marks.push_back(
-          {ProbabilityClose(sn.branchProb[At(i)], mn.branchProb[At(j)]), r->left - 55, r->top + 2});
+      out.marks.push_back({ProbabilityClose(sn.branchProb[At(i)], mn.branchProb[At(j)]), child,
+                           MarkSpot::kProbability});
   }
+  PlaceMarks(out, rects);
   return out;
+}
+
+void PlaceMarks(NodeMarks& marks, const NodeRectTable& rects, const NameSpotTable* names) {
+  for (Mark& m : marks.marks) {
+    if (m.node < 0 || m.node >= kClickableNodes) continue;
+    const PixelRect& r = rects[At(m.node)];
+    switch (m.spot) {
+      case MarkSpot::kNode:
+        m.x = r.left - 5;
+        m.y = r.top + 2;
+        break;
+      case MarkSpot::kProbability:
+        m.x = r.left - 55;
+        m.y = r.top + 2;
+        break;
+      case MarkSpot::kName:
+        if (const NameSpot* n = names != nullptr ? &(*names)[At(m.node)] : nullptr;
+            n != nullptr && n->height > 0) {
+          // A check reaches 5 pixels left of its point and 8 right, 10 up;
+          // a cross 5 every way: either ends 2 pixels before the name.
+          m.x = n->left - (m.check ? 10 : 7);
+          m.y = m.check ? n->top + std::min(n->height, 12) - 1 : n->top + n->height / 2;
+        } else {
+          m.x = r.left - 105;
+          m.y = r.top - (m.check ? 11 : 15);
+        }
+        break;
+    }
+  }
+  if (marks.callout.shown && marks.callout.node >= 0 && marks.callout.node < kClickableNodes)
+    marks.callout.anchor = rects[At(marks.callout.node)];
 }
 
 std::string ComposeNodeExplanation(Tree& student, const NodeComparison& c, const Tree& model,

@@ -36,16 +36,23 @@ NodeComparison CompareNode(const Tree& student, int s, const Tree& model);
 // branches with its name (right or wrong alike).
 void AssignModelNodes(Tree& student, const NodeComparison& c, const Tree& model);
 
+// Where a mark stands by its node: by the node itself, by the name of the
+// branch into it, or by that branch's probability.
+enum class MarkSpot { kNode, kName, kProbability };
+
 struct Mark {
   bool check = true;  // a blue check, else a red cross
-  int x = 0;
+  int node = 0;
+  MarkSpot spot = MarkSpot::kNode;
+  int x = 0;  // in pixels, as placed for the tree drawn now (PlaceMarks)
   int y = 0;
 };
 
 struct Callout {
   bool shown = false;
   std::string text;
-  PixelRect anchor;  // the node's click rectangle
+  int node = 0;
+  PixelRect anchor;  // the node's click rectangle, as placed
   bool odd = false;  // an odd number of branches: the leader hangs below
 };
 
@@ -54,10 +61,17 @@ struct NodeMarks {
   Callout callout;
 };
 
-// The marks of a comparison, relative to the click rectangles of the node
-// and its branches (nodes without a rectangle get no marks).
+// The marks of a comparison, placed by the click rectangles of the node and
+// its branches (nodes without a rectangle get no marks).
 NodeMarks MarkNode(const Tree& student, const NodeComparison& c, const Tree& model,
                    const NodeRectTable& rects);
+
+// Places the marks and the callout by their nodes as the tree is drawn now,
+// so that they go along when the tree scrolls: a node's mark left of it and
+// a probability's on the branch, both relative to the node's click
+// rectangle; a name's just left of the name's lowest line, where the name is
+// known to be written (else above the branch, left of the node's rectangle).
+void PlaceMarks(NodeMarks& marks, const NodeRectTable& rects, const NameSpotTable* names = nullptr);
 
 // "Solution:" and what the student should have drawn, with 0xE5 as line
 // break. May set the model node of the one wrong branch first.

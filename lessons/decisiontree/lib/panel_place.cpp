@@ -42,16 +42,31 @@ PanelSpot PlaceBuildPanel(TreeView& view, BuildPanel panel, const DecisionNode& 
   return at;
 }
 
-void ViewEndPoint(TreeView& view, const DecisionNode& node, int column) {
-  if (column < view.ViewX || column > view.ViewX + kViewExtent)
-    view.ViewX = std::max(0, column - 1062);
+namespace {
+
+// Room for what is written right of the end points' column (a letter, or a
+// value of twelve places, from 25 units on) and left of a node (its value,
+// from about 400 units before it); and the reach of a node's branches.
+constexpr int kColumnText = 245;
+constexpr int kValueBefore = 400;
+constexpr int kBranchReach = 350;
+
+}  // namespace
+
+int OpenWidth(const TreeView& view, int panelWidth) {
+  const int left = Grid8(view.clientWidth - panelWidth - 10) - 10;
+  return view.clientWidth > 0 ? std::max(0, left) * kViewExtent / view.clientWidth : kViewExtent;
+}
+
+void ViewEndPoint(TreeView& view, const DecisionNode& node, int column, int open) {
+  if (column < view.ViewX || column + kColumnText > view.ViewX + open)
+    view.ViewX = std::max(0, column + kColumnText - open);
   if (node.y < view.ViewY || node.y > view.ViewY + kViewExtent) view.ViewY = node.y - 312;
 }
 
-void ViewInnerNode(TreeView& view, const DecisionNode& node, bool first) {
-  const int reach = first ? 625 : 0;
-  if (node.x <= view.ViewX + 750 + reach || node.x >= view.ViewX + kViewExtent)
-    view.ViewX = node.x - 937;
+void ViewInnerNode(TreeView& view, const DecisionNode& node, int open) {
+  if (node.x - kValueBefore < view.ViewX || node.x + kBranchReach > view.ViewX + open)
+    view.ViewX = node.x - kValueBefore;
   if (node.y >= view.ViewY + 1000 || node.y <= view.ViewY + 400 || node.y < 563)
     view.ViewY = node.y - 416;
 }

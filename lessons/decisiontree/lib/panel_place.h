@@ -25,9 +25,16 @@ PanelSpot PlaceBuildPanel(TreeView& view, BuildPanel panel, const DecisionNode& 
 
 // Solving: the view moved before the payoff panel of an end point (`column`
 // the x of the end points' column), and before the expected-value or
-// decision panel of a node (`first` for the first node of the phase).
-void ViewEndPoint(TreeView& view, const DecisionNode& node, int column);
-void ViewInnerNode(TreeView& view, const DecisionNode& node, bool first);
+// decision panel of a node. `open` is the width of the view, in logical
+// units, that the panel at the right edge leaves open: what the question is
+// about is brought into it, never under the panel (the end points' column
+// with the letters and values written right of it; the node with the value
+// written left of it and its branches to the right).
+void ViewEndPoint(TreeView& view, const DecisionNode& node, int column, int open);
+void ViewInnerNode(TreeView& view, const DecisionNode& node, int open);
+// The logical width that a panel `panelWidth` pixels wide at the right edge
+// of the client area leaves open.
+int OpenWidth(const TreeView& view, int panelWidth);
 // An answer panel of solving at the right edge of the client area, level
 // with the node, in client coordinates.
 PanelSpot PlaceSolvePanel(const TreeView& view, const DecisionNode& node, int panelWidth,

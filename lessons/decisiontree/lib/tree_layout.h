@@ -67,6 +67,15 @@ struct TreeView {
 
 // Click rectangles of nodes 0 to 63, -50 where a node is not drawn.
 using NodeRectTable = std::array<PixelRect, kClickableNodes>;
+
+// Where the name of the branch into a node is written as the tree is drawn
+// now: its lowest line, in device pixels (height 0 while it is not drawn).
+struct NameSpot {
+  int left = 0;
+  int top = 0;
+  int height = 0;
+};
+using NameSpotTable = std::array<NameSpot, kClickableNodes>;
 void ResetNodeRects(NodeRectTable& rects);
 
 // The click rectangle of a drawn node in pixels: shapes of decision and

@@ -14,10 +14,6 @@ using namespace win32;
 
 namespace {
 
-// The marker arrows of the face "custom": left and up-left pointing heads.
-constexpr char kArrowLeft = '\xD7';
-constexpr char kArrowUpLeft = '\xD6';
-
 struct Scope {
   HDC dc;
   HGDIOBJ pen = nullptr, brush = nullptr, font = nullptr;
@@ -57,6 +53,9 @@ std::vector<std::string> NameLines(const std::string& name, int width) {
   return lines;
 }
 
+// Where an open node's letter begins.
+int LetterX(const TreeView& v, const DecisionNode& n) { return v.DeviceX(n.x - 6); }
+
 }  // namespace
 
 void TreePens::Create(bool solving, float fontFactor) {
@@ -78,7 +77,9 @@ void TreePens::Delete() {
   font = nullptr;
 }
 
-void PaintTree(HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable& rects) {
+void PaintTree(HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable& rects,
+               NameSpotTable* names) {
+  if (names != nullptr) names->fill(NameSpot{});
   if (!in.tree || !in.view || !in.names) return;
   const Tree& tree = *in.tree;
   const TreeView& v = *in.view;
@@ -105,7 +106,8 @@ void PaintTree(HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable
         dc, i == branchInto && pens.highlight ? static_cast<HGDIOBJ>(pens.highlight) : normalPen);
     MoveToEx(dc, v.DeviceX(p.x), v.DeviceY(p.y), nullptr);
     LineTo(dc, v.DeviceX(p.x + 50), v.DeviceY(n.y));
-    LineTo(dc, v.DeviceX(n.x), v.DeviceY(n.y));
+    // An open node is its letter, which stands at the branch's end.
+    LineTo(dc, n.kind == kUndetermined ? LetterX(v, n) - 2 : v.DeviceX(n.x), v.DeviceY(n.y));
     SelectObject(dc, normalPen);
     if (n.pruned == 1) {
       const int mid = (p.y + n.y) / 2;
@@ -139,7 +141,7 @@ void PaintTree(HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable
       }
     } else if (n.kind == kUndetermined) {
       SetTextColor(dc, i == selected ? RGB(255, 0, 0) : RGB(0, 0, 255));
-      Text(dc, v.DeviceX(n.x - 6), v.DeviceY(n.y) - tm.tmHeight / 2, LetterText(n.letter));
+      Text(dc, LetterX(v, n), v.DeviceY(n.y) - tm.tmHeight / 2, LetterText(n.letter));
       SetTextColor(dc, RGB(0, 0, 0));
     }
   }
@@ -157,6 +159,8 @@ void PaintTree(HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable
     if (!NodeInView(v, n) && !NodeInView(v, p)) continue;
     const std::vector<std::string> lines = NameLines(NameOf(*in.names, n.label), perLine);
     int y = n.y - 2 * textHeight;
+    if (names != nullptr && i < kClickableNodes && !lines.empty())
+      (*names)[At(i)] = NameSpot{v.DeviceX(p.x + 50), v.DeviceY(y), tm.tmHeight};
     for (int k = static_cast<int>(lines.size()) - 1; k >= 0; --k, y -= textHeight)
       Text(dc, v.DeviceX(p.x + 50), v.DeviceY(y), lines[At(k)]);
     if (p.kind == kChanceNode) {
@@ -233,9 +237,12 @@ void PaintCallout(HDC dc, const Callout& c, COLORREF color, int leader) {
   const int x1 = x0 + leader;
   const int y1 = c.odd ? c.anchor.bottom + 5 + leader / 2 : y0;
   Line(dc, x0, y0, x1, y1);
-  // The arrow head in the face "custom" at the node's end of the leader.
-  const std::string head(1, c.odd ? kArrowUpLeft : kArrowLeft);
-  TextOut(dc, x0, y0 - 8, head.c_str(), 1);
+  // The arrow head at the node's end of the leader, pointing back at the node:
+  // two strokes turned half a radian either way from the leader.
+  const double angle = std::atan2(y1 - y0, x1 - x0);
+  for (const double turn : {-0.5, 0.5})
+    Line(dc, x0, y0, x0 + static_cast<int>(std::lround(7 * std::cos(angle + turn))),
+         y0 + static_cast<int>(std::lround(7 * std::sin(angle + turn))));
   RECT box{x1 + 2, c.odd ? c.anchor.bottom : c.anchor.top, x1 + 252,
            (c.odd ? c.anchor.bottom : c.anchor.top) + 150};
   DrawText(dc, c.text.c_str(), static_cast<int>(c.text.size()), &box, DT_LEFT | DT_WORDBREAK);

@@ -31,8 +31,10 @@ struct PaintInput {
   LedgerServices* ledger = nullptr;  // writes the probabilities
 };
 
-// Paints the tree and refreshes the click rectangles of the drawn nodes.
-void PaintTree(win32::HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable& rects);
+// Paints the tree and refreshes the click rectangles of the drawn nodes (and,
+// when given, where the branch names are written).
+void PaintTree(win32::HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable& rects,
+               NameSpotTable* names = nullptr);
 
 // A check (blue) or a cross (red) for every mark.
 void PaintMarks(win32::HDC dc, const NodeMarks& marks);

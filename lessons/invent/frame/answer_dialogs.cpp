@@ -43,6 +43,21 @@ void CorrectBox(bool systemModal) {
              MB_OK | MB_ICONEXCLAMATION | (systemModal ? MB_SYSTEMMODAL : 0));
 }
 
+// An answer dialog stands below the problem statement, at its left: the
+// statement, and the problem list and score board at the right, stay in view.
+void PlaceBelowStatement(HWND dialog) {
+  HWND main = Lesson().mainWindow;
+  HDC dc = GetDC(main);
+  TEXTMETRIC tm{};
+  GetTextMetrics(dc, &tm);
+  ReleaseDC(main, dc);
+  const float u = Lesson().uniformFactor > 0 ? Lesson().uniformFactor : 1.0f;
+  // The statement's frame ends at ten lines over the factor (the paint's rule).
+  POINT at{tm.tmAveCharWidth + 2, static_cast<int>(10 * tm.tmHeight / u) + tm.tmHeight / 2};
+  ClientToScreen(main, &at);
+  SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Yes to the quit question ends the problem and the session.
 bool AskQuit(HWND dialog) {
   const bool cert = Certifying();
@@ -107,6 +122,7 @@ INT_PTR ChoiceDialog(HWND dialog, UINT msg, WPARAM wParam, int first, int second
   InventState& s = inventState();
   switch (msg) {
     case WM_INITDIALOG:
+      PlaceBelowStatement(dialog);
       EnableWindow(GetDlgItem(dialog, kHintButton), Certifying() ? FALSE : TRUE);
       CheckRadioButton(dialog, first, second, first);
       SetFocus(GetDlgItem(dialog, first));
@@ -394,6 +410,7 @@ INT_PTR AnswerDialogProc(HWND dialog, UINT msg, WPARAM wParam, bool feasibleCost
   InventState& s = inventState();
   switch (msg) {
     case WM_INITDIALOG: {
+      PlaceBelowStatement(dialog);
       s.answerDialog = dialog;
       HWND edit = GetDlgItem(dialog, kAnswerEdit);
       s.editProc = reinterpret_cast<WNDPROC>(GetWindowLongPtr(edit, GWLP_WNDPROC));

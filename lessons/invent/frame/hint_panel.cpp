@@ -492,7 +492,8 @@ void DrawHints(HDC dc, const PaintMetrics& m, int hintLevel, int mode, int probl
     Line(dc, S, T - 2, S, client.bottom - 1);
   }
   lessons::DrawBoxOutline(dc, 0, T - 2, S, client.bottom - 1);
-  if (mode == kPractice) Put(dc, w, T, "Hint 1:");
+  // "Hint 1:" heads the panel in practice: the first hint's own first row
+  // says it at that very place, so it is written once.
   if (hintLevel == 2) {
     Line(dc, S, T - 2, client.right - 1, T - 2);
     Put(dc, S + w, T, "Hint 2:");

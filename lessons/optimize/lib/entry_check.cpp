@@ -1,5 +1,6 @@
 #include "lessons/optimize/lib/entry_check.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace formulation {
@@ -373,6 +374,30 @@ AnnotatedAnswer AnnotateAnswer(const ParsedAnswer& parsed, const Explanation& ex
     const std::size_t length = parsed.rhsValid ? Dbl(parsed.answer.rhs, 5, true).size()
                                                : (rhs.text.empty() ? 1 : rhs.text.size());
     place(half(length));
+  }
+  return out;
+}
+
+std::string AlignMarkers(const std::string& line, const std::string& marker,
+                         const std::function<int(const std::string&)>& width) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < marker.size()) {
+    if (marker[i] == ' ') {
+      ++i;
+      continue;
+    }
+    // Where column i starts in the answer line.
+    int target = width(line.substr(0, std::min(i, line.size())));
+    if (i > line.size()) target += width(std::string(i - line.size(), ' '));
+    // Blanks up to the place, ending at the nearer of the two widths around it.
+    for (int now = width(out);;) {
+      const int next = width(out + ' ');
+      if (next <= now || next - target >= target - now) break;
+      out += ' ';
+      now = next;
+    }
+    for (; i < marker.size() && marker[i] != ' '; ++i) out += marker[i];
   }
   return out;
 }

@@ -5,6 +5,7 @@
 // per marker and the correct row at the end.
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,5 +53,12 @@ struct AnnotatedAnswer {
 };
 AnnotatedAnswer AnnotateAnswer(const ParsedAnswer& parsed, const Explanation& explanation,
                                bool constraint);
+
+// A marker line padded for a list whose font is not of one width: each run
+// of marks (an arrow's parts and its letter) starts where the character of
+// its column starts in the answer line, as `width` measures texts in the
+// list's font (columns past the line's end go on in blanks' widths).
+std::string AlignMarkers(const std::string& line, const std::string& marker,
+                         const std::function<int(const std::string&)>& width);
 
 }  // namespace formulation

@@ -212,7 +212,18 @@ INT_PTR WrongCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     Explanation e = BuildExplanation(t.problem, t.parsed, row, t.rules);
     const AnnotatedAnswer a = AnnotateAnswer(t.parsed, e, row >= 0);
     addLine(list, a.line);
-    for (const std::string& m : a.markers) addLine(list, m);
+    // The markers' columns are the answer line's characters, wherever the
+    // list's font puts them.
+    HDC dc = GetDC(list);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(list, WM_GETFONT, 0, 0)));
+    const auto width = [dc](const std::string& text) {
+      SIZE size{};
+      GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
+      return static_cast<int>(size.cx);
+    };
+    for (const std::string& m : a.markers) addLine(list, AlignMarkers(a.line, m, width));
+    SelectObject(dc, old);
+    ReleaseDC(list, dc);
     addLine(list, "");
     for (std::size_t i = 0; i < e.paragraphs.size(); ++i) {
       listText(list, std::string(1, static_cast<char>('A' + i)) + ". " + e.paragraphs[i],

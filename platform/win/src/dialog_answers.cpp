@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "platform/gui/answers.h"
+#include "platform/gui/layout_check.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/dialogs_impl.h"
 #include "platform/win/src/resources_impl.h"
@@ -223,11 +224,24 @@ void recordDialog(HWND dialog, const QString& answer, const QString& source) {
   platform::gui::appendTranscript(r);
 }
 
-INT_PTR runScriptedDialog(HWND dialog) {
+INT_PTR runScriptedDialog(HWND dialog, bool* leftToRealInput) {
   dispatchPending();
   for (int round = 0; !ended(dialog) && round < kMostAnswers; ++round) {
     platform::gui::TranscriptRecord record = baseRecord(dialog);
+    // The layout check looks at the windows as they are when the answer comes.
+    platform::gui::layoutBeforeAnswer(
+        "dialog " + (record.title.isEmpty() ? QStringLiteral("(no title)") : record.title).toStdString());
     const std::optional<platform::gui::Answer> answer = platform::gui::takeAnswer();
+    // "Real input": the dialog stays up for the mouse and keys of the desktop check.
+    if (round == 0 && answer && platform::gui::isRealInput(*answer) &&
+        leftToRealInput != nullptr) {
+      record.answer = answer->button;
+      record.source = answer->origin;
+      record.note = QStringLiteral("left to real input");
+      platform::gui::appendTranscript(record);
+      *leftToRealInput = true;
+      return 0;
+    }
     if (!answer) {
       record.answer = QStringLiteral("Cancel");
       record.source = QStringLiteral("default");

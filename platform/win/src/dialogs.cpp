@@ -228,6 +228,18 @@ HWND createDialog(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPR
   return dlg;
 }
 
+bool& dialogBoxesHoldInput() {
+  static bool hold = false;
+  return hold;
+}
+
+// The window system's application modality (set before the dialog is
+// shown): no other window of the program takes the mouse or keys while it is up.
+void holdInput(Window& d) {
+  if (QWidget* frame = d.frame.data(); frame != nullptr && !frame->isVisible())
+    frame->setWindowModality(Qt::ApplicationModal);
+}
+
 INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPROC proc,
                  LPARAM param) {
   if (t == nullptr) return -1;
@@ -241,13 +253,16 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPRO
   const bool ownerWasEnabled = top != nullptr && IsWindowEnabled(top);
   if (top != nullptr) EnableWindow(top, FALSE);
   INT_PTR result = 0;
-  if (platform::gui::answersScripted()) {
+  if (dialogBoxesHoldInput()) holdInput(get(dlg));
+  bool person = !platform::gui::answersScripted();
+  if (!person) {
     if (!get(dlg).dialogEnded) ShowWindow(dlg, SW_SHOWNA);
     // Under the response benchmark the dialog stays up until the step that
     // brought it has painted it.
     platform::gui::waitForResponse(dialogTitle(dlg));
-    result = runScriptedDialog(dlg);
-  } else {
+    result = runScriptedDialog(dlg, &person);
+  }
+  if (person) {
     if (!get(dlg).dialogEnded) {
       ShowWindow(dlg, SW_SHOW);
       if (HWND focus = GetFocus(); focus == nullptr || topLevelOf(focus) != dlg)
@@ -265,6 +280,7 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPRO
     }
   }
   if (Window* w = find(dlg); w != nullptr && w->dialogEnded) result = w->dialogResult;
+  if (Window* w = find(dlg); w != nullptr && w->frame) w->frame->setWindowModality(Qt::NonModal);
   if (top != nullptr && ownerWasEnabled) EnableWindow(top, TRUE);
   DestroyWindow(dlg);
   if (top != nullptr && IsWindow(top)) SetActiveWindow(top);
@@ -408,6 +424,8 @@ LRESULT DefDlgProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
   }
 }
 
+void SetDialogBoxesHoldInput(bool hold) { dialogBoxesHoldInput() = hold; }
+
 INT_PTR DialogBoxIndirectParam(HINSTANCE instance, const DialogTemplate* tmpl, HWND owner,
                                DLGPROC proc, LPARAM initParam) {
   return runModal(instance, tmpl, owner, proc, initParam);
@@ -467,6 +485,7 @@ BOOL EndDialog(HWND dialog, INT_PTR result) {
     ShowWindow(dialog, SW_HIDE);
     // Wakes the modal loop.
     PostMessage(dialog, WM_NULL, 0, 0);
+    wakeEndedLoops();
   } else {
     ShowWindow(dialog, SW_HIDE);
   }

@@ -9,8 +9,10 @@
 namespace win32::detail {
 
 // Runs a modal dialog on the answers of MARLOWICK_ANSWERS (or the in-process
-// script) until it ends; returns EndDialog's value.
-INT_PTR runScriptedDialog(HWND dialog);
+// script) until it ends; returns EndDialog's value. When its first answer is
+// "Real input" (and `leftToRealInput` is given) it answers nothing, sets
+// `*leftToRealInput` and returns: the dialog is the mouse's and keys' then.
+INT_PTR runScriptedDialog(HWND dialog, bool* leftToRealInput = nullptr);
 // Records a dialog a person answered.
 void recordDialog(HWND dialog, const QString& answer, const QString& source);
 // Texts and button captions of a dialog, for the transcript.

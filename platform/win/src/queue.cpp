@@ -22,6 +22,8 @@ namespace {
 struct Frame {
   QEventLoop* loop = nullptr;
   int depth = 0;
+  // A modal loop's end, looked at besides the queue (null for a message loop).
+  const std::function<bool()>* done = nullptr;
 };
 
 struct TimerEntry {
@@ -148,16 +150,20 @@ bool takeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
   return false;
 }
 
-// Waits in Qt's event loop until the queue has something for this loop.
-void waitForWork(HWND filter, UINT first, UINT last) {
-  if (hasWork(filter, first, last)) return;
+// Waits in Qt's event loop until the queue has something for this loop, or
+// until the modal loop that waits is `done`.
+void waitForWork(HWND filter, UINT first, UINT last,
+                 const std::function<bool()>* done = nullptr) {
+  const auto ready = [&] { return hasWork(filter, first, last) || (done != nullptr && (*done)()); };
+  if (ready()) return;
   Queue& q = queue();
   QEventLoop loop;
   Frame frame;
   frame.loop = &loop;
   frame.depth = handlerDepth();
+  frame.done = done;
   q.frames.push_back(&frame);
-  while (!hasWork(filter, first, last)) loop.exec();
+  while (!ready()) loop.exec();
   q.frames.pop_back();
 }
 
@@ -232,9 +238,18 @@ void killWindowTimers(HWND hwnd) {
   }
 }
 
+void wakeEndedLoops() {
+  // A dialog ended by a click runs its handler inside the wait of its own
+  // modal loop; the message that would wake that loop may be taken by a loop
+  // nested in the handler (a box shown after the dialog ended). The loop
+  // leaves its wait as soon as the handler returns to it.
+  for (Frame* f : queue().frames)
+    if (f->done != nullptr && (*f->done)()) f->loop->quit();
+}
+
 bool runModalLoop(const std::function<bool()>& done, HWND dialog) {
   while (!done()) {
-    waitForWork(nullptr, 0, 0);
+    waitForWork(nullptr, 0, 0, &done);
     MSG m;
     if (!takeMessage(&m, nullptr, 0, 0, true)) continue;
     if (m.message == WM_QUIT) {

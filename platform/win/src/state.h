@@ -195,6 +195,8 @@ void killWindowTimers(HWND hwnd);
 void installInputFilter();
 void dispatchPending();
 bool runModalLoop(const std::function<bool()>& done, HWND dialog);
+// Lets every modal loop whose end has come leave its wait.
+void wakeEndedLoops();
 
 // Enable state of top-level windows (the layer's own; Qt widgets stay enabled).
 bool inputBlocked(HWND hwnd);

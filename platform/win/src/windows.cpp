@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMenuBar>
+#include <QPalette>
 #include <QScrollBar>
 #include <algorithm>
 #include <cstring>
@@ -436,6 +437,16 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR classNameIn, LPCSTR windowName, DWORD 
       w.vscroll.max = 100;
     }
     if (w.menu != nullptr) attachMenuBar(w);
+    // A top-level window's ground is its class brush: the colour it reads as
+    // (and a frame shows around its client). A menu bar takes its ground from
+    // the frame, so a window with a menu keeps the toolkit's.
+    if (!child && w.menu == nullptr && cls->wc.hbrBackground != nullptr) {
+      if (const QColor ground = brushColor(cls->wc.hbrBackground); ground.isValid()) {
+        QPalette pal = frame->palette();
+        pal.setColor(QPalette::Window, ground);
+        frame->setPalette(pal);
+      }
+    }
     syncScrollBar(w, SB_HORZ);
     syncScrollBar(w, SB_VERT);
     if (!w.enabled && child) frame->setEnabled(false);

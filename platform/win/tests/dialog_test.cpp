@@ -2,6 +2,7 @@
 // modal state, and dialogs opened from a paint handler.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -377,6 +378,66 @@ TEST_F(Dialogs, ModelessDialogStaysUsableWhileAModalDialogRuns) {
   DestroyWindow(modeless);
   DestroyWindow(owner);
   DestroyWindow(side);
+}
+
+// A dialog ended by a click whose handler then shows a box of its own (a
+// verdict, the value to go on with): the box takes the message that would
+// have woken the dialog's loop, and the dialog still ends at once, with no
+// further input.
+int boxAfterTheEnd = 0;  // 0 a message box, 1 a dialog box
+
+INT_PTR VerdictProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
+  if (msg == WM_INITDIALOG) return TRUE;
+  if (msg != WM_COMMAND) return FALSE;
+  if (LOWORD(wParam) == IDCANCEL) {
+    EndDialog(dlg, 0);
+    return TRUE;
+  }
+  if (LOWORD(wParam) != IDOK) return FALSE;
+  EndDialog(dlg, 7);
+  // A person answers the box a moment later.
+  QTimer::singleShot(30, [] {
+    if (HWND next = FindWindow(nullptr, "Go on with"); next != nullptr)
+      SendMessage(GetDlgItem(next, IDCANCEL), BM_CLICK, 0, 0);
+    else if (QWidget* box = QApplication::activeModalWidget(); box != nullptr)
+      box->close();
+  });
+  if (boxAfterTheEnd == 0) {
+    MessageBox(dlg, "Correct Answer!", "Marlowick", MB_OK);
+  } else {
+    DialogTemplate t = nameTemplate();
+    t.title = "Go on with";
+    DialogBoxIndirectParam(GetModuleHandle(nullptr), &t, dlg, &VerdictProc, 0);
+  }
+  return TRUE;
+}
+
+TEST_F(Dialogs, ADialogEndedByAClickEndsAtOnceThoughABoxAfterItTookTheWakingMessage) {
+  const HWND owner = makeOwner();
+  for (int after : {0, 1}) {
+    boxAfterTheEnd = after;
+    bool stuck = false;
+    HWND modal = nullptr;
+    QTimer::singleShot(20, [&] {
+      for (HWND h = GetWindow(owner, GW_HWNDFIRST); h != nullptr; h = GetWindow(h, GW_HWNDNEXT))
+        if (GetParent(h) == owner) modal = h;
+      ASSERT_NE(modal, nullptr);
+      // The click, as Qt delivers it: the button's handler runs inside the
+      // dialog's own wait.
+      SendMessage(GetDlgItem(modal, IDOK), BM_CLICK, 0, 0);
+    });
+    // Only input would end a loop that missed its end; this stands for it.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+      stuck = true;
+      if (modal != nullptr) PostMessage(modal, WM_NULL, 0, 0);
+    });
+    watchdog.start(3000);
+    EXPECT_EQ(DialogBox(module, "ENTERNAME", owner, &VerdictProc), 7) << after;
+    EXPECT_FALSE(stuck) << "the dialog waited for input after its end (box " << after << ")";
+  }
+  DestroyWindow(owner);
 }
 
 TEST_F(Dialogs, ModalDialogFromAPaintHandler) {

@@ -382,7 +382,7 @@ void TreeFrame::PaintLesson(HDC dc) {
   in.selectedNode = ShownSelection();
   in.solving = LessonMode == 2;
   in.ledger = &ledgerServices;
-  PaintTree(dc, in, pens, NodeRects);
+  PaintTree(dc, in, pens, NodeRects, &NameSpots);
 }
 
 void TreeFrame::Scroll(bool vertical, int code, int thumb) {

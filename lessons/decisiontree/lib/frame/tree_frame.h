@@ -52,6 +52,7 @@ class TreeFrame : public lessons::LessonProgram {
   TreeView view;
   TreePens pens;
   NodeRectTable NodeRects;
+  NameSpotTable NameSpots;  // where the branch names are written now
   bool TreeShown = false;
   win32::HWND buttonStrip = nullptr;
   win32::HWND problemBox = nullptr;

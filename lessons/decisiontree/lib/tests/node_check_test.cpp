@@ -116,6 +116,10 @@ TEST(NodeCheckTest, ComparisonByTable) {
   EXPECT_TRUE(CompareNode(end.b.tree, 2, model).right);
 }
 
+struct QRectLike {
+  int left, top, right, bottom;
+};
+
 int Count(const NodeMarks& m, bool check) {
   return static_cast<int>(std::count_if(m.marks.begin(), m.marks.end(),
                                         [&](const Mark& k) { return k.check == check; }));
@@ -172,6 +176,60 @@ TEST(NodeCheckTest, MarksAndCallouts) {
   EXPECT_TRUE(marks.marks[0].check);
   EXPECT_EQ(marks.callout.text, "Too many branches");
   EXPECT_TRUE(marks.callout.odd);
+}
+
+// The marks go along with their nodes when the view scrolls (the
+// explanation box scrolls it), and a name's mark stands just left of the
+// name, not over its letters.
+TEST(NodeCheckTest, MarksStandByTheirNodesAndNamesAsTheTreeIsDrawnNow) {
+  const Tree model = Model();
+  Built built = Answered(model, {kChanceNode, {kMany, kMany, kFew, kAdvertise}, {0.6, 0.3, 0.05, 0.05}});
+  StudentBuild& b = built.b;
+  TreeView view;
+  auto drawn = [&](NodeRectTable& rects, NameSpotTable& names) {
+    ResetNodeRects(rects);
+    names.fill(NameSpot{});
+    for (int i = 0; i < b.tree.UsedCount(); ++i) {
+      rects[static_cast<std::size_t>(i)] = NodeClickRect(view, b.tree[i], 15, false);
+      if (i > 0) {
+        const DecisionNode& parent = b.tree[b.tree[i].parent];
+        names[static_cast<std::size_t>(i)] = {view.DeviceX(parent.x + 50),
+                                              view.DeviceY(b.tree[i].y - 60), 13};
+      }
+    }
+  };
+  NodeRectTable rects;
+  NameSpotTable names;
+  drawn(rects, names);
+  const NodeComparison cmp = CompareNode(b.tree, built.node, model);
+  NodeMarks marks = MarkNode(b.tree, cmp, model, rects);
+  ASSERT_TRUE(marks.callout.shown);
+  PlaceMarks(marks, rects, &names);
+  int nameMarks = 0;
+  for (const Mark& m : marks.marks) {
+    if (m.spot != MarkSpot::kName) continue;
+    ++nameMarks;
+    const NameSpot& n = names[static_cast<std::size_t>(m.node)];
+    const QRectLike box = m.check ? QRectLike{m.x - 5, m.y - 10, m.x + 8, m.y}
+                                  : QRectLike{m.x - 5, m.y - 5, m.x + 5, m.y + 5};
+    EXPECT_LT(box.right, n.left) << "node " << m.node;
+    EXPECT_GE(box.top, n.top) << "node " << m.node;
+    EXPECT_LE(box.bottom, n.top + n.height) << "node " << m.node;
+  }
+  EXPECT_EQ(nameMarks, 4);
+  const std::vector<Mark> before = marks.marks;
+  const PixelRect anchorBefore = marks.callout.anchor;
+  view.ViewY += 250;
+  drawn(rects, names);
+  PlaceMarks(marks, rects, &names);
+  // 250 units up: about a fifth of the window (each place truncated on its own).
+  const int shift = rects[static_cast<std::size_t>(built.node)].top - anchorBefore.top;
+  EXPECT_LT(shift, -50);
+  EXPECT_EQ(marks.callout.anchor.top, anchorBefore.top + shift);
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(marks.marks[i].x, before[i].x);
+    EXPECT_NEAR(marks.marks[i].y, before[i].y + shift, 1) << i;
+  }
 }
 
 TEST(NodeCheckTest, ExplanationsAndSolution) {

@@ -58,17 +58,25 @@ TEST(PanelPlace, SolvingPanelsStandAtTheRightEdgeLevelWithTheNode) {
   const PanelSpot spot = PlaceSolvePanel(v, At(800, 5000), 200, 100);
   EXPECT_EQ(spot.x, 424);
   EXPECT_EQ(spot.y, 122);
-  // An end point below the view and its column right of it.
-  ViewEndPoint(v, At(1900, 6000), 1900);
-  EXPECT_EQ(v.ViewX, 838);
+  // What a question asks about comes into the part of the view the panel
+  // leaves open, never under the panel: an end point's column with the
+  // letters and values right of it, a node with its value left of it and its
+  // branches right of it.
+  const int open = OpenWidth(v, 200);
+  EXPECT_EQ(open, (424 - 10) * 1250 / v.clientWidth);
+  ViewEndPoint(v, At(1900, 6000), 1900, open);
   EXPECT_EQ(v.ViewY, 5688);
-  // The first node of a phase is brought well into the view.
+  EXPECT_LE(v.DeviceX(1900 + 245), 424 - 10);
+  EXPECT_GE(v.DeviceX(1900), 0);
   TreeView w = View(0, 4512);
-  ViewInnerNode(w, At(1200, 5000), true);
-  EXPECT_EQ(w.ViewX, 263);
+  ViewInnerNode(w, At(1200, 5000), open);
   EXPECT_EQ(w.ViewY, 4512);
-  ViewInnerNode(w, At(1200, 5000), false);
-  EXPECT_EQ(w.ViewX, 263);
+  EXPECT_GE(w.DeviceX(1200 - 400), 0);
+  EXPECT_LE(w.DeviceX(1200 + 350), 424 - 10);
+  // Already in the open part: the view stays.
+  const int x = w.ViewX;
+  ViewInnerNode(w, At(1250, 5000), open);
+  EXPECT_EQ(w.ViewX, x);
 }
 
 }  // namespace

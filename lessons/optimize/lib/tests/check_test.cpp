@@ -212,3 +212,40 @@ TEST(LpProblemDraws, RedrawOnlyTheExcludedValuesAndNeverForEver) {
 
 }  // namespace
 }  // namespace lp_check_test
+
+namespace formulation {
+namespace {
+
+// In a font whose digits are wider than its blanks the markers' blanks do not
+// reach the columns of the answer line: each run of marks is padded to the
+// place where its column starts (the arrow under the wrong right-hand side
+// stays under it, not under the relation).
+TEST(LpEntryCheck, MarkersStandUnderTheirColumnsInAFontOfManyWidths) {
+  const auto width = [](const std::string& text) {
+    int w = 0;
+    for (char c : text) w += c == ' ' ? 2 : 6;
+    return w;
+  };
+  const std::string line = "2x + 3y  <   150";
+  //                        0123456789012345   the right-hand side starts at 13
+  const std::string marker = std::string(14, ' ') + "\xD6";
+  const std::string aligned = AlignMarkers(line, marker, width);
+  const std::size_t at = aligned.find('\xD6');
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(width(aligned.substr(0, at)), width(line.substr(0, 14)));
+  // A run of marks keeps its parts together; one past the line's end goes on
+  // in blanks' widths.
+  const std::string tag = std::string(14, ' ') + "\xD8\xD9" "B" + std::string(4, ' ') + "\xD6";
+  const std::string both = AlignMarkers(line, tag, width);
+  EXPECT_NE(both.find("\xD8\xD9" "B"), std::string::npos);
+  EXPECT_EQ(width(both.substr(0, both.find('\xD8'))), width(line.substr(0, 14)));
+  const std::string shortLine = "2x";
+  EXPECT_EQ(AlignMarkers(shortLine, std::string(5, ' ') + "\xD6", width),
+            std::string(5 + 2 * 4 / 2, ' ') + "\xD6");
+  // A font of one width leaves the marker as it was.
+  const auto fixed = [](const std::string& text) { return static_cast<int>(text.size()) * 5; };
+  EXPECT_EQ(AlignMarkers(line, marker, fixed), marker);
+}
+
+}  // namespace
+}  // namespace formulation
