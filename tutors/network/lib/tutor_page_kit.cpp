@@ -5,6 +5,7 @@
 #include "platform/forms/types.h"
 #include "shell/page_printers.h"
 #include "shell/run_writer.h"
+#include "tutors/network/lib/painter.h"
 
 namespace network {
 
@@ -33,6 +34,16 @@ void ColPart(PageSurface& page, int column, std::string_view text) {
 
 void Blank(PageSurface& page, int lines) {
   for (int i = 0; i < lines; ++i) page.EndLine();
+}
+
+void MoveToArcLabel(shell::PageSurface& page, std::string_view label, double x, double y, double x1,
+                    double y1, double x2, double y2, const std::vector<Segment>& otherLines) {
+  const Segment arc{x1, y1, x2, y2};
+  LabelObstacles around;
+  around.lines = otherLines;
+  around.lines.push_back(arc);
+  const auto [lx, ly] = ClearLabelPlace(arc, x, y, page.TW(label), page.TH(label), around);
+  page.MoveTo(lx, ly);
 }
 
 }  // namespace network

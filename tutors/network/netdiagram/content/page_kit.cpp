@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/page_printers.h"
+#include "tutors/network/lib/tutor_page_kit.h"
 #include "tutors/network/lib/geometry.h"
 
 namespace netdiagram::content {
@@ -56,7 +57,7 @@ void DrawExampleActivity(PageSurface& page, std::string_view label, double x1, d
     page.FontName("MS serif");
     Ink(page, dummy ? kCyan : kBlack);
     const double x = x1 + std::abs(x2 - x1) / 2 + 2 * page.XF() - (dummy ? 20 * page.XF() : 0);
-    page.MoveTo(x, y1 + (y2 - y1) / 2 - 14 * page.YF());
+    network::MoveToArcLabel(page, label, x, y1 + (y2 - y1) / 2 - 14 * page.YF(), x1, y1, x2, y2);
     page.Print(label);
     page.FontName("MS Sans Serif");
   }
