@@ -98,23 +98,26 @@ void step1(PageSurface& p, const GeneratedProblem& g, int hint) {
   p.Y(p.Y() + 20 * yf);
   const double y0 = std::round(p.Y());
   const std::string follower(1, s);
-  node(p, "1", 50 * xf, y0);
+  // The arcs first, the nodes over their ends (an arc from node 1's centre
+  // would otherwise cross its number).
   if (three) {
-    node(p, "2", 120 * xf, 140 * yf);
     arcWithHead(p, "a", 55 * xf, y0, 115 * xf, 140 * yf);
-    node(p, "5", 190 * xf, 140 * yf);
     arcWithHead(p, follower, 125 * xf, 140 * yf, 185 * xf, 140 * yf);
-    node(p, "3", 120 * xf, y0);
     arcWithHead(p, "b", 55 * xf, y0, 115 * xf, y0);
-    node(p, "4", 120 * xf, y0 + 70 * yf);
     arcWithHead(p, "c", 55 * xf, y0, 115 * xf, y0 + 70 * yf);
+    node(p, "1", 50 * xf, y0);
+    node(p, "2", 120 * xf, 140 * yf);
+    node(p, "5", 190 * xf, 140 * yf);
+    node(p, "3", 120 * xf, y0);
+    node(p, "4", 120 * xf, y0 + 70 * yf);
   } else {
-    node(p, "2", 120 * xf, 150 * yf);
     arcWithHead(p, "a", 50 * xf, y0, 115 * xf, 150 * yf);
-    node(p, "4", 190 * xf, 150 * yf);
     arcWithHead(p, follower, 125 * xf, 150 * yf, 185 * xf, 150 * yf);
-    node(p, "3", 120 * xf, 250 * yf);
     arcWithHead(p, "b", 53 * xf, y0, 115 * xf, 250 * yf);
+    node(p, "1", 50 * xf, y0);
+    node(p, "2", 120 * xf, 150 * yf);
+    node(p, "4", 190 * xf, 150 * yf);
+    node(p, "3", 120 * xf, 250 * yf);
   }
 }
 
