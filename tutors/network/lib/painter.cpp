@@ -91,8 +91,10 @@ bool LabelObstacles::meets(double x, double y, double w, double h) const {
 std::pair<double, double> NearestClearPlace(double x, double y, double w, double h,
                                             const LabelObstacles& around, double nx, double ny) {
   if (!around.meets(x, y, w, h)) return {x, y};
+  // Far enough for a label as wide as its box to pass a line beside it.
+  const int reach = std::max(24, static_cast<int>(std::ceil(std::max(w, h))) + 2);
   double best = -1, bx = x, by = y;
-  for (int k = -24; k <= 24; ++k)
+  for (int k = -reach; k <= reach; ++k)
     for (int j = -24; j <= 24; ++j) {
       // Against the preferred side costs more than towards it.
       const double cost = k * k * (k < 0 ? 4.0 : 1.0) + j * j;

@@ -56,17 +56,17 @@ struct LabelObstacles {
 };
 // The top left corner of a box of w x h placed at (x, y): there when it
 // touches nothing of `around`, else the nearest place where it touches
-// nothing, moved along the unit direction (nx, ny) or square to it (at most
-// 24 pixels each way), against the direction only where nothing else is
-// clear; where nothing is, (x, y).
+// nothing, moved along the unit direction (nx, ny) (at most 24 pixels or
+// the box's size and 2 each way) or square to it (at most 24), against the
+// direction only where nothing else is clear; where nothing is, (x, y).
 std::pair<double, double> NearestClearPlace(double x, double y, double w, double h,
                                             const LabelObstacles& around, double nx, double ny);
 // The top left corner of a label of w x h that its tutor places at (x, y)
 // beside the line `own`: that place when the label's box (its line of type,
 // with the room above and below its letters) touches nothing of `around`
 // there (the caller lists `own` in it), else the nearest place where it
-// touches nothing, square to the line and along it (at most 24 pixels each
-// way), on the side of the line the tutor chose unless only the other is
+// touches nothing, square to the line and along it (NearestClearPlace), on
+// the side of the line the tutor chose unless only the other is
 // clear; where nothing is, the tutor's place.
 std::pair<double, double> ClearLabelPlace(const Segment& own, double x, double y, double w,
                                           double h, const LabelObstacles& around);

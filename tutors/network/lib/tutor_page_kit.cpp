@@ -1,6 +1,7 @@
 #include "tutors/network/lib/tutor_page_kit.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/forms/types.h"
 #include "shell/page_printers.h"
@@ -42,6 +43,11 @@ void MoveToArcLabel(shell::PageSurface& page, std::string_view label, double x, 
   LabelObstacles around;
   around.lines = otherLines;
   around.lines.push_back(arc);
+  // The nodes at the arc's ends: a page's arcs stop at or a little short of
+  // their circles (of radius 10 x XFactor).
+  const double r = 15 * page.XF();
+  for (const auto& [ex, ey] : {std::pair{x1, y1}, std::pair{x2, y2}})
+    around.boxes.push_back({ex - r, ey - r, ex + r, ey + r});
   const auto [lx, ly] = ClearLabelPlace(arc, x, y, page.TW(label), page.TH(label), around);
   page.MoveTo(lx, ly);
 }

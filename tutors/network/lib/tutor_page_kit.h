@@ -41,8 +41,8 @@ void Blank(shell::PageSurface& page, int lines = 1);
 
 // Moves the print position to where `label`, in the page's current type,
 // stands beside the arc from (x1, y1) to (x2, y2) whose page places it at
-// (x, y): there, or the nearest place clear of the arc's line and the
-// drawing's `otherLines` (ClearLabelPlace).
+// (x, y): there, or the nearest place clear of the arc's line, the nodes at
+// its ends and the drawing's `otherLines` (ClearLabelPlace).
 void MoveToArcLabel(shell::PageSurface& page, std::string_view label, double x, double y, double x1,
                     double y1, double x2, double y2, const std::vector<Segment>& otherLines = {});
 
