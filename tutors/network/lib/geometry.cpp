@@ -132,4 +132,25 @@ std::array<BorderLine, 4> BorderLines(int left, int top, int width, double heigh
           BorderLine{{l, b, rgt, b}, second}, BorderLine{{rgt, t, rgt, b}, second}};
 }
 
+bool SegmentMeetsBox(const Segment& s, double left, double top, double width, double height) {
+  // The part of the segment's parameter range inside each pair of edges.
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {s.x1 - left, left + width - s.x1, s.y1 - top, top + height - s.y1};
+  double t0 = 0, t1 = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+    if (t0 > t1) return false;
+  }
+  return true;
+}
+
 }  // namespace network

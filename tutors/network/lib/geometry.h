@@ -50,6 +50,10 @@ struct Segment {
   bool operator==(const Segment&) const = default;
 };
 
+// True when the segment touches the box (left, top, width, height): passes
+// through it, ends in it or runs along an edge.
+bool SegmentMeetsBox(const Segment& s, double left, double top, double width, double height);
+
 // How a tutor scales the arrow head at (x2, y2) of a line from (x1, y1).
 enum class ArrowScaling {
   None,             // tip 9 back, barbs 3 aside and 10 back, nothing scaled

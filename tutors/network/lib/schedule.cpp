@@ -13,4 +13,15 @@ std::set<int> CriticalNodeNumbers(const Network& network, std::string_view criti
   return numbers;
 }
 
+std::pair<std::string, std::string> TimesAnswer(const NetActivity& a, int phase) {
+  switch (phase) {
+    case 0:
+      return {std::to_string(a.earliestStart), std::to_string(a.earliestFinish)};
+    case 1:
+      return {std::to_string(a.latestStart), std::to_string(a.latestFinish)};
+    default:
+      return {std::to_string(SlackOf(a)), ""};
+  }
+}
+
 }  // namespace network

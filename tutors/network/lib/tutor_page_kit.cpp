@@ -1,10 +1,12 @@
 #include "tutors/network/lib/tutor_page_kit.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/forms/types.h"
 #include "shell/pages/page_printers.h"
 #include "shell/pages/run_writer.h"
+#include "tutors/network/lib/painter.h"
 
 namespace network {
 
@@ -33,6 +35,21 @@ void ColPart(PageSurface& page, int column, std::string_view text) {
 
 void Blank(PageSurface& page, int lines) {
   for (int i = 0; i < lines; ++i) page.EndLine();
+}
+
+void MoveToArcLabel(shell::PageSurface& page, std::string_view label, double x, double y, double x1,
+                    double y1, double x2, double y2, const std::vector<Segment>& otherLines) {
+  const Segment arc{x1, y1, x2, y2};
+  LabelObstacles around;
+  around.lines = otherLines;
+  around.lines.push_back(arc);
+  // The nodes at the arc's ends: a page's arcs stop at or a little short of
+  // their circles (of radius 10 x XFactor).
+  const double r = 15 * page.XF();
+  for (const auto& [ex, ey] : {std::pair{x1, y1}, std::pair{x2, y2}})
+    around.boxes.push_back({ex - r, ey - r, ex + r, ey + r});
+  const auto [lx, ly] = ClearLabelPlace(arc, x, y, page.TW(label), page.TH(label), around);
+  page.MoveTo(lx, ly);
 }
 
 }  // namespace network

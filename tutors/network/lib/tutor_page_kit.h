@@ -1,11 +1,14 @@
 #pragma once
 // The printing pieces that the network tutors' Tutor window pages share on
 // the shell's page surface: the palette colours they print in, the text
-// colour set to one, text at a text column and empty lines.
+// colour set to one, text at a text column, empty lines, and the place of an
+// example arc's label.
 
 #include <string_view>
+#include <vector>
 
 #include "shell/pages/page_surface.h"
+#include "tutors/network/lib/geometry.h"
 
 namespace network {
 
@@ -35,5 +38,12 @@ void Col(shell::PageSurface& page, int column, std::string_view text,
 void ColPart(shell::PageSurface& page, int column, std::string_view text);
 // n empty lines (the first ends a line left open).
 void Blank(shell::PageSurface& page, int lines = 1);
+
+// Moves the print position to where `label`, in the page's current type,
+// stands beside the arc from (x1, y1) to (x2, y2) whose page places it at
+// (x, y): there, or the nearest place clear of the arc's line, the nodes at
+// its ends and the drawing's `otherLines` (ClearLabelPlace).
+void MoveToArcLabel(shell::PageSurface& page, std::string_view label, double x, double y, double x1,
+                    double y1, double x2, double y2, const std::vector<Segment>& otherLines = {});
 
 }  // namespace network

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace network {
 namespace {
 
@@ -45,6 +47,66 @@ TEST(NetworkPainter, TheWholeNetworkActivitiesFirstThenNodes) {
       "text 147,93.5 \"3\" 8.25 c15",
   };
   EXPECT_EQ(surface.calls(), expected);
+}
+
+// A surface that keeps the lines and the boxes of the texts drawn (6 pixels
+// a character, 13 high, as the recording surface measures them).
+class BoxSurface final : public NetSurface {
+ public:
+  void clear() override {}
+  void line(double x1, double y1, double x2, double y2, int, bool) override {
+    lines.push_back({x1, y1, x2, y2});
+  }
+  void circle(double, double, double, int, int) override {}
+  void text(double x, double y, std::string_view text, const TextStyle& style) override {
+    texts.push_back({x, y, x + textWidth(text, style), y + textHeight(text, style)});
+  }
+  double textWidth(std::string_view text, const TextStyle&) override { return 6.0 * text.size(); }
+  double textHeight(std::string_view, const TextStyle&) override { return 13; }
+  std::vector<Segment> lines, texts;
+};
+
+// Steep and crowded activities whose labels, at the tutor's offsets from
+// the arrow's middle, stood across their own line or a neighbour's: every
+// label of the drawing now stands clear of every line and of each other.
+TEST(NetworkPainter, ActivityLabelsStandClearOfEveryLineAndOfEachOther) {
+  Network net;
+  net.appendNode(NetNode{1, 50, 100, 0});
+  net.appendNode(NetNode{2, 80, 20, 0});
+  net.appendNode(NetNode{3, 90, 180, 0});
+  net.appendNode(NetNode{4, 170, 100, 0});
+  for (auto [name, from, to] : {std::tuple{"A", 1, 2}, std::tuple{"B", 1, 3},
+                                std::tuple{"C", 2, 4}, std::tuple{"D", 3, 4},
+                                std::tuple{"E", 1, 4}}) {
+    NetActivity a;
+    a.name = name;
+    a.from = static_cast<std::int16_t>(from);
+    a.to = static_cast<std::int16_t>(to);
+    net.appendActivity(a);
+  }
+  PainterPolicy policy;
+  // Each label's duration under its letter, as the tutors print them.
+  policy.activityLabel = [](NetSurface& s, std::string_view name, double x1, double y1, double x2,
+                            double y2) {
+    const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
+    s.text(mx + 4, my - 12, ToLower(name), {});
+    s.text(mx + 4, my + 2, "12", {});
+  };
+  BoxSurface surface;
+  DrawNetwork(surface, net, kColourNode, policy);
+  // Ten labels, then the four node numbers over the lines' ends.
+  ASSERT_EQ(surface.texts.size(), 14u);
+  surface.texts.resize(10);
+  for (const Segment& t : surface.texts) {
+    for (const Segment& l : surface.lines)
+      EXPECT_FALSE(SegmentMeetsBox(l, t.x1, t.y1, t.x2 - t.x1, t.y2 - t.y1))
+          << "a text at " << t.x1 << "," << t.y1 << " over the line " << l.x1 << "," << l.y1
+          << " " << l.x2 << "," << l.y2;
+    for (const Segment& o : surface.texts)
+      if (&o != &t) {
+        EXPECT_FALSE(t.x1 < o.x2 && o.x1 < t.x2 && t.y1 < o.y2 && o.y1 < t.y2);
+      }
+  }
 }
 
 TEST(NetworkPainter, AHighlightedPathKeepsTheHeadColourAndScalesWithThePolicy) {

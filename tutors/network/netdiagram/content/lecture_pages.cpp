@@ -470,20 +470,29 @@ void PrintLecturePage(PageSurface& page, int number) {
 void DrawBridgeNetwork(PageSurface& page, double x0, double y0, int stage) {
   const double x1 = x0 + page.Width() / 6.0;
   const double x2 = x1 + 80, x3 = x2 + 80;
-  DrawExampleActivity(page, "d", x0 + 5, y0, x1 - 5, y0);
-  DrawExampleActivity(page, "a", x0 + 5, y0, x1 - 5, y0 - 50);
-  DrawExampleActivity(page, "e", x0 + 5, y0, x1 - 5, y0 + 50);
+  struct Arc {
+    const char* label;
+    network::Segment line;
+  };
+  std::vector<Arc> arcs{{"d", {x0 + 5, y0, x1 - 5, y0}},
+                        {"a", {x0 + 5, y0, x1 - 5, y0 - 50}},
+                        {"e", {x0 + 5, y0, x1 - 5, y0 + 50}}};
   if (stage >= 2) {
-    DrawExampleActivity(page, "c", x1 + 5, y0 - 50, x2 - 5, y0 - 50);
-    DrawExampleActivity(page, "b", x1, y0 - 50, x2, y0 - 100);
+    arcs.push_back({"c", {x1 + 5, y0 - 50, x2 - 5, y0 - 50}});
+    arcs.push_back({"b", {x1, y0 - 50, x2, y0 - 100}});
   }
   if (stage >= 3) {
-    DrawExampleActivity(page, "h", x1 + 5, y0, x2 - 5, y0);
-    DrawExampleActivity(page, "i", x1 + 5, y0 + 50, x2 - 5, y0);
-    DrawExampleActivity(page, "j", x2 + 5, y0, x2 + 75, y0);
-    DrawExampleActivity(page, "g", x2 + 5, y0 - 50, x3 - 5, y0);
-    DrawExampleActivity(page, "f", x2, y0 - 100, x3, y0);
+    arcs.push_back({"h", {x1 + 5, y0, x2 - 5, y0}});
+    arcs.push_back({"i", {x1 + 5, y0 + 50, x2 - 5, y0}});
+    arcs.push_back({"j", {x2 + 5, y0, x2 + 75, y0}});
+    arcs.push_back({"g", {x2 + 5, y0 - 50, x3 - 5, y0}});
+    arcs.push_back({"f", {x2, y0 - 100, x3, y0}});
   }
+  // Each label keeps clear of every arc of the drawing.
+  std::vector<network::Segment> lines;
+  for (const Arc& a : arcs) lines.push_back(a.line);
+  for (const Arc& a : arcs)
+    DrawExampleActivity(page, a.label, a.line.x1, a.line.y1, a.line.x2, a.line.y2, false, lines);
   DrawExampleNode(page, "1", x0, y0);
   DrawExampleNode(page, "3", x1, y0);
   DrawExampleNode(page, "2", x1, y0 - 50);

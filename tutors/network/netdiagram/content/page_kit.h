@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/pages/page_surface.h"
 #include "tutors/network/lib/tutor_page_kit.h"
@@ -48,7 +49,9 @@ void DrawExampleNode(shell::PageSurface& page, std::string_view label, double x,
 // A black line with its label ("dummy" in cyan and further left) and a
 // light-magenta arrow head at (x2, y2); the position ends there. `dotted`
 // draws the line dash-dot-dot. An empty label draws a bare arrow.
+// The label keeps clear of the line and of the drawing's `otherLines`.
 void DrawExampleActivity(shell::PageSurface& page, std::string_view label, double x1, double y1,
-                         double x2, double y2, bool dotted = false);
+                         double x2, double y2, bool dotted = false,
+                         const std::vector<network::Segment>& otherLines = {});
 
 }  // namespace netdiagram::content

@@ -59,12 +59,7 @@ network::NetworkPolicy Policy(float xFactor, float yFactor, float fontFactor,
   painter.arrow = network::ArrowStyle{network::ArrowScaling::None, xFactor, yFactor};
   painter.headColour = network::kColourActivity;
   const double size = 8.25 * fontFactor;
-  painter.nodeLabel = [xFactor, yFactor, size](network::NetSurface& surface, int number, double x,
-                                               double y) {
-    const std::string text = std::to_string(number);
-    surface.text(x - (number < 10 ? 4 : 8) * xFactor, y - 7 * yFactor, text,
-                 network::TextStyle{size, true, network::kColourWhite});
-  };
+  painter.numberStyle = network::TextStyle{size, true, network::kColourWhite};
   painter.activityLabel = [xFactor, yFactor, size, problem](network::NetSurface& surface,
                                                             std::string_view name, double x1,
                                                             double y1, double x2, double y2) {

@@ -5,6 +5,7 @@
 #include "shell/pages/page_printers.h"
 #include "tutors/network/lib/geometry.h"
 #include "tutors/network/lib/schedule.h"
+#include "tutors/network/lib/tutor_page_kit.h"
 #include "tutors/network/pathanalysis/content/examples.h"
 
 namespace pathanalysis::content {
@@ -43,7 +44,8 @@ void DrawExampleNode(shell::PageSurface& w, double x, double y, const std::strin
 }
 
 void DrawExampleActivity(shell::PageSurface& w, const std::string& label, double x1, double y1,
-                         double x2, double y2, bool forward) {
+                         double x2, double y2, bool forward,
+                         const std::vector<network::Segment>& otherLines) {
   const bool dummy = network::IsDummyName(label);
   const QColor magenta = shell::PaletteColor(13);
   w.SolidFill(magenta);
@@ -60,10 +62,12 @@ void DrawExampleActivity(shell::PageSurface& w, const std::string& label, double
     const double mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     w.Color(pagecolor::black);
     w.FontName("MS Serif");
-    w.MoveTo(mx + 2 * w.XF(), my - 14 * w.YF());
+    network::MoveToArcLabel(w, label.substr(0, 1), mx + 2 * w.XF(), my - 14 * w.YF(), x1, y1, x2,
+                            y2, otherLines);
     w.Print(label.substr(0, 1));
     if (label.size() == 2) {
-      w.MoveTo(mx + 2 * w.XF(), my + 3 * w.YF());
+      network::MoveToArcLabel(w, label.substr(1), mx + 2 * w.XF(), my + 3 * w.YF(), x1, y1, x2, y2,
+                              otherLines);
       w.Print(label.substr(1));
     }
   }
@@ -111,14 +115,19 @@ void DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
     int from, to;
     bool centres;
   };
-  for (const Arc& a :
-       {Arc{"a", 1, 2, false}, Arc{"d", 1, 3, false}, Arc{"e", 1, 4, false}, Arc{"b", 2, 5, true},
-        Arc{"c", 2, 6, false}, Arc{"h", 3, 7, false}, Arc{"i", 4, 7, false}, Arc{"f", 5, 8, true},
-        Arc{"g", 6, 8, false}, Arc{"j", 7, 8, false}}) {
+  const Arc arcs[] = {{"a", 1, 2, false}, {"d", 1, 3, false}, {"e", 1, 4, false},
+                      {"b", 2, 5, true},  {"c", 2, 6, false}, {"h", 3, 7, false},
+                      {"i", 4, 7, false}, {"f", 5, 8, true},  {"g", 6, 8, false},
+                      {"j", 7, 8, false}};
+  // Each label keeps clear of every arc, not only its own.
+  std::vector<network::Segment> lines;
+  for (const Arc& a : arcs) {
     const double inset = a.centres ? 0 : 5;
-    DrawExampleActivity(w, a.letter, cx[a.from - 1] + inset, cy[a.from - 1], cx[a.to - 1] - inset,
-                        cy[a.to - 1], true);
+    lines.push_back({cx[a.from - 1] + inset, cy[a.from - 1], cx[a.to - 1] - inset, cy[a.to - 1]});
   }
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    DrawExampleActivity(w, arcs[i].letter, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2,
+                        true, lines);
   for (int i = 0; i < 8; ++i) DrawExampleNode(w, cx[i], cy[i], std::to_string(i + 1));
 }
 

@@ -5,8 +5,10 @@
 // page surface of the window.
 
 #include <string>
+#include <vector>
 
 #include "shell/pages/page_surface.h"
+#include "tutors/network/lib/geometry.h"
 #include "tutors/network/pathanalysis/content/page_lines.h"
 
 namespace pathanalysis::content {
@@ -15,9 +17,11 @@ namespace pathanalysis::content {
 void DrawExampleNode(shell::PageSurface& w, double x, double y, const std::string& label);
 // An arc with its arrowhead at (x2, y2) (`forward`) or at (x1, y1), its letter
 // and, for a two-character label ("a3"), the duration under it; the dummy
-// ("dummy") dotted and without a label.
+// ("dummy") dotted and without a label. The labels keep clear of the arc and
+// of the drawing's `otherLines`.
 void DrawExampleActivity(shell::PageSurface& w, const std::string& label, double x1, double y1,
-                         double x2, double y2, bool forward);
+                         double x2, double y2, bool forward,
+                         const std::vector<network::Segment>& otherLines = {});
 void DrawTimesExample(shell::PageSurface& w, double x, double y, bool forward);
 void DrawCriticalPathExample(shell::PageSurface& w, double x, double y);
 

@@ -61,10 +61,7 @@ network::PainterPolicy PainterFor(const network::Network& net, const DrawScale& 
   policy.arrow = {network::ArrowScaling::ByFactors, scale.x, scale.y};
   policy.headColour = network::kColourActivity;
   const double size = 8.25 * scale.font;
-  policy.nodeLabel = [size](network::NetSurface& surface, int number, double x, double y) {
-    surface.text(x - (number < 10 ? 4 : 8), y - 7, std::to_string(number),
-                 {size, true, network::kColourWhite});
-  };
+  policy.numberStyle = network::TextStyle{size, true, network::kColourWhite};
   const double xf = scale.x, yf = scale.y, ff = scale.font;
   const network::Network* table = &net;
   policy.activityLabel = [table, size, xf, yf, ff](network::NetSurface& surface,

@@ -16,15 +16,7 @@ void Rig::SelectCriticalPath() {
 
 std::pair<std::string, std::string> Rig::RightTimes() const {
   const PathState& st = session.State();
-  const network::NetActivity& a = st.net.activities[st.askedActivity];
-  switch (st.timesPhase) {
-    case 0:
-      return {std::to_string(a.earliestStart), std::to_string(a.earliestFinish)};
-    case 1:
-      return {std::to_string(a.latestStart), std::to_string(a.latestFinish)};
-    default:
-      return {std::to_string(network::SlackOf(a)), ""};
-  }
+  return network::TimesAnswer(st.net.activities[st.askedActivity], st.timesPhase);
 }
 
 void Rig::AnswerRight() {

@@ -5,6 +5,8 @@
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
+#include "tutors/network/lib/answer_verb.h"
+#include "tutors/network/lib/schedule.h"
 #include "tutors/network/pathanalysis/content/tutor_window.h"
 #include "tutors/network/pathanalysis/ui/main_window.h"
 #include "tutors/network/pathanalysis/ui/side_windows.h"
@@ -65,6 +67,33 @@ void StartPathScript(PathTutor& app) {
     if (!a->frmWork().IsLoaded()) return;
     a->frmWork().step3UTxt0.Text(s.word(0));
     a->frmWork().step3UTxt1.Text(s.word(1));
+  });
+  // The open step answered right: the critical path's nodes clicked (each
+  // question which of two activities is meant answered by the critical one),
+  // the project length, or the asked activity's times.
+  network::AddRightVerb(script, [a] {
+    if (!a->frmWork().IsLoaded() || !a->Session().Running()) return;
+    const PathState& st = a->Session().State();
+    if (st.cycle.step() == 1) {
+      for (int number : network::CriticalNodeNumbers(st.net, st.criticalActivities)) {
+        const int i = st.net.findNodeIndex(number);
+        if (i < 0 || st.net.nodes[static_cast<std::size_t>(i)].selected) continue;
+        for (int k = 0; k < st.net.activityCount; ++k) {
+          const network::NetActivity& act = st.net.activities[static_cast<std::size_t>(k)];
+          if (act.to == number && st.criticalActivities.find(act.name) != std::string::npos)
+            a->pendingChoice = act.name;
+        }
+        a->Session().ClickNode(number);
+        a->pendingChoice.clear();
+      }
+    } else if (st.cycle.step() == 2) {
+      a->frmWork().UsrText.Text(std::to_string(st.projectLength));
+    } else if (st.cycle.step() == 3) {
+      const auto [first, second] = network::TimesAnswer(
+          st.net.activities[static_cast<std::size_t>(st.askedActivity)], st.timesPhase);
+      a->frmWork().step3UTxt0.Text(first);
+      a->frmWork().step3UTxt1.Text(second);
+    }
   });
   verb("previous", [a](const ScriptStep&) { a->frmMDI().mnuprev.click(); });
   verb("closeprevious", [a](const ScriptStep&) {

@@ -10,6 +10,7 @@
 //   type TEXT                types TEXT into the answer box with the focus, key by key
 //   length TEXT              puts TEXT into the project-length box
 //   times A [B]              puts A and B into the time boxes
+//   right                    the open step's right answer (see network/lib/answer_verb.h)
 //   tryagain | explain       the wrong-answer box's two buttons
 //   previous | closeprevious the previous answers window
 namespace pathanalysis::ui {

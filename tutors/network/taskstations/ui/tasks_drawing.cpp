@@ -8,8 +8,11 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
+#include "platform/gui/layout_check.h"
+#include "platform/gui/screen.h"
 #include "shell/frame/state.h"
 #include "tutors/network/lib/geometry.h"
+#include "tutors/network/lib/painter.h"
 #include "tutors/network/taskstations/engine/grouping.h"
 #include "tutors/network/taskstations/engine/step_rules.h"
 #include "tutors/network/taskstations/ui/tasks_app.h"
@@ -25,9 +28,16 @@ constexpr int kBlack = 0, kLightGrey = 7, kLightBlue = 9, kLightRed = 12, kMagen
 // A reference station has no rectangle on the drawing area; it is drawn as a bar.
 bool hasRectangle(const StationRect& s) { return s.x1 != 0 || s.x2 != 0; }
 
+// A link between two task centres, drawn from circle edge to circle edge
+// (the circles go over the rest), with its head at the second.
 void drawArrow(forms::PictureBox& box, const DiagramLink& l, int colour) {
   const long long c = forms::QBColor(colour);
-  box.Line(l.x1, l.y1, l.x2, l.y2, c);
+  const double r = 10 * shell::state().XFactor;
+  const double length = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+  if (length > 2 * r) {
+    const double ux = (l.x2 - l.x1) / length, uy = (l.y2 - l.y1) / length;
+    box.Line(l.x1 + ux * r, l.y1 + uy * r, l.x2 - ux * r, l.y2 - uy * r, c);
+  }
   for (const network::Segment& s : network::ArrowHeadSegments(l.x1, l.y1, l.x2, l.y2))
     box.Line(s.x1, s.y1, s.x2, s.y2, c);
 }
@@ -39,15 +49,37 @@ void printAt(forms::PictureBox& box, double x, double y, const std::string& text
   box.Print(text);
 }
 
+// A task's circle with its letter, and its time under it; the time keeps
+// clear of `around` (the links and the other tasks' circles and times),
+// going down or sideways where a link passes under the circle.
 void drawCircle(forms::PictureBox& box, double x, double y, char name, int time, int fill,
-                bool withTime) {
+                network::LabelObstacles* around) {
   const shell::ShellState& sh = shell::state();
+  // The letter centred in its circle, which grows where the letter's box
+  // would run out of it (the type of a screen with more pixels to the inch).
+  const std::string letter(1, name);
+  const double lw = box.TextWidth(letter), lh = box.TextHeight(letter);
   box.FillStyle(0);
   box.FillColor(forms::QBColor(fill));
-  box.Circle(x, y, 10 * sh.XFactor, forms::QBColor(kBlack));
+  box.Circle(x, y, std::max<double>(10 * sh.XFactor, std::hypot(lw / 2, lh / 2)), forms::QBColor(kBlack));
   box.FillStyle(1);
-  printAt(box, x - 4 * sh.XFactor, y - 7 * sh.YFactor, std::string(1, name), kWhite);
-  if (withTime) printAt(box, x - 7 * sh.XFactor, y + 10 * sh.YFactor, std::to_string(time), kBlack);
+  printAt(box, x - lw / 2, y - lh / 2, letter, kWhite);
+  if (around == nullptr) return;
+  const std::string text = std::to_string(time);
+  const double w = box.TextWidth(text), h = box.TextHeight(text);
+  const auto [tx, ty] =
+      network::NearestClearPlace(x - 7 * sh.XFactor, y + 10 * sh.YFactor, w, h, *around, 0, 1);
+  printAt(box, tx, ty, text, kBlack);
+  around->boxes.push_back({tx - 2, ty - 2, tx + w + 2, ty + h + 2});
+}
+
+// The drawing's type is never smaller than the least a student reads: 9
+// pixels at 96 dpi, in the whole pixels the screen's type comes in.
+void readableType(forms::PictureBox& box) {
+  const double dpi = platform::gui::screenMetrics().dpiY();
+  const double least =
+      std::ceil(platform::gui::kLeastReadablePoints * dpi / 72 - 1e-6) * 72 / dpi;
+  if (box.FontSize() < least) box.FontSize(static_cast<float>(least));
 }
 
 }  // namespace
@@ -68,12 +100,21 @@ void TsTutor::drawDiagram(forms::PictureBox& box, const TaskDiagram& d, int fill
               std::min(s.y1, s.y2) - box.TextHeight(label), label, kLightBlue);
     }
   }
+  readableType(box);
   for (const DiagramLink& l : d.links) drawArrow(box, l, linkColour);
-  for (const DiagramNode& n : d.nodes)
+  // What the times keep clear of: every link and every other task's circle.
+  const double r = 10 * sh.XFactor;
+  network::LabelObstacles around;
+  for (const DiagramLink& l : d.links) around.lines.push_back({l.x1, l.y1, l.x2, l.y2});
+  for (const DiagramNode& n : d.nodes) {
+    network::LabelObstacles others = around;
+    for (const DiagramNode& o : d.nodes)
+      if (&o != &n) others.boxes.push_back({o.x - r, o.y - r, o.x + r, o.y + r});
     drawCircle(box, n.x, n.y, n.name, n.time, n.inStation && stations ? kLightBlue : fillColour,
-               true);
+               &others);
+    around.boxes.insert(around.boxes.end(), others.boxes.end() - 1, others.boxes.end());
+  }
   box.ForeColor(forms::QBColor(kBlack));
-  (void)sh;
   box.Refresh();
 }
 
@@ -81,6 +122,7 @@ void TsTutor::drawStationChart(forms::PictureBox& box, const std::vector<Station
   const shell::ShellState& sh = shell::state();
   box.Cls();
   if (stations.empty()) return;
+  readableType(box);
   const double n = static_cast<double>(stations.size());
   double left = box.ScaleLeft() + 5 * sh.XFactor;
   const double right = box.ScaleLeft() + box.ScaleWidth() - 5 * sh.XFactor;
@@ -96,7 +138,7 @@ void TsTutor::drawStationChart(forms::PictureBox& box, const std::vector<Station
     printAt(box, left + 2, top - 14 * sh.YFactor, "Stn:" + std::to_string(i + 1), kBlack);
     for (std::size_t k = 0; k < s.tasks.size(); ++k)
       drawCircle(box, left + w / 2, top + 20 * sh.YFactor * static_cast<double>(k + 1) - 5,
-                 s.tasks[k], 0, kLightBlue, false);
+                 s.tasks[k], 0, kLightBlue, nullptr);
     left += w + 5 * sh.XFactor;
   }
   box.ForeColor(forms::QBColor(kBlack));

@@ -40,9 +40,9 @@ void startList(PageSurface& p, char follower) {
 }
 
 void arcWithHead(PageSurface& p, const std::string& label, double x1, double y1, double x2,
-                 double y2) {
+                 double y2, const std::vector<network::Segment>& otherArcs = {}) {
   x1 = std::round(x1), y1 = std::round(y1), x2 = std::round(x2), y2 = std::round(y2);
-  DrawTutorArc(p, label, x1, y1, x2, y2);
+  DrawTutorArc(p, label, x1, y1, x2, y2, kLightMagenta, otherArcs);
   DrawTutorArrowHead(p, x1, y1, x2, y2, kLightBlue);
 }
 
@@ -66,17 +66,24 @@ void step1(PageSurface& p, const GeneratedProblem& g, int hint) {
     Blank(p, 7);
     const double y0 = std::round(p.Y());
     Blank(p);
+    // The arcs from node 1, whose labels keep clear of each other's lines.
+    const std::vector<network::Segment> arcs =
+        three ? std::vector<network::Segment>{{55 * xf, y0, 115 * xf, 200 * yf},
+                                              {55 * xf, y0, 115 * xf, y0},
+                                              {55 * xf, y0, 115 * xf, y0 + 50 * yf}}
+              : std::vector<network::Segment>{{55 * xf, y0, 115 * xf, 200 * yf},
+                                              {55 * xf, y0, 115 * xf, 300 * yf}};
     node(p, "1", 50 * xf, y0);
     node(p, "2", 120 * xf, 200 * yf);
-    arcWithHead(p, "a", 55 * xf, y0, 115 * xf, 200 * yf);
+    arcWithHead(p, "a", 55 * xf, y0, 115 * xf, 200 * yf, arcs);
     if (three) {
       node(p, "3", 120 * xf, y0);
-      arcWithHead(p, "b", 55 * xf, y0, 115 * xf, y0);
+      arcWithHead(p, "b", 55 * xf, y0, 115 * xf, y0, arcs);
       node(p, "4", 120 * xf, y0 + 50 * yf);
-      arcWithHead(p, "c", 55 * xf, y0, 115 * xf, y0 + 50 * yf);
+      arcWithHead(p, "c", 55 * xf, y0, 115 * xf, y0 + 50 * yf, arcs);
     } else {
       node(p, "3", 120 * xf, 300 * yf);
-      arcWithHead(p, "b", 55 * xf, y0, 115 * xf, 300 * yf);
+      arcWithHead(p, "b", 55 * xf, y0, 115 * xf, 300 * yf, arcs);
     }
     return;
   }
@@ -91,23 +98,26 @@ void step1(PageSurface& p, const GeneratedProblem& g, int hint) {
   p.Y(p.Y() + 20 * yf);
   const double y0 = std::round(p.Y());
   const std::string follower(1, s);
-  node(p, "1", 50 * xf, y0);
+  // The arcs first, the nodes over their ends (an arc from node 1's centre
+  // would otherwise cross its number).
   if (three) {
-    node(p, "2", 120 * xf, 140 * yf);
     arcWithHead(p, "a", 55 * xf, y0, 115 * xf, 140 * yf);
-    node(p, "5", 190 * xf, 140 * yf);
     arcWithHead(p, follower, 125 * xf, 140 * yf, 185 * xf, 140 * yf);
-    node(p, "3", 120 * xf, y0);
     arcWithHead(p, "b", 55 * xf, y0, 115 * xf, y0);
-    node(p, "4", 120 * xf, y0 + 70 * yf);
     arcWithHead(p, "c", 55 * xf, y0, 115 * xf, y0 + 70 * yf);
+    node(p, "1", 50 * xf, y0);
+    node(p, "2", 120 * xf, 140 * yf);
+    node(p, "5", 190 * xf, 140 * yf);
+    node(p, "3", 120 * xf, y0);
+    node(p, "4", 120 * xf, y0 + 70 * yf);
   } else {
-    node(p, "2", 120 * xf, 150 * yf);
     arcWithHead(p, "a", 50 * xf, y0, 115 * xf, 150 * yf);
-    node(p, "4", 190 * xf, 150 * yf);
     arcWithHead(p, follower, 125 * xf, 150 * yf, 185 * xf, 150 * yf);
-    node(p, "3", 120 * xf, 250 * yf);
     arcWithHead(p, "b", 53 * xf, y0, 115 * xf, 250 * yf);
+    node(p, "1", 50 * xf, y0);
+    node(p, "2", 120 * xf, 150 * yf);
+    node(p, "4", 190 * xf, 150 * yf);
+    node(p, "3", 120 * xf, 250 * yf);
   }
 }
 

@@ -531,9 +531,11 @@ void page14(PageTools& t) {
   Col(p, 8,
       "within " + limit() + " weeks is the area under the normal curve left of Z, " +
           Fixed4(pathProbability(e.first)) + ".");
+  CurveRequest curve = AreaCurve(pathZ(e.first), false);
+  curve.top = p.Y();
   Blank(p, 7);
   p.Tab(25);
-  if (t.curve) t.curve(p.X(), p.Y(), AreaCurve(pathZ(e.first), false));
+  if (t.curve) t.curve(p.X(), p.Y(), curve);
   Blank(p, 2);
   Col(p, 25, kRule.substr(0, 40));
   ColPart(p, 25, "Path");

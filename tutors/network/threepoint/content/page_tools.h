@@ -19,6 +19,9 @@ struct CurveRequest {
   float z1 = -4, z2 = 4;
   std::array<int, 3> colours{13, 13, 15};
   std::array<std::string, 3> labels{"0", "1", "0"};
+  // The end of the text above the curve, which its peak stays below
+  // (pixels; < 0: none).
+  double top = -1;
 };
 
 // The curve of an area from -4 to z: the probability of a path at its Z

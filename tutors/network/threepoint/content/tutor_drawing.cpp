@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/pages/page_printers.h"
+#include "tutors/network/lib/tutor_page_kit.h"
 
 namespace threepoint::content {
 
@@ -84,14 +85,15 @@ void DrawTutorNode(PageSurface& page, std::string_view label, double x, double y
 }
 
 void DrawTutorArc(PageSurface& page, std::string_view label, double x1, double y1, double x2,
-                  double y2, int colour) {
+                  double y2, int colour, const std::vector<network::Segment>& otherArcs) {
   const QColor line = shell::PaletteColor(colour);
   page.Color(line);
   page.FontSize(8.25 * page.FF());
   page.Bold(true);
   page.Line(x1, y1, x2, y2, line);
   Ink(page, label.size() == 5 ? kCyan : kBlack);
-  page.MoveTo(x1 + std::abs(x2 - x1) / 2 - page.TW(label) / 2, y1 + (y2 - y1) / 2 - page.TH(label));
+  network::MoveToArcLabel(page, label, x1 + std::abs(x2 - x1) / 2 - page.TW(label) / 2,
+                          y1 + (y2 - y1) / 2 - page.TH(label), x1, y1, x2, y2, otherArcs);
   page.PrintLine(label);
   page.MoveTo(x2, y2);
   Ink(page, kBlack);
@@ -116,31 +118,31 @@ void DrawExampleNetwork(PageSurface& page, double x, double y, bool pathColours)
                      {x + 240, y - 40},
                      {x + 240, y + 40},
                      {x + 320, y}};
-  const auto arc = [&](const char* label, int from, int to, bool fromCentre, bool firstPath) {
-    const int arcColour = pathColours ? (firstPath ? kLightRed : kGreen) : kLightMagenta;
-    const int headColour = pathColours ? arcColour : kLightBlue;
-    const double x1 = fromCentre ? n[from].x : n[from].x + 5;
-    const double x2 = n[to].x - 5;
-    DrawTutorArc(page, label, x1, n[from].y, x2, n[to].y, arcColour);
-    DrawTutorArrowHead(page, x1, n[from].y, x2, n[to].y, headColour);
+  struct Arc {
+    const char* label;
+    int from, to;
+    bool fromCentre, firstPath;
   };
-  const auto node = [&](int i) { DrawTutorNode(page, std::to_string(i), n[i].x, n[i].y); };
-  node(1);
-  arc("a", 1, 2, false, true);
-  node(2);
-  arc("b", 1, 3, false, false);
-  node(3);
-  arc("d", 3, 5, false, false);
-  node(5);
-  arc("c", 2, 4, true, true);
-  node(4);
-  arc("e", 4, 6, false, true);
-  node(6);
-  arc("f", 5, 7, false, false);
-  node(7);
-  arc("h", 7, 8, false, false);
-  node(8);
-  arc("g", 6, 8, false, true);
+  const Arc arcs[] = {{"a", 1, 2, false, true},  {"b", 1, 3, false, false},
+                      {"d", 3, 5, false, false}, {"c", 2, 4, true, true},
+                      {"e", 4, 6, false, true},  {"f", 5, 7, false, false},
+                      {"h", 7, 8, false, false}, {"g", 6, 8, false, true}};
+  const auto line = [&](const Arc& a) {
+    return network::Segment{a.fromCentre ? n[a.from].x : n[a.from].x + 5, n[a.from].y,
+                            n[a.to].x - 5, n[a.to].y};
+  };
+  // Each label keeps clear of every arc; the nodes go over the arcs' ends
+  // (an arc from a node's centre would otherwise cross its number).
+  std::vector<network::Segment> lines;
+  for (const Arc& a : arcs) lines.push_back(line(a));
+  for (const Arc& a : arcs) {
+    const int arcColour = pathColours ? (a.firstPath ? kLightRed : kGreen) : kLightMagenta;
+    const int headColour = pathColours ? arcColour : kLightBlue;
+    const network::Segment s = line(a);
+    DrawTutorArc(page, a.label, s.x1, s.y1, s.x2, s.y2, arcColour, lines);
+    DrawTutorArrowHead(page, s.x1, s.y1, s.x2, s.y2, headColour);
+  }
+  for (int i = 1; i <= 8; ++i) DrawTutorNode(page, std::to_string(i), n[i].x, n[i].y);
 }
 
 void DrawEstimateSketch(PageSurface& page, double x, double y, double share, int colour) {

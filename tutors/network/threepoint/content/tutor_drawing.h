@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/pages/page_surface.h"
 #include "tutors/network/lib/tutor_page_kit.h"
@@ -52,9 +53,11 @@ void ContinuationBox(shell::PageSurface& page, double left, double top, double w
 
 // A node circle with its number centred in it.
 void DrawTutorNode(shell::PageSurface& page, std::string_view label, double x, double y);
-// A labelled arc; the label centred above the line's middle ("dummy" in cyan).
+// A labelled arc; the label centred above the line's middle ("dummy" in
+// cyan), clear of the line and of the drawing's `otherArcs`.
 void DrawTutorArc(shell::PageSurface& page, std::string_view label, double x1, double y1, double x2,
-                  double y2, int colour = kLightMagenta);
+                  double y2, int colour = kLightMagenta,
+                  const std::vector<network::Segment>& otherArcs = {});
 // The arrow head at (x2, y2) of a line from (x1, y1), its tip short of the node there.
 void DrawTutorArrowHead(shell::PageSurface& page, double x1, double y1, double x2, double y2,
                         int colour);

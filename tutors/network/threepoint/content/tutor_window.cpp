@@ -7,6 +7,7 @@
 #include "exprview/expr_view.h"
 #include "exprview/reading.h"
 #include "platform/forms/app.h"
+#include "platform/gui/screen.h"
 #include "shell/pages/check_mark.h"
 #include "shell/stats/normal_curve.h"
 #include "shell/frame/state.h"
@@ -162,17 +163,32 @@ void TutorWindow::freshPage() {
     DrawCurve(
         x, y,
         {forms::QBColor(c.colours[0]), forms::QBColor(c.colours[1]), forms::QBColor(c.colours[2])},
-        c.z1, c.z2, c.labels);
+        c.z1, c.z2, c.labels, c.top);
   };
 }
 
 void TutorWindow::DrawCurve(double x, double y, const shell::RozurColours& colours, float z1,
-                            float z2, const std::array<std::string, 3>& labels) {
+                            float z2, const std::array<std::string, 3>& labels, double top) {
   shell::PageSurface& page = Page();
   const platform::gui::FontSpec font = page.CurrentFont();
   const QColor colour = page.Color();
-  shell::DrawNormalRozur(*this, x, y, 0.6f, 0.4f, colours, 0, 4, z1, z2, labels[0], labels[1],
-                         labels[2], CurveAreaRule(), CurveStyle());
+  // The curve library sizes the curve by the screen (an axis 480 pixels
+  // times the width factor on a 640-pixel screen, a peak 170 pixels times
+  // the height factor on a 480-pixel one), and the style scales the factors
+  // by the screen class's; a window that does not grow as much gets the
+  // curve made smaller to fit it.
+  const shell::ShellState& s = shell::state();
+  const platform::gui::ScreenMetrics screen = platform::gui::screenMetrics();
+  float widthFactor = 0.6f, heightFactor = 0.4f;
+  const double axis = 480.0 * widthFactor * s.XFactor * screen.widthPixels / 640.0;
+  const double room = page.Width() - x - page.TW("0.0000") / 2 - 4;
+  if (axis > room && room > 0) widthFactor = static_cast<float>(widthFactor * room / axis);
+  const double peak = 170.0 * heightFactor * s.YFactor * screen.heightPixels / 480.0;
+  const double above = y - top - 4;
+  if (top >= 0 && peak > above && above > 0)
+    heightFactor = static_cast<float>(heightFactor * above / peak);
+  shell::DrawNormalRozur(*this, x, y, widthFactor, heightFactor, colours, 0, 4, z1, z2, labels[0],
+                         labels[1], labels[2], CurveAreaRule(), CurveStyle());
   page.canvas().setFont(font);
   page.Color(colour);
   page.MoveTo(x, y);

@@ -84,9 +84,12 @@ class TutorWindow : public forms::Form {
   shell::PageSurface& Page();
   PageTools& Tools();
   // A normal curve of threepoint's style on the window, its base line's left
-  // end at (x, y) pixels; the page's font and colour come back after it.
+  // end at (x, y) pixels; the page's font and colour come back after it. It
+  // is made smaller where it would not fit: its axis and the label at its
+  // end within the window's width, its peak below `top` (pixels; < 0: none),
+  // the end of the text above it.
   void DrawCurve(double x, double y, const shell::RozurColours& colours, float z1, float z2,
-                 const std::array<std::string, 3>& labels);
+                 const std::array<std::string, 3>& labels, double top = -1);
 
  protected:
   void design() override;

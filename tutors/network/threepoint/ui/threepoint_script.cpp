@@ -3,8 +3,10 @@
 #include <QTableView>
 #include <cstdlib>
 
+#include "platform/forms/language/format.h"
 #include "platform/gui/script.h"
 #include "shell/session/tutorscript.h"
+#include "tutors/network/lib/answer_verb.h"
 #include "tutors/network/threepoint/ui/main_window.h"
 #include "tutors/network/threepoint/ui/problem_window.h"
 #include "tutors/network/threepoint/ui/threepoint_app.h"
@@ -37,6 +39,23 @@ void StartScript(ThreePointTutor& app) {
   // The Demonstration menu, as the other tutors' `demo` (a grayed menu does nothing).
   script.add("demo", [a](const ScriptStep&) {
     if (a->frmMDI().mDemo.Enabled()) a->frmMDI().mDemo.click();
+  });
+  // The open step answered right, for the steps answered in the answer box
+  // (2 the activities' times, 4 the paths' times, 6 the paths' probability
+  // figures, 7 the project's): the value the engine checks the asked row
+  // against, as its grid writes it. The drawing and picking steps (1, 3, 5)
+  // are left to the drawing verbs.
+  network::AddRightVerb(script, [a] {
+    if (!a->frmWork().IsLoaded()) return;
+    const int step = a->session.currentStep;
+    const FlowState& f = a->flow().State();
+    if (step == 7) {
+      a->frmWork().pnltxtans.Text(forms::Format(a->problem.completionProbability, "0.0000"));
+    } else if (step == 2 || step == 4 || step == 6) {
+      const ItemValue c =
+          CorrectItemValue(a->problem, a->flow().View().grid, step, f.stepPart, f.stepItem);
+      a->frmWork().pnltxtans.Text(c.text);
+    }
   });
   script.add("calculator", [a](const ScriptStep&) { a->frmMDI().Command3D1.click(); });
   script.add("problem", [a](const ScriptStep&) { a->OpenProblem(); });

@@ -19,6 +19,8 @@
 //                             by its menu entry, its Next Page / Prev Page
 //   hint N, solution          its Hints entry N (1, 2), its Solution menu
 //   explainerror, closetutor  its Explain Error entry, its Close menu
+//   right                     the open step's right answer in the answer box
+//                             (steps 2, 4, 6, 7; network/lib/answer_verb.h)
 // Coordinates are pixels of the work area's drawing area.
 
 namespace threepoint::ui {

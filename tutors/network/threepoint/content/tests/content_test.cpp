@@ -106,10 +106,17 @@ TEST(LecturePages, EveryPageFitsTheWindowAtEveryScreenClass) {
     for (int page = 0; page < kLecturePages; ++page) {
       Window w(f);
       int curves = 0;
-      w.tools.curve = [&](double x, double y, const CurveRequest&) {
+      w.tools.curve = [&](double x, double y, const CurveRequest& c) {
         ++curves;
         EXPECT_LT(x, w.page.Width());
         EXPECT_LT(y, w.page.Height());
+        // The curve's peak is kept below the text printed above it: the
+        // window is told where that text ends.
+        double textBottom = 0;
+        for (const shell::TextExtent& e : w.page.TextExtents())
+          if (e.rect.bottom() < y) textBottom = std::max(textBottom, e.rect.bottom());
+        EXPECT_GE(c.top, textBottom) << "page " << page << " at " << f;
+        EXPECT_LT(c.top, y) << "page " << page << " at " << f;
       };
       PrintLecturePage(w.tools, page);
       EXPECT_EQ(Outside(w.page), "") << "page " << page << " at " << f;

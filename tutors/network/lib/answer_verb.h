@@ -1,0 +1,19 @@
+#pragma once
+// The script verb `right` of the network tutors (MARLOWICK_SCRIPT): the open
+// step's right answer, as the tutor's own engine computes it from the problem
+// shown, entered into the step's controls as a student enters it (nodes
+// clicked, numbers put into the answer boxes, links and stations drawn) for
+// `submit` to hand in, so that a walk goes through a whole problem and a
+// whole certification. Nothing is judged by the verb itself.
+
+#include <functional>
+
+#include "platform/gui/script.h"
+
+namespace network {
+
+// Adds `right` to the script; `enter` does it for the tutor's current step
+// and does nothing while no step is open.
+void AddRightVerb(platform::gui::Script& script, std::function<void()> enter);
+
+}  // namespace network
