@@ -178,7 +178,7 @@ void ProcessStateSolution(tutorwin::TutorPageTarget& target, const SessionEngine
     PrintRaisedComma(page);
     page.PrintLine(" the process is deemed to be \"out of control\".");
   }
-  page.Y(4100 * page.YF() / 15);
+  target.MoveBelowChart(4100 * page.YF() / 15);
   const std::vector<Single>& obs = extra.observations[static_cast<std::size_t>(extra.index)];
   const std::size_t firstLine = static_cast<std::size_t>(p.sampleSize / 2 + 1);
   auto list = [&](std::size_t from, std::size_t to) {
@@ -260,9 +260,13 @@ void TypeOneErrorSolution(PageSurface& page) {
   // The curve on its side with its notes, and the answer under it.
   SidewaysCurveLabels labels;
   labels.annotated = true;
-  DrawSidewaysNormalRozur(page, static_cast<int>(250 * page.XF()),
-                          static_cast<int>((page.At(1.05f) ? 140 : 120) * page.YF()), labels);
+  const double curveFoot =
+      DrawSidewaysNormalRozur(page, static_cast<int>(250 * page.XF()),
+                              static_cast<int>((page.At(1.05f) ? 140 : 120) * page.YF()), labels)
+          .foot;
   BlankLines(page, page.At(1.6f) ? 5 : 3);
+  // The answer stands under the curve and its notes.
+  page.Y(std::max(page.Y(), curveFoot + page.LineHeight() / 2));
   PrintAt(page, 35, "Answer: ");
   PrintRedOnForm(page, "0.003", true);
 }

@@ -346,7 +346,7 @@ void ProcessStateSolution(TutorPageTarget& target, const SessionEngine& engine) 
   }
 
   const double th = page.TH("X");
-  page.MoveTo(0, (page.At(1.6f) ? 11.5 * page.YF() : 17.0) * th);
+  target.MoveBelowChart((page.At(1.6f) ? 11.5 * page.YF() : 17.0) * th);
   page.Tab(8);
   page.Print("Sample ");
   const auto font = page.CurrentFont();

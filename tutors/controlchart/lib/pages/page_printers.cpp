@@ -14,6 +14,23 @@ double SymbolSize(const PageSurface& page, const gui::FontSpec& inForce, double 
   return bodyPoints * page.FF() * inForce.size / (9.75 * page.FF());
 }
 
+void ChartLabelFont(PageSurface& page) {
+  page.Font("Small Fonts", kChartLabelPoints * page.FF());
+}
+
+double SubscriptPoints(const PageSurface& page, double points) {
+  return std::max(points * 7.0 / 9.75, kChartLabelPoints * page.FF());
+}
+
+void PrintOnGrid(PageSurface& page, std::string_view text) {
+  const double x = page.X(), y = page.Y();
+  const double margin = page.CharWidth(), rise = page.TH(text) / 4;
+  page.FilledBox(x - margin, y - rise, x + page.TW(text) + margin, y + page.TH(text) + rise,
+                 pagecolor::white);
+  page.MoveTo(x, y);
+  page.Print(text);
+}
+
 namespace {
 
 // Pixels of one millimetre on this screen.
