@@ -342,17 +342,22 @@ void CenterLineFormula(PageSurface& p, double clearOf = -1) {
   }
   const double x = p.X();
   p.Color(c::blue);
+  double numeratorFoot = 0;
   {
     FontKeeper keep(p);
     p.Font("Times New Roman", 13 * p.FF(), false, true);
     p.Y(y - p.TH() * 0.55);
+    numeratorFoot = p.Y() + p.TH();
     p.Print("Range x");
   }
+  // The rule under the numerator's descenders (its larger type reaches
+  // below the middle of the line), the denominator under the rule.
   const double w = std::max(4 * p.TH(), p.TW("# of Samples"));
-  p.Line(x, y + p.TH() * 0.5, x + w, y + p.TH() * 0.5, c::blue);
+  const double ruleY = std::max(y + p.TH() * 0.5, numeratorFoot + 1);
+  p.Line(x, ruleY, x + w, ruleY, c::blue);
   {
     FontKeeper keep(p);
-    p.MoveTo(x, y + p.TH() * 0.6);
+    p.MoveTo(x, ruleY + p.TH() * 0.1);
     p.Color(c::blue);
     p.Print("# of Samples");
   }

@@ -1,6 +1,7 @@
 // The worked solutions of the R-chart's five steps, printed beside the chart
 // the tutor window drew with every answer up to the step.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,20 @@ std::string RangeText(const Problem& p, int sample) {
   return rows[static_cast<std::size_t>(sample - 1)].back();
 }
 
+// The right end of the chart of steps 1 to 3 (its axes at 335 design
+// pixels) with its last period number.
+double ChartRight(const PageSurface& page) { return 335 * page.XF() + page.CharWidth(); }
+
 // The table of sample ranges with its total, in small type at the right of
-// the chart; returns the sum of the ranges as shown.
+// the chart (moved right where the type is too wide for its columns to
+// clear the chart, left where it would not fit the window); returns the sum
+// of the ranges as shown.
 Single RangeTable(PageSurface& page, const Problem& p, int headingColumn, int rangeColumn) {
   page.SmallFont(true);
-  const int shift = ColumnsToFit(page, rangeColumn, "  0.000");
+  const double cw = page.CharWidth();
+  const int clear = static_cast<int>(std::ceil((ChartRight(page) + cw) / cw)) + 1 - headingColumn;
+  const int shift = ColumnsToFit(page, rangeColumn + std::max(clear, 0), "  0.000") -
+                    std::max(clear, 0);
   headingColumn -= shift;
   rangeColumn -= shift;
   page.Y(page.Y() + 200 * page.YF() / 15);

@@ -218,9 +218,10 @@ void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double a
   page.Print("The ");
   PrintBlueOnForm(page, upper ? "Upper Control Limit" : "Lower Control Limit");
   page.Print(" = ");
-  PrintControlLimitFormula(page, upper ? "UCL" : "LCL");
+  const double formulaFoot = PrintControlLimitFormula(page, upper ? "UCL" : "LCL");
   page.EndLine();
-  page.Y(page.Y() + page.LineHeight() * 0.6);
+  // The next line starts under the root that hangs below the formula's line.
+  page.Y(std::max(page.Y() + page.LineHeight() * 0.6, formulaFoot + 1));
   page.Tab(2);
   page.Print("where  ");
   page.Color(pagecolor::teal);

@@ -18,8 +18,8 @@ void ChartLabelFont(PageSurface& page) {
   page.Font("Small Fonts", kChartLabelPoints * page.FF());
 }
 
-double SubscriptPoints(const PageSurface& page, double points) {
-  return std::max(points * 7.0 / 9.75, kChartLabelPoints * page.FF());
+double SubscriptPoints(double points) {
+  return std::max(points * 7.0 / 9.75, kLeastReadablePoints);
 }
 
 void PrintOnGrid(PageSurface& page, std::string_view text) {
@@ -68,7 +68,8 @@ void BarredLetter(PageSurface& page, std::string_view letter, double bodyPoints,
     const double y = std::round(letterTop - 2 - 2 * i);
     page.Line(x0 + 0.25 * w, y, x1 + 0.1 * w, y, color);
   }
-  page.MoveTo(x1 + 0.15 * w, keep.startY());
+  // What follows starts clear of the bars' right end.
+  page.MoveTo(std::max(x1 + 0.15 * w, x1 + 0.1 * w + 2), keep.startY());
 }
 
 }  // namespace

@@ -29,9 +29,12 @@ using shell::UnderlineFrom;
 // the least type a student reads.
 inline constexpr double kChartLabelPoints = 7;
 void ChartLabelFont(PageSurface& page);
+// The least type a student reads, in points at any screen class's dots per
+// inch (9 pixels at 96, 12 at 120).
+inline constexpr double kLeastReadablePoints = 7;
 // The type of a subscript hung from text in `points`: seven parts in ten
-// (7 points under body type), never below the chart labels' type.
-double SubscriptPoints(const PageSurface& page, double points);
+// (7 points under body type), never below the least a student reads.
+double SubscriptPoints(double points);
 
 // Prints a label that stands inside a chart's grid at the print position, on
 // a ground of white a character wider than its line on each side and a
