@@ -45,9 +45,9 @@ double DrawColumnDivider(PageSurface& page) {
 void LabelLimits(PageSurface& page, const ExampleChart& chart, double x) {
   page.Color(pagecolor::blue);
   page.MoveTo(x * page.XF(), chart.Y(17.7) - page.TH());
-  PrintOnGrid(page, "UCL");
+  PrintOnGrid(page, "UCL", chart.left + 2);
   page.MoveTo(x * page.XF(), chart.Y(6.3));
-  PrintOnGrid(page, "LCL");
+  PrintOnGrid(page, "LCL", chart.left + 2);
   page.Color(pagecolor::black);
 }
 

@@ -46,9 +46,9 @@ void Divider(PageSurface& p, double x) {
 void LimitLabels(PageSurface& p, const RangeChartBox& chart, double x) {
   p.Color(c::blue);
   p.MoveTo(x, chart.ValueY(0.129) - p.TH());
-  PrintOnGrid(p, "UCL");
+  PrintOnGrid(p, "UCL", chart.left + 2);
   p.MoveTo(x, chart.bottom - p.TH());
-  PrintOnGrid(p, "LCL");
+  PrintOnGrid(p, "LCL", chart.left + 2);
   p.Color(c::black);
 }
 

@@ -85,9 +85,9 @@ void DrawExampleLimits(PageSurface& p, const PChartBox& chart) {
   ChartLabelFont(p);
   p.Color(c::blue);
   p.MoveTo(chart.left + 3, chart.ValueY(example::kUpperLimit) - p.TH("U") - 1);
-  PrintOnGrid(p, "UCL");
+  PrintOnGrid(p, "UCL", chart.left + 2);
   p.MoveTo(chart.left + 3, chart.ValueY(example::kLowerLimit) + 1);
-  PrintOnGrid(p, "LCL");
+  PrintOnGrid(p, "LCL", chart.left + 2);
   p.Color(c::black);
   p.canvas().setFont(font);
   // The limits over the labels' ground.

@@ -22,9 +22,10 @@ double SubscriptPoints(double points) {
   return std::max(points * 7.0 / 9.75, kLeastReadablePoints);
 }
 
-void PrintOnGrid(PageSurface& page, std::string_view text) {
-  const double x = page.X(), y = page.Y();
+void PrintOnGrid(PageSurface& page, std::string_view text, double groundLeft) {
   const double margin = page.CharWidth(), rise = page.TH(text) / 4;
+  // A label that would bring its ground over the axis moves right of it.
+  const double x = std::max(page.X(), groundLeft + margin), y = page.Y();
   page.FilledBox(x - margin, y - rise, x + page.TW(text) + margin, y + page.TH(text) + rise,
                  pagecolor::white);
   page.MoveTo(x, y);

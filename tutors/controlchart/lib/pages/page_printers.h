@@ -40,8 +40,10 @@ double SubscriptPoints(double points);
 // a ground of white a character wider than its line on each side and a
 // quarter of a line higher above and below, so that the grid lines behind
 // it stop short of its letters. The line a label names (a limit) is drawn
-// after it, over the ground's edge.
-void PrintOnGrid(PageSurface& page, std::string_view text);
+// after it, over the ground's edge. The ground reaches no further left than
+// `groundLeft` (right of the chart's vertical axis): a label nearer to it
+// moves right.
+void PrintOnGrid(PageSurface& page, std::string_view text, double groundLeft = -1e9);
 
 // The type of a symbol: its size in body type, scaled with the type in force
 // (so that symbols inside small text stay in proportion).
