@@ -35,8 +35,8 @@ Single RangeTable(PageSurface& page, const Problem& p, int headingColumn, int ra
   page.SmallFont(true);
   const double cw = page.CharWidth();
   const int clear = static_cast<int>(std::ceil((ChartRight(page) + cw) / cw)) + 1 - headingColumn;
-  const int shift = ColumnsToFit(page, rangeColumn + std::max(clear, 0), "  0.000") -
-                    std::max(clear, 0);
+  const int shift =
+      ColumnsToFit(page, rangeColumn + std::max(clear, 0), "  0.000") - std::max(clear, 0);
   headingColumn -= shift;
   rangeColumn -= shift;
   page.Y(page.Y() + 200 * page.YF() / 15);

@@ -18,7 +18,7 @@ namespace {
 // k / 11 of the width and the axis "Sample Number" numbered 0 to 11 under it.
 struct Sketch {
   double L, T, R, B;
-  double numbersEnd = 0;  // the right end of the axis's last number
+  double numbersEnd = 0;     // the right end of the axis's last number
   double numbersMiddle = 0;  // the middle of the numbers' line
   double DotX(int k) const { return L + (R - L) * k / 11.0; }
   double DotY(double fraction) const { return T + fraction * (B - T); }

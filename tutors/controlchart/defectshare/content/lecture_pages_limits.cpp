@@ -263,10 +263,10 @@ void DrawLimitsGraphicalPage(LecturePageContext& ctx) {
   // The arrows end short of the limits' labels where those reach over them.
   const double ax = R(92 * p.XF());
   auto across = [&](const QRectF& label) { return ax >= label.left() && ax <= label.right(); };
-  const double upTip = across(curve.ucl) ? std::max(R(140 * p.YF()), curve.ucl.bottom() + 3)
-                                        : R(140 * p.YF());
-  const double downTip = across(curve.lcl) ? std::min(R(260 * p.YF()), curve.lcl.top() - 3)
-                                          : R(260 * p.YF());
+  const double upTip =
+      across(curve.ucl) ? std::max(R(140 * p.YF()), curve.ucl.bottom() + 3) : R(140 * p.YF());
+  const double downTip =
+      across(curve.lcl) ? std::min(R(260 * p.YF()), curve.lcl.top() - 3) : R(260 * p.YF());
   p.Line(ax, R(180 * p.YF()), ax, upTip, c::blue);
   DrawArrowHead(p, ax, R(180 * p.YF()), ax, upTip, 9);
   p.Line(ax, R(220 * p.YF()), ax, downTip, c::blue);

@@ -51,8 +51,8 @@ struct SidewaysCurveLabels {
 
 // Where the curve on its side put what a page may set beside it.
 struct SidewaysCurvePlaces {
-  double foot = 0;   // the lowest y the drawing and its notes reach
-  QRectF ucl, lcl;   // the limits' labels (their line boxes)
+  double foot = 0;  // the lowest y the drawing and its notes reach
+  QRectF ucl, lcl;  // the limits' labels (their line boxes)
 };
 // The normal curve on its side, axis vertical at x0 from y0 down, with the
 // control limits (the upper at the top), the process mean and the two tails

@@ -14,9 +14,7 @@ double SymbolSize(const PageSurface& page, const gui::FontSpec& inForce, double 
   return bodyPoints * page.FF() * inForce.size / (9.75 * page.FF());
 }
 
-void ChartLabelFont(PageSurface& page) {
-  page.Font("Small Fonts", kChartLabelPoints * page.FF());
-}
+void ChartLabelFont(PageSurface& page) { page.Font("Small Fonts", kChartLabelPoints * page.FF()); }
 
 double SubscriptPoints(double points) {
   return std::max(points * 7.0 / 9.75, kLeastReadablePoints);

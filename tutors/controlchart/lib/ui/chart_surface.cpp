@@ -131,8 +131,7 @@ void PlaceLineLabel(ChartSurface& chart, int line, double x1, double y) {
   label.Left(x1 + 50);
   // The lower limit's label stands under its line, unless it would reach the
   // horizontal axis and the period numbers under it there.
-  if (line == 3 && !chart.axis.lowerLabelAbove &&
-      y + 30 + label.Height() < chart.axisV.Y2()) {
+  if (line == 3 && !chart.axis.lowerLabelAbove && y + 30 + label.Height() < chart.axisV.Y2()) {
     label.Top(y + 30);
     return;
   }
