@@ -57,6 +57,16 @@ void SnapScaleFactors(ShellState& s, int twipsPerPixelX) {
   }
 }
 
+CurveSize CurveSizeOnScreen(float widthFactor, float heightFactor, const ShellState& s,
+                            const platform::gui::ScreenMetrics& screen) {
+  if (s.FactorSnapped == 0 || screen.widthPixels <= 0 || screen.heightPixels <= 0)
+    return {widthFactor, heightFactor};
+  // A standard class is 640 x 480 pixels times its horizontal pixel factor.
+  const double classWidth = 640.0 * s.XPixelFactor, classHeight = 480.0 * s.XPixelFactor;
+  return {static_cast<float>(widthFactor * classWidth / screen.widthPixels),
+          static_cast<float>(heightFactor * classHeight / screen.heightPixels)};
+}
+
 void SnapScaleFactors() {
   SnapScaleFactors(state(), platform::gui::screenMetrics().twipsPerPixelX);
 }

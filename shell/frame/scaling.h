@@ -40,6 +40,17 @@ void SnapScaleFactors(ShellState& s, int twipsPerPixelX);
 // The same on the program's state with the screen in force.
 void SnapScaleFactors();
 
+// The width and height factors the curve library is given for a curve of
+// the given factors: the library sizes a curve to the screen it finds, so on
+// a screen whose factors were snapped to a standard class (FactorSnapped)
+// they are carried to that class's size, the size of the windows the curve
+// is drawn in; on a standard screen they are the given ones.
+struct CurveSize {
+  float width = 0, height = 0;
+};
+CurveSize CurveSizeOnScreen(float widthFactor, float heightFactor, const ShellState& s,
+                            const platform::gui::ScreenMetrics& screen);
+
 // Scales a form that is loading (call from its Load handler). Sets flag to 0 first.
 void ScaleForm(forms::Form& form, std::int16_t& flag);
 void ScaleForm(forms::Form& form);

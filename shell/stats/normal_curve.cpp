@@ -9,8 +9,10 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/form.h"
 #include "platform/forms/types.h"
+#include "platform/gui/screen.h"
 #include "shell/frame/errorlog.h"
 #include "shell/frame/language.h"
+#include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
 
 namespace shell {
@@ -304,8 +306,13 @@ void DrawNormalRozur(forms::Form& form, double x, double y, float widthFactor, f
 
   st.axisWidth = 0;
   if (DisplayNDRozurFn display = curveRoutine()) {
+    // The curve routine sizes the curve to the screen it finds. On a screen
+    // whose factors were snapped to a standard class, the windows the curve
+    // is drawn in have that class's size, and so has the curve.
+    const CurveSize size = CurveSizeOnScreen(widthFactor, heightFactor, shell::state(),
+                                             platform::gui::screenMetrics());
     st.axisWidth =
-        display(form.window(), form.canvas(), st.originX, st.originY, widthFactor, heightFactor,
+        display(form.window(), form.canvas(), st.originX, st.originY, size.width, size.height,
                 colours.left, colours.middle, colours.right, args.leftPosition, args.rightPosition,
                 args.leftLabel.c_str(), args.middleLabel.c_str(), args.rightLabel.c_str());
   }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/gui/screen.h"
 #include "shell/frame/scaling.h"
@@ -99,3 +101,30 @@ TEST(ScaleFactors, RoundsHalvesToEven) {
 }
 
 }  // namespace
+
+// The curve library sizes a curve to the screen's pixels: on a screen whose
+// factors were snapped, the curve takes the size of the class it was
+// snapped to, as the windows it is drawn in do.
+TEST(CurveSize, ASnappedScreenDrawsTheCurveOfItsClass) {
+  struct Case {
+    const char* screen;
+    const char* asOn;  // the standard screen whose curve it draws
+  };
+  const Case cases[] = {
+      {"1024x768@15", "1024x768@15"},  {"1366x768@15", "1024x768@15"},
+      {"1920x1080@15", "1024x768@15"}, {"2560x1440@12", "1024x768@12"},
+      {"960x720@15", "800x600@15"},    {"800x600@12", "800x600@12"},
+  };
+  // The curve's axis width and height in pixels as the library draws them.
+  auto drawn = [](const char* spec) {
+    const platform::gui::ScreenMetrics screen = *platform::gui::parseScreenSpec(spec);
+    shell::resetState();
+    ShellState& s = shell::state();
+    shell::ComputeScaleFactors(s, screen);
+    const shell::CurveSize size = shell::CurveSizeOnScreen(0.4f, 0.3f, s, screen);
+    return std::pair{std::round(480.0 * size.width * screen.widthPixels / 640.0),
+                     std::round(170.0 * size.height * screen.heightPixels / 480.0)};
+  };
+  for (const Case& c : cases) EXPECT_EQ(drawn(c.screen), drawn(c.asOn)) << c.screen;
+  shell::resetState();
+}

@@ -43,10 +43,12 @@ double DrawColumnDivider(PageSurface& page) {
 }
 
 void LabelLimits(PageSurface& page, const ExampleChart& chart, double x) {
+  page.Color(pagecolor::blue);
   page.MoveTo(x * page.XF(), chart.Y(17.7) - page.TH());
-  PrintBlueOnForm(page, "UCL");
+  PrintOnGrid(page, "UCL", chart.left + 2);
   page.MoveTo(x * page.XF(), chart.Y(6.3));
-  PrintBlueOnForm(page, "LCL");
+  PrintOnGrid(page, "LCL", chart.left + 2);
+  page.Color(pagecolor::black);
 }
 
 }  // namespace
@@ -139,8 +141,8 @@ void DrawLimitsPlottingPage(LecturePageContext& c) {
   PrintRedOnForm(page, "Control Chart:", true);
   page.SolidFill(pagecolor::white);
   const ExampleChart chart = DrawExampleChart(page, c.example, 26, 125, 2);
-  DrawExampleLimitLines(page, chart);
   LabelLimits(page, chart, 27);
+  DrawExampleLimitLines(page, chart);
   const double right = DrawColumnDivider(page) + 5;
   page.MoveTo(right * page.XF(), page.TH());
   RichPart(page, "Now{,}");
@@ -202,8 +204,8 @@ void DrawLimitsUsagePage(LecturePageContext& c) {
   page.NoFill();
   const int y = static_cast<int>(std::lround(page.Y() / page.YF())) + 10;
   const ExampleChart chart = DrawExampleChart(page, c.example, 150, y, 7, true, true);
-  DrawExampleLimitLines(page, chart);
   LabelLimits(page, chart, 155 + 275);
+  DrawExampleLimitLines(page, chart);
   page.MoveTo(0, chart.top + chart.height + page.LineHeight());
   RichLines(page, 3,
             {"In step 4 of this module{,} you will be given the results of the sampling at the "
@@ -268,8 +270,8 @@ void DrawExaminingSamplesPage(LecturePageContext& c) {
   }
   page.SolidFill(pagecolor::white);
   const ExampleChart chart = DrawExampleChart(page, c.example, 26, 155, 7, true);
-  DrawExampleLimitLines(page, chart);
   LabelLimits(page, chart, 30);
+  DrawExampleLimitLines(page, chart);
 }
 
 void DrawTypeOneDefinitionPage(LecturePageContext& c) {
@@ -400,8 +402,8 @@ void DrawDecisionMakingPage(LecturePageContext& c) {
   // The information button stands under the right column's last line.
   const double textBottom = page.Y();
   const ExampleChart chart = DrawExampleChart(page, c.example, 26, 125, 7);
-  DrawExampleLimitLines(page, chart);
   LabelLimits(page, chart, 30);
+  DrawExampleLimitLines(page, chart);
   ControlPlace place;
   place.left = (right + 20) * page.XF();
   place.top = textBottom + page.LineHeight() / 2;
@@ -417,7 +419,7 @@ ExampleChart DrawExampleChart(PageSurface& page, const forms::GridData& example,
   chart.height = 170 * page.YF();
   page.Box(chart.left, chart.top, chart.left + chart.width, chart.top + chart.height);
   const auto font = page.CurrentFont();
-  page.Font("Small Fonts", 6);
+  ChartLabelFont(page);
   const double dx = chart.width / 20;
   for (int i = 0; i <= 20; ++i) {
     const double gx = chart.left + i * dx;
@@ -458,10 +460,16 @@ ExampleChart DrawExampleChart(PageSurface& page, const forms::GridData& example,
     const double rx = chart.left + 18 * dx, ry = chart.Y(5);
     page.Circle(rx, ry, 6, pagecolor::red);
     if (label) {
+      // Below and left of the ring, on the grid's ground (the chart's right
+      // edge is too near for the label to stand beside the ring), its
+      // leader drawn over the ground from the ring to the label's end.
       page.SmallFont();
-      page.Line(rx + 6, ry + 4, rx + 20, ry + 14, pagecolor::red);
-      page.MoveTo(rx + 20, ry + 10);
-      PrintRedOnForm(page, "Out of Control");
+      const double ex = rx - 20, ey = ry + 14;
+      page.Color(pagecolor::red);
+      page.MoveTo(ex - 2 - page.TW("Out of Control"), ey);
+      PrintOnGrid(page, "Out of Control");
+      page.Color(pagecolor::black);
+      page.Line(rx - 6, ry + 4, ex, ey, pagecolor::red);
     }
   }
   page.Font(font.name, font.size, font.bold, font.italic, font.underline);

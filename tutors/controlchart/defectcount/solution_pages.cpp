@@ -88,7 +88,7 @@ void ProcessStateSolution(tutorwin::TutorPageTarget& t, const ChartSession& e) {
              "number of defects per unit falls below the Lower Control Limit{,} the process is ",
              "deemed to be \"Out of Control\"."});
   const int count = static_cast<int>(x.statistics[static_cast<std::size_t>(x.index)]);
-  s.Y(270 * s.YF());
+  t.MoveBelowChart(270 * s.YF());
   Rich(s, 5,
        "At the next time period{,} " + std::to_string(count) +
            (count > 1 ? " defects were" : " defect was") + " detected on the randomly");

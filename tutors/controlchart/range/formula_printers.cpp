@@ -18,7 +18,7 @@ void PrintDFactor(PageSurface& page, int subscript, const QColor& colour) {
     page.Font("Times New Roman", points * 11.0 / 9.75, false, true);
     page.Print("D");
     page.Y(page.Y() + 8 * page.YF());
-    page.Font("MS Serif", points * 7.0 / 9.75, false, false);
+    page.Font("MS Serif", SubscriptPoints(points), false, false);
     page.Print(std::to_string(subscript));
   }
   page.Color(pagecolor::black);
@@ -41,7 +41,7 @@ void PrintControlLimitFormula(PageSurface& page, std::string_view limitName, boo
       FontKeeper sub(page);
       page.X(page.X() - 2 * page.XF());
       page.Y(page.Y() + 8 * page.YF());
-      page.Font("Small Fonts", points * 7.0 / 9.75, false, true);
+      page.Font("Small Fonts", SubscriptPoints(points), false, true);
       page.Print("R");
     }
     page.Print(" = ");

@@ -108,13 +108,14 @@ RangeChartBox DrawRangeChart(PageSurface& page, const forms::GridData& example, 
   page.SolidFill(pagecolor::white);
   page.Box(b.left, b.top, b.right, b.bottom, pagecolor::black);
   const platform::gui::FontSpec font = page.CurrentFont();
-  page.Font("Small Fonts", 6);
+  ChartLabelFont(page);
   for (int i = 0; i <= 18; ++i) {
     const double x = b.left + i * b.cw;
     page.Line(x, b.top, x, b.bottom, pagecolor::silver);
     if (i % 2 == 0) {
-      page.MoveTo(x - 7, b.bottom + 2);
-      page.Print(std::to_string(i));
+      const std::string label = std::to_string(i);
+      page.MoveTo(x - page.TW(label) / 2, b.bottom + 2);
+      page.Print(label);
     }
   }
   for (int j = 0; j <= 17; ++j) {
@@ -125,8 +126,10 @@ RangeChartBox DrawRangeChart(PageSurface& page, const forms::GridData& example, 
       page.Line(b.left, centre, b.right, centre, pagecolor::red);
     }
     if (j % 2 == 0) {
-      page.MoveTo(b.left - 26 - (page.At(1.05f) ? 2 : 0), y - 5);
-      page.Print(Format((18 - j) * 0.01, "0.00"));
+      // The scale's labels end just left of the axis, centred on their lines.
+      const std::string label = Format((18 - j) * 0.01, "0.00");
+      page.MoveTo(b.left - 3 - page.TW(label), y - page.TH(label) / 2);
+      page.Print(label);
     }
   }
   page.DrawWidth(2);

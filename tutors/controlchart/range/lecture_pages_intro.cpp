@@ -33,12 +33,14 @@ void Dot(PageSurface& p, double x, double y, const QColor& fill) {
 // bottom and left edges; "Sample Number" and 0..11 under it.
 struct Sketch {
   double l, t, r, b;
+  double numbersEnd = 0;  // the right end of the last number under the box
   double X(double fraction) const { return l + (r - l) * fraction; }
   double Y(double fraction) const { return t + (b - t) * fraction; }
 };
 
 Sketch SketchBox(PageSurface& p, double left, double top) {
   Sketch s{left, top, left + 320 * p.XF(), top + 130 * p.YF()};
+  s.numbersEnd = s.r;
   p.FilledBox(s.l, s.t, s.r, s.b, c::silver);
   p.Line(s.l, s.t, s.r, s.t, c::black);
   p.Line(s.r, s.t, s.r, s.b, c::black);
@@ -48,6 +50,7 @@ Sketch SketchBox(PageSurface& p, double left, double top) {
   for (int i = 0; i <= 11; ++i) {
     p.MoveTo(s.X(i / 11.0) - 3, s.b + 2);
     p.Print(std::to_string(i));
+    s.numbersEnd = std::max(s.numbersEnd, p.X());
   }
   p.MoveTo((s.l + s.r) / 2 - p.TW("Sample Number") / 2, s.b + 15 * p.YF());
   p.Print("Sample Number");
@@ -258,7 +261,8 @@ void Page4(PageSurface& p) {
   p.Print("Sample");
   p.MoveTo(labelX, s.t - p.TH());
   p.Print("Range");
-  const double endX = s.r + 8;
+  // The arrow starts right of the axis's last number.
+  const double endX = std::max(s.r + 8, s.numbersEnd + 3);
   Arrow(p, endX, s.b + 8, endX + 50 * p.XF(), s.b - 12 * p.YF());
   const double boxX = endX + 55 * p.XF();
   p.MoveTo(boxX, s.b - 25 * p.YF());
@@ -338,17 +342,22 @@ void CenterLineFormula(PageSurface& p, double clearOf = -1) {
   }
   const double x = p.X();
   p.Color(c::blue);
+  double numeratorFoot = 0;
   {
     FontKeeper keep(p);
     p.Font("Times New Roman", 13 * p.FF(), false, true);
     p.Y(y - p.TH() * 0.55);
+    numeratorFoot = p.Y() + p.TH();
     p.Print("Range x");
   }
+  // The rule under the numerator's descenders (its larger type reaches
+  // below the middle of the line), the denominator under the rule.
   const double w = std::max(4 * p.TH(), p.TW("# of Samples"));
-  p.Line(x, y + p.TH() * 0.5, x + w, y + p.TH() * 0.5, c::blue);
+  const double ruleY = std::max(y + p.TH() * 0.5, numeratorFoot + 1);
+  p.Line(x, ruleY, x + w, ruleY, c::blue);
   {
     FontKeeper keep(p);
-    p.MoveTo(x, y + p.TH() * 0.6);
+    p.MoveTo(x, ruleY + p.TH() * 0.1);
     p.Color(c::blue);
     p.Print("# of Samples");
   }
@@ -469,7 +478,9 @@ void Page7(LecturePageContext& ctx) {
          "go to the package in which you would like to paste ",
          "the data, position the cursor, and press Ctrl+V."});
   p.BodyFont();
-  Arrow(p, 65 * px, 300 * p.YF(), 45 * px, 215 * p.YF());
+  // From the top of the "Center Line" label up to the chart's centre line,
+  // passing between the period numbers 0 and 2.
+  Arrow(p, 47 * px, 280 * p.YF() - 1, 45 * px, 215 * p.YF());
 }
 
 }  // namespace

@@ -46,9 +46,9 @@ void Divider(PageSurface& p, double x) {
 void LimitLabels(PageSurface& p, const RangeChartBox& chart, double x) {
   p.Color(c::blue);
   p.MoveTo(x, chart.ValueY(0.129) - p.TH());
-  p.Print("UCL");
+  PrintOnGrid(p, "UCL", chart.left + 2);
   p.MoveTo(x, chart.bottom - p.TH());
-  p.Print("LCL");
+  PrintOnGrid(p, "LCL", chart.left + 2);
   p.Color(c::black);
 }
 
@@ -370,9 +370,9 @@ RangeChartBox ChartWithLimits(LecturePageContext& ctx, double top, int kind, boo
   const bool f105 = p.At(1.05f);
   const RangeChartBox chart =
       DrawRangeChart(p, ctx.example, f105 ? 36 : 26, top, kind, ctx.state.LecturePage);
-  DrawExampleLimits(p, chart, 295 * px + (f105 ? 10 : 0), dotted);
   (void)labelTop;
   LimitLabels(p, chart, 30 * px + (f105 ? 10 : 0));
+  DrawExampleLimits(p, chart, 295 * px + (f105 ? 10 : 0), dotted);
   return chart;
 }
 
@@ -491,8 +491,8 @@ void Page13(LecturePageContext& ctx) {
                                             : 155,
                               (p.Y() + p.TH() / 2) / p.YF());
   const RangeChartBox chart = DrawRangeChart(p, ctx.example, 150, top, 7, ctx.state.LecturePage);
-  DrawExampleLimits(p, chart, 419 * px, false);
   LimitLabels(p, chart, (p.At(1.25f) || p.At(1.6f) ? 420 : 160) * px);
+  DrawExampleLimits(p, chart, 419 * px, false);
   p.MoveTo(0, chart.bottom + p.TH());
   PrintAt(p, 4, "In step 4 of this module");
   Comma(p);
@@ -846,15 +846,17 @@ void Page18(PageSurface& p) {
   const bool large = p.At(1.6f) || p.At(1.28f);
   const double dx = p.At(1.6f) ? -163.5 * p.XF() : p.At(1.28f) ? -231 : -208;
   const double dy = p.At(1.6f) ? 123 * p.YF() : p.At(1.28f) ? 170 : 150;
+  const double spreadX = centre1 + 70, spreadY = base1 - 23;  // the top of the right line
   p.Line(centre1 + 35, base1 - 23, centre1 + 35 + dx, base1 - 23 + dy, c::black);
-  p.Line(centre1 + 70, base1 - 23, centre1 + 70 - 104, base1 - 23 + 75, c::black);
+  p.Line(spreadX, spreadY, spreadX - 104, spreadY + 75, c::black);
   p.Color(c::red);
   p.MoveTo(centre1 + 25, base1 - (large ? 50 : 40));
   p.Print("Mean");
   const double meanFoot = p.Y() + p.TH();
   // A dotted mark with an arrow from the back curve's flank to the words.
-  // The words stand under "Mean" where they would reach it, and in from the
-  // divider where they would reach that; the arrow ends short of them.
+  // The words stand under "Mean" where they would reach it, in from the
+  // divider where they would reach that, and low enough for the right line
+  // (which falls to the left) to pass left of them; the arrow ends short of them.
   const double markY = base1 - 12;
   const double wordsX =
       std::min(centre1 + 60, divider - std::max(p.TW("Change in"), p.TW("variability")) - 3);
@@ -863,7 +865,8 @@ void Page18(PageSurface& p) {
   p.DrawStyle(platform::gui::DrawStyle::Solid);
   DrawArrowHead(p, centre1 + 30, markY, wordsX - 4, markY, 0);
   p.Color(c::red);
-  p.MoveTo(wordsX, std::max(markY - p.TH(), meanFoot));
+  const double clearOfLine = spreadY + (spreadX + 2 - wordsX) * 75 / 104;
+  p.MoveTo(wordsX, std::max({markY - p.TH(), meanFoot, clearOfLine}));
   p.PrintLine("Change in");
   p.X(wordsX);
   p.PrintLine("variability ");

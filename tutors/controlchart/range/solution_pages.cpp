@@ -1,6 +1,7 @@
 // The worked solutions of the R-chart's five steps, printed beside the chart
 // the tutor window drew with every answer up to the step.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,20 @@ std::string RangeText(const Problem& p, int sample) {
   return rows[static_cast<std::size_t>(sample - 1)].back();
 }
 
+// The right end of the chart of steps 1 to 3 (its axes at 335 design
+// pixels) with its last period number.
+double ChartRight(const PageSurface& page) { return 335 * page.XF() + page.CharWidth(); }
+
 // The table of sample ranges with its total, in small type at the right of
-// the chart; returns the sum of the ranges as shown.
+// the chart (moved right where the type is too wide for its columns to
+// clear the chart, left where it would not fit the window); returns the sum
+// of the ranges as shown.
 Single RangeTable(PageSurface& page, const Problem& p, int headingColumn, int rangeColumn) {
   page.SmallFont(true);
-  const int shift = ColumnsToFit(page, rangeColumn, "  0.000");
+  const double cw = page.CharWidth();
+  const int clear = static_cast<int>(std::ceil((ChartRight(page) + cw) / cw)) + 1 - headingColumn;
+  const int shift =
+      ColumnsToFit(page, rangeColumn + std::max(clear, 0), "  0.000") - std::max(clear, 0);
   headingColumn -= shift;
   rangeColumn -= shift;
   page.Y(page.Y() + 200 * page.YF() / 15);
@@ -178,7 +188,7 @@ void ProcessStateSolution(tutorwin::TutorPageTarget& target, const ChartSession&
     PrintRaisedComma(page);
     page.PrintLine(" the process is deemed to be \"out of control\".");
   }
-  page.Y(4100 * page.YF() / 15);
+  target.MoveBelowChart(4100 * page.YF() / 15);
   const std::vector<Single>& obs = extra.observations[static_cast<std::size_t>(extra.index)];
   const std::size_t firstLine = static_cast<std::size_t>(p.sampleSize / 2 + 1);
   auto list = [&](std::size_t from, std::size_t to) {
@@ -260,9 +270,13 @@ void TypeOneErrorSolution(PageSurface& page) {
   // The curve on its side with its notes, and the answer under it.
   SidewaysCurveLabels labels;
   labels.annotated = true;
-  DrawSidewaysNormalRozur(page, static_cast<int>(250 * page.XF()),
-                          static_cast<int>((page.At(1.05f) ? 140 : 120) * page.YF()), labels);
+  const double curveFoot =
+      DrawSidewaysNormalRozur(page, static_cast<int>(250 * page.XF()),
+                              static_cast<int>((page.At(1.05f) ? 140 : 120) * page.YF()), labels)
+          .foot;
   BlankLines(page, page.At(1.6f) ? 5 : 3);
+  // The answer stands under the curve and its notes.
+  page.Y(std::max(page.Y(), curveFoot + page.LineHeight() / 2));
   PrintAt(page, 35, "Answer: ");
   PrintRedOnForm(page, "0.003", true);
 }

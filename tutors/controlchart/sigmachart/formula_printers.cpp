@@ -87,7 +87,7 @@ void PrintSBarFormula(PageSurface& page, int column, bool align) {
   page.X(end);
 }
 
-void PrintControlLimitFormula(PageSurface& page, std::string_view which) {
+double PrintControlLimitFormula(PageSurface& page, std::string_view which) {
   const FontKeeper keep(page);
   const double y0 = keep.startY();
   const double h = page.TH("X");
@@ -123,6 +123,7 @@ void PrintControlLimitFormula(PageSurface& page, std::string_view which) {
   page.LineTo(nx - 1, rootTop, pagecolor::black);
   page.LineTo(nx + n.width + 1, rootTop, pagecolor::black);
   page.MoveTo(fx + fw + page.TW("i"), y0);
+  return rootFoot;
 }
 
 void PrintControlLimitLegend(PageSurface& page, int column, const LegendContext& context) {

@@ -19,7 +19,8 @@ void PrintCenterLineFormula(PageSurface& page, bool prefix);
 void PrintSBarFormula(PageSurface& page, int column, bool align = false);
 
 // x double bar +/- z s-bar over the square root of n: "UCL" gives plus, "LCL" minus.
-void PrintControlLimitFormula(PageSurface& page, std::string_view which);
+// Returns the foot of the root under the fraction, the lowest the formula reaches.
+double PrintControlLimitFormula(PageSurface& page, std::string_view which);
 
 // The definition of the current limit and the legend of its symbols.
 struct LegendContext {

@@ -20,15 +20,16 @@ namespace {
 // Pixels of a length in twips on this screen.
 double Twips(double twips) { return twips / (1440.0 / gui::screenMetrics().dpiY()); }
 
-// Blue "UCL" and "LCL" beside the example limits.
-void LimitLabels(PageSurface& p, double x, double uclY, double lclY) {
+// Blue "UCL" and "LCL" beside the example limits, their ground right of
+// the chart's axis at `axisX`.
+void LimitLabels(PageSurface& p, double x, double uclY, double lclY, double axisX) {
   const gui::FontSpec font = p.CurrentFont();
   p.SmallFont(true);
   p.Color(c::blue);
   p.MoveTo(x, uclY);
-  p.Print("UCL");
+  PrintOnGrid(p, "UCL", axisX + 2);
   p.MoveTo(x, lclY);
-  p.Print("LCL");
+  PrintOnGrid(p, "LCL", axisX + 2);
   p.Color(c::black);
   p.canvas().setFont(font);
 }
@@ -89,8 +90,9 @@ void DrawUsageDefinitionPage(LecturePageContext& ctx) {
   p.NoFill();
   const ExampleChartBox chart =
       DrawExampleChart(p, ctx.example, 150, top, 7, ctx.state.LecturePage);
+  LimitLabels(p, 155 * p.P(), chart.top + 8.3 * chart.h - 20, chart.top + 12.6 * chart.h + 7,
+              chart.left);
   DrawExampleLimitLines(p, chart, chart.left, chart.left + 269 * p.P());
-  LimitLabels(p, 155 * p.P(), chart.top + 8.3 * chart.h - 20, chart.top + 12.6 * chart.h + 7);
 
   double y = 400;
   if (p.At(1.0f) || p.At(1.28f)) y = (155 * p.YF() + 170) * p.YF();
@@ -252,10 +254,10 @@ void DrawUsageExamplePage(LecturePageContext& ctx) {
       DrawExampleChart(p, ctx.example, p.At(1.05f) ? 36 : 28, top, 7, ctx.state.LecturePage);
   p.NoFill();
   const double right = p.At(1.28f) ? 313 * P : (p.At(1.6f) ? 315 * P : 295 * P);
-  DrawExampleLimitLines(p, chart, chart.left, std::min(right, 303 * P + v));
   p.SmallFont(true);
   LimitLabels(p, chart.left + 1, chart.top + 8.3 * chart.h - p.TH("U") - 1,
-              chart.top + 12.6 * chart.h + 2);
+              chart.top + 12.6 * chart.h + 2, chart.left);
+  DrawExampleLimitLines(p, chart, chart.left, std::min(right, 303 * P + v));
   ctx.host.SetTitle("Control Chart:  Usage--Example");
 }
 
@@ -519,10 +521,10 @@ void DrawDecisionMakingPage(LecturePageContext& ctx) {
   const ExampleChartBox chart =
       DrawExampleChart(p, ctx.example, p.At(1.05f) ? 36 : 28, 125, 7, ctx.state.LecturePage);
   const double right = p.At(1.28f) ? 313 * P : (p.At(1.6f) ? 315 * P : 295 * P);
-  DrawExampleLimitLines(p, chart, chart.left, std::min(right, 303 * P + r));
   p.SmallFont(true);
   LimitLabels(p, chart.left + 1, chart.top + 8.3 * chart.h - p.TH("U") - 1,
-              chart.top + 12.6 * chart.h + 2);
+              chart.top + 12.6 * chart.h + 2, chart.left);
+  DrawExampleLimitLines(p, chart, chart.left, std::min(right, 303 * P + r));
   ctx.host.SetTitle("Type I error--Example");
 }
 

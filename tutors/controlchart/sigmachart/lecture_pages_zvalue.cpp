@@ -398,15 +398,15 @@ void DrawLimitsPlottingPage(LecturePageContext& ctx) {
   const ExampleChartBox chart =
       DrawExampleChart(p, ctx.example, p.At(1.05f) ? 40 : 29, 125, 2, ctx.state.LecturePage);
   p.NoFill();
-  DrawExampleLimitLines(p, chart, p.At(1.05f) ? 40 * P : 36 * P,
-                        p.At(1.05f) ? 40 * P + 269 * P : 295 * P);
   p.SmallFont(true);
   p.Color(c::blue);
   p.MoveTo(270 * P, chart.top + 8.3 * chart.h - p.TH("U") - 1);
-  p.Print("UCL");
+  PrintOnGrid(p, "UCL");
   p.MoveTo(270 * P, chart.top + 12.6 * chart.h + 2);
-  p.Print("LCL");
+  PrintOnGrid(p, "LCL");
   p.Color(c::black);
+  DrawExampleLimitLines(p, chart, p.At(1.05f) ? 40 * P : 36 * P,
+                        p.At(1.05f) ? 40 * P + 269 * P : 295 * P);
 
   // Right column: the example's numbers put into the formulas.
   const double x2 = 315 * P + e;
@@ -482,11 +482,14 @@ void DrawLimitsPlottingPage(LecturePageContext& ctx) {
     const double rootW = 6 * p.XF() + p.TW("5");
     const double rx = fx + (ruleW - rootW - 15 * p.XF() + p.TW("5")) / 2;
     const double ry = ruleY + 0.6 * p.TH("X");
+    // The root's bar stands clear above the digit's top.
+    const double digitTop = ruleY + 2;
+    const double barY = std::min(ry + 4 * p.YF() - 14 * p.YF() + 0.2 * p.TH("X"),
+                                 digitTop + p.Ascent() - p.CapHeight() - 2);
     p.Line(rx, ry, rx + 3 * p.XF(), ry + 4 * p.YF(), c::black);
-    p.LineTo(rx + 6 * p.XF(), ry + 4 * p.YF() - 14 * p.YF() + 0.2 * p.TH("X"), c::black);
-    p.LineTo(rx + 6 * p.XF() + (upper ? 15 : 13) * p.XF(),
-             ry + 4 * p.YF() - 14 * p.YF() + 0.2 * p.TH("X"), c::black);
-    p.MoveTo(rx + 8 * p.XF(), ruleY + 2);
+    p.LineTo(rx + 6 * p.XF(), barY, c::black);
+    p.LineTo(rx + 6 * p.XF() + (upper ? 15 : 13) * p.XF(), barY, c::black);
+    p.MoveTo(rx + 8 * p.XF(), digitTop);
     PrintInColor(p, c::navy, "5");
     p.MoveTo(x3, y + 1.6 * p.LineHeight());
     p.Print("= ");

@@ -218,9 +218,10 @@ void LimitSolution(TutorPageTarget& target, const Problem& p, int step, double a
   page.Print("The ");
   PrintBlueOnForm(page, upper ? "Upper Control Limit" : "Lower Control Limit");
   page.Print(" = ");
-  PrintControlLimitFormula(page, upper ? "UCL" : "LCL");
+  const double formulaFoot = PrintControlLimitFormula(page, upper ? "UCL" : "LCL");
   page.EndLine();
-  page.Y(page.Y() + page.LineHeight() * 0.6);
+  // The next line starts under the root that hangs below the formula's line.
+  page.Y(std::max(page.Y() + page.LineHeight() * 0.6, formulaFoot + 1));
   page.Tab(2);
   page.Print("where  ");
   page.Color(pagecolor::teal);
@@ -346,7 +347,7 @@ void ProcessStateSolution(TutorPageTarget& target, const ChartSession& engine) {
   }
 
   const double th = page.TH("X");
-  page.MoveTo(0, (page.At(1.6f) ? 11.5 * page.YF() : 17.0) * th);
+  target.MoveBelowChart((page.At(1.6f) ? 11.5 * page.YF() : 17.0) * th);
   page.Tab(8);
   page.Print("Sample ");
   const auto font = page.CurrentFont();

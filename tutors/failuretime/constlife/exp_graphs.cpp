@@ -7,6 +7,7 @@
 #include "platform/forms/language/format.h"
 #include "shell/frame/state.h"
 #include "tutors/failuretime/constlife/exp_problem.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 
 namespace constlife {
 
@@ -244,7 +245,7 @@ std::vector<std::string> DrawExpGraph(forms::Form& s, const ExpGraph& g, double 
   std::vector<std::string> texts;
   s.FontName("MS Sans Serif");
   s.FontBold(true);
-  s.FontSize(7.0f * ff);
+  s.FontSize(failuretime::kSmallPrintPoints * ff);
   const auto write = [&](const std::string& text, double cx, double y, forms::Color colour) {
     s.ForeColor(colour);
     s.CurrentX(cx);

@@ -49,7 +49,7 @@ void smallType(forms::Form& f) {
     f.FontSize(8.25f);
   } else {
     f.FontName("Small fonts");
-    f.FontSize(7 * ff);
+    f.FontSize(failuretime::kSmallPrintPoints * ff);
   }
 }
 

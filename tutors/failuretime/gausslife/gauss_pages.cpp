@@ -418,7 +418,7 @@ void GaussPages::areaLookupPage(PageWriter& w) const {
   const float size = s.FontSize();
   if (mirrored && ff != 1.6f && ff != 1.25f) {
     s.FontName("Small Fonts");
-    s.FontSize(7 * ff);
+    s.FontSize(failuretime::kSmallPrintPoints * ff);
   } else if (mirrored || ff == 1.6f) {
     s.FontName("ms sans serif");
     s.FontSize(8.25f);

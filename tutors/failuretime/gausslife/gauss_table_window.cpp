@@ -13,6 +13,7 @@
 #include "shell/stats/ztable_grid.h"
 #include "tutors/failuretime/gausslife/normal_tables.h"
 #include "tutors/failuretime/gausslife/rozur_labels.h"
+#include "tutors/failuretime/lib/ui/page_writer.h"
 #include "tutors/failuretime/lib/ui/table_shown.h"
 
 namespace gausslife {
@@ -479,7 +480,7 @@ void GaussTableWindow::helpPage2(std::vector<std::string>& lines) {
   const std::string face = FontName();
   const float size = FontSize();
   FontName("MS Serif");
-  FontSize(6 * s.FontFactor);
+  FontSize(failuretime::kSmallPrintPoints * s.FontFactor);
   const double header = Y(2940) - TextHeight("0") / 2;
   Line(X(480), Y(2840), X(2680), Y(5040), kBlack, forms::LineShape::Box);
   Line(X(480), Y(2840), X(780), Y(3040), kBlack, forms::LineShape::Box);

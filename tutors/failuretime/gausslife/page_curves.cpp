@@ -1,5 +1,6 @@
 #include "tutors/failuretime/gausslife/page_curves.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/app.h"
@@ -120,7 +121,7 @@ void DrawTableExcerpt(failuretime::PageWriter& w, float column, float row, doubl
   box(x0, y0, 300, 200);
   box(x0 + 300, y0 + 200, 4000, 2000);
   f.FontName("MS Serif");
-  f.FontSize(6 * shell::state().FontFactor);
+  f.FontSize(failuretime::kSmallPrintPoints * shell::state().FontFactor);
   const double h = f.TextHeight("0");
   const auto centred = [&f](const std::string& t, double cx, double top) {
     f.CurrentX(cx - f.TextWidth(t) / 2);
@@ -129,25 +130,26 @@ void DrawTableExcerpt(failuretime::PageWriter& w, float column, float row, doubl
   };
   f.ForeColor(failuretime::kBlue);
   centred("z", x0 + 150, y0 + (200 - h) / 2);
-  const ExcerptCell cell = LayOutExcerpt(x0, y0, column, row, h);
-  const double columnLeft = cell.left, rowTop = cell.top;
+  const std::string cellText = forms::ShortestText(static_cast<float>(value));
+  const ExcerptCell cell =
+      LayOutExcerpt(x0, y0, column, row, h, f.TextWidth(cellText), f.TextWidth("0") / 2);
+  const double columnLeft = cell.left, rowTop = cell.top, columnMiddle = cell.left + cell.width / 2;
   const std::string columnText = forms::Format(column, "0.00");
-  centred(columnText, columnLeft + 200, y0 + (200 - h) / 2);
+  centred(columnText, columnMiddle, y0 + (200 - h) / 2);
   const std::string rowText = forms::Format(row, "0.0");
   centred(rowText, x0 + 200, rowTop + (200 - h) / 2);
   box(x0, rowTop, 4300, 200);
-  box(columnLeft, y0, 400, 2200);
+  box(columnLeft, y0, cell.width, 2200);
   const int fillStyle = f.FillStyle();
   const forms::Color fill = f.FillColor();
   f.FillStyle(0);
   f.FillColor(forms::RGB(192, 192, 192));
-  f.Line(columnLeft, rowTop, columnLeft + 400, rowTop + 200, forms::RGB(192, 192, 192),
+  f.Line(columnLeft, rowTop, columnLeft + cell.width, rowTop + 200, forms::RGB(192, 192, 192),
          forms::LineShape::BoxFill);
   f.FillStyle(fillStyle);
   f.FillColor(fill);
-  box(columnLeft, rowTop, 400, 200);
-  const std::string cellText = forms::ShortestText(static_cast<float>(value));
-  centred(cellText, columnLeft + 200, rowTop + (200 - h) / 2);
+  box(columnLeft, rowTop, cell.width, 200);
+  centred(cellText, columnMiddle, rowTop + (200 - h) / 2);
   f.ForeColor(ink);
   f.FontName(face);
   f.FontSize(size);
@@ -156,10 +158,14 @@ void DrawTableExcerpt(failuretime::PageWriter& w, float column, float row, doubl
   w.Note("Table excerpt: row " + rowText + ", column " + columnText + ": " + cellText);
 }
 
-ExcerptCell LayOutExcerpt(double x, double y, float column, float row, double textHeight) {
+ExcerptCell LayOutExcerpt(double x, double y, float column, float row, double textHeight,
+                          double valueWidth, double blank) {
   const long k = std::lround(column * 100);
   const double share = row > 0 ? row * 10 / 30 : (30 + row * 10) / 30;
-  return {x + 300 + 400.0 * static_cast<double>(k), y + 200 + (2000 - textHeight) * share};
+  const double width = std::min(std::max(400.0, valueWidth + 2 * blank), 4000.0);
+  const double middle = x + 300 + 400.0 * static_cast<double>(k) + 200;
+  const double left = std::clamp(middle - width / 2, x + 300, x + 4300 - width);
+  return {left, y + 200 + (2000 - textHeight) * share, width};
 }
 
 }  // namespace gausslife

@@ -47,11 +47,15 @@ void DrawTableExcerpt(failuretime::PageWriter& w, float column, float row, doubl
 // Where the excerpt drawn from (x, y) picks out its cell: the left of the
 // column of `column` and the top of the row of `row`, whose heading is
 // `textHeight` high; rows run from 0.0 (or -3.0) at the top of the body to
-// 3.0 (or 0.0) at its foot.
+// 3.0 (or 0.0) at its foot. The column is 400 wide, or wider about its
+// middle where the cell's value (`valueWidth` across, with a blank on each
+// side of `blank`) needs it, within the body.
 struct ExcerptCell {
   double left, top;
+  double width = 400;
 };
-ExcerptCell LayOutExcerpt(double x, double y, float column, float row, double textHeight);
+ExcerptCell LayOutExcerpt(double x, double y, float column, float row, double textHeight,
+                          double valueWidth = 0, double blank = 0);
 
 // The statement of a region on a scale ("P( T > 8 )", "P( 7 < T < 8 )").
 std::string RegionStatement(const Region& r, const char* variable);

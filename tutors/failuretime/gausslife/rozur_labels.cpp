@@ -38,7 +38,7 @@ class Labeller {
       f_.FontSize(8.25f);
     } else {
       f_.FontName("Small Fonts");
-      f_.FontSize(7 * ff);
+      f_.FontSize(failuretime::kSmallPrintPoints * ff);
     }
   }
 

@@ -20,7 +20,7 @@ PChartBox DrawCircuitsChart(PageSurface& p, const forms::GridData& example, doub
   p.Box(box.left, box.top, box.right, box.bottom, c::black);
 
   // Grid: samples 0..20 across, proportions 0.01..0.20 down.
-  p.Font("Small Fonts", 6);
+  ChartLabelFont(p);
   for (int i = 0; i <= 20; ++i) {
     const double x = box.SampleX(i);
     if (i > 0 && i < 20) p.Line(x, box.top + 1, x, box.bottom, c::silver);
@@ -65,11 +65,15 @@ PChartBox DrawCircuitsChart(PageSurface& p, const forms::GridData& example, doub
     const double x = box.SampleX(18), y = box.ValueY(proportion(18));
     p.Circle(x, y, 6, c::red);
     if (lecturePage == 15) {
+      // On the grid's ground, clear of the axis below it, its leader drawn
+      // over the ground from the ring to the label's end.
       p.Font("MS Sans Serif", 8.25 * p.FF());
-      const double ly = box.bottom - 4 - p.TH("O");
-      p.Line(x - 4, y + 4, x - 12, ly, c::red);
+      const double ly = box.bottom - 4 - 1.25 * p.TH("O");
+      p.Color(c::red);
       p.MoveTo(x - 12 - p.TW("Out of Control"), ly);
-      PrintRedOnForm(p, "Out of Control");
+      PrintOnGrid(p, "Out of Control");
+      p.Color(c::black);
+      p.Line(x - 4, y + 4, x - 12, ly, c::red);
     }
   }
   p.canvas().setFont(font);
@@ -78,18 +82,19 @@ PChartBox DrawCircuitsChart(PageSurface& p, const forms::GridData& example, doub
 
 void DrawExampleLimits(PageSurface& p, const PChartBox& chart) {
   const platform::gui::FontSpec font = p.CurrentFont();
+  ChartLabelFont(p);
+  p.Color(c::blue);
+  p.MoveTo(chart.left + 3, chart.ValueY(example::kUpperLimit) - p.TH("U") - 1);
+  PrintOnGrid(p, "UCL", chart.left + 2);
+  p.MoveTo(chart.left + 3, chart.ValueY(example::kLowerLimit) + 1);
+  PrintOnGrid(p, "LCL", chart.left + 2);
+  p.Color(c::black);
+  p.canvas().setFont(font);
+  // The limits over the labels' ground.
   p.DrawStyle(platform::gui::DrawStyle::Dash);
   for (double v : {example::kUpperLimit, example::kLowerLimit})
     p.Line(chart.left + 1, chart.ValueY(v), chart.right, chart.ValueY(v), c::red);
   p.DrawStyle(platform::gui::DrawStyle::Solid);
-  p.Font("Small Fonts", 6);
-  p.Color(c::blue);
-  p.MoveTo(chart.left + 3, chart.ValueY(example::kUpperLimit) - p.TH("U") - 1);
-  p.Print("UCL");
-  p.MoveTo(chart.left + 3, chart.ValueY(example::kLowerLimit) + 1);
-  p.Print("LCL");
-  p.Color(c::black);
-  p.canvas().setFont(font);
 }
 
 }  // namespace controlchart::pchart

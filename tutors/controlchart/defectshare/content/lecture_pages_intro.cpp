@@ -18,12 +18,14 @@ namespace {
 // k / 11 of the width and the axis "Sample Number" numbered 0 to 11 under it.
 struct Sketch {
   double L, T, R, B;
+  double numbersEnd = 0;     // the right end of the axis's last number
+  double numbersMiddle = 0;  // the middle of the numbers' line
   double DotX(int k) const { return L + (R - L) * k / 11.0; }
   double DotY(double fraction) const { return T + fraction * (B - T); }
 };
 
 Sketch DrawSketch(PageSurface& p, double left, double top, double width, double height) {
-  const Sketch s{R(left), R(top), R(left) + R(width * p.XF()), R(top) + R(height * p.YF())};
+  Sketch s{R(left), R(top), R(left) + R(width * p.XF()), R(top) + R(height * p.YF())};
   p.FilledBox(s.L, s.T, s.R, s.B, c::silver);
   p.Line(s.L, s.T, s.R, s.T, c::black);
   p.Line(s.R, s.T, s.R, s.B, c::black);
@@ -35,7 +37,9 @@ Sketch DrawSketch(PageSurface& p, double left, double top, double width, double 
     const std::string n = std::to_string(i);
     p.MoveTo(s.DotX(i) - p.TW(n) / 2, s.B + 2);
     p.Print(n);
+    s.numbersEnd = p.X();
   }
+  s.numbersMiddle = s.B + 2 + p.TH("1") / 2;
   p.MoveTo((s.L + s.R) / 2 - p.TW("Sample Number") / 2, s.B + 2 + p.LineHeight());
   p.Print("Sample Number");
   p.canvas().setFont(font);
@@ -298,7 +302,8 @@ void DrawConstructionPage(LecturePageContext& ctx) {
   Arrow(p, noteX, s.T, fx + 10, fy - 10);
   FramedNote(p, noteX, s.B + 5 * p.YF(), c::blue,
              {"This axis represents the ", "11 different time periods."});
-  Arrow(p, noteX, s.B + 12 * p.YF(), s.R + 4, s.B + 8);
+  // The arrow points at the axis's end, right of its last number.
+  Arrow(p, noteX, s.B + 12 * p.YF(), s.numbersEnd + 2, s.numbersMiddle);
 }
 
 void DrawProblemDescriptionPage(LecturePageContext& ctx) {

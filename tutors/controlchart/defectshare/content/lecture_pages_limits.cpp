@@ -75,7 +75,9 @@ void DrawCenterLineExamplePage(LecturePageContext& ctx) {
   p.MoveTo(chart.left, chart.bottom + 2 * p.LineHeight());
   PrintBlueOnForm(p, "Center Line");
   p.Print(" = ");
-  PrintRedOnForm(p, "0.12", true);
+  PrintRedOnForm(p, "0.12");
+  const double labelRight = p.X();
+  p.EndLine();
   p.EndLine();
   p.Tab(4);
   const double noteX = p.X();
@@ -85,8 +87,11 @@ void DrawCenterLineExamplePage(LecturePageContext& ctx) {
   XLines(p, noteX,
          {"copy the data into a spreadsheet or statistics",
           "package.  Highlight the values, press Ctrl+C,", "then press Ctrl+V in the package."});
-  p.Line(noteX + 30, noteY - 2, chart.SampleX(8), chart.bottom - 4, c::black);
-  DrawArrowHead(p, noteX + 30, noteY - 2, chart.SampleX(8), chart.bottom - 4, 0);
+  // The arrow rises from the note to the chart beside the Center Line's
+  // label and between the period numbers 8 and 10.
+  const double arrowX = std::max(noteX + 30, labelRight + p.CharWidth());
+  p.Line(arrowX, noteY - 2, chart.SampleX(9), chart.bottom - 4, c::black);
+  DrawArrowHead(p, arrowX, noteY - 2, chart.SampleX(9), chart.bottom - 4, 0);
 
   // Right: the calculation.
   const double x1 = DivideColumns(p);
@@ -218,8 +223,8 @@ void DrawLimitsGraphicalPage(LecturePageContext& ctx) {
   labels.centre = {"Average Process", "Proportion ", "of Defective"};
   labels.note = {"Together these two areas ", "form the probability of making a ",
                  "Type I error, which in this ", "case equals 0.003."};
-  DrawSidewaysNormalRozur(p, static_cast<int>(R(250 * p.XF())), static_cast<int>(R(100 * p.YF())),
-                          labels);
+  const SidewaysCurvePlaces curve = DrawSidewaysNormalRozur(
+      p, static_cast<int>(R(250 * p.XF())), static_cast<int>(R(100 * p.YF())), labels);
   if (p.At(1.05f)) p.SmallFont();
   auto frame = [&](double x, double y, double w, double h, const QColor& color) {
     p.DrawWidth(2);
@@ -255,11 +260,17 @@ void DrawLimitsGraphicalPage(LecturePageContext& ctx) {
   p.Color(c::blue);
   lines(55, 180, {"Typical", "99.7%"});
   p.Color(c::black);
+  // The arrows end short of the limits' labels where those reach over them.
   const double ax = R(92 * p.XF());
-  p.Line(ax, R(180 * p.YF()), ax, R(140 * p.YF()), c::blue);
-  DrawArrowHead(p, ax, R(180 * p.YF()), ax, R(140 * p.YF()), 9);
-  p.Line(ax, R(220 * p.YF()), ax, R(260 * p.YF()), c::blue);
-  DrawArrowHead(p, ax, R(220 * p.YF()), ax, R(260 * p.YF()), 9);
+  auto across = [&](const QRectF& label) { return ax >= label.left() && ax <= label.right(); };
+  const double upTip =
+      across(curve.ucl) ? std::max(R(140 * p.YF()), curve.ucl.bottom() + 3) : R(140 * p.YF());
+  const double downTip =
+      across(curve.lcl) ? std::min(R(260 * p.YF()), curve.lcl.top() - 3) : R(260 * p.YF());
+  p.Line(ax, R(180 * p.YF()), ax, upTip, c::blue);
+  DrawArrowHead(p, ax, R(180 * p.YF()), ax, upTip, 9);
+  p.Line(ax, R(220 * p.YF()), ax, downTip, c::blue);
+  DrawArrowHead(p, ax, R(220 * p.YF()), ax, downTip, 9);
   p.BodyFont();
 }
 

@@ -97,7 +97,8 @@ void CenterLineSolution(PageSurface& page, const Problem& p, double chartLeft, d
   page.BodyFont();
 }
 
-void ControlLimitSolution(PageSurface& page, const Problem& p, int step, double chartLeft) {
+void ControlLimitSolution(PageSurface& page, const Problem& p, int step, double chartLeft,
+                          double chartRight) {
   const bool upper = step == 2;
   const int h = page.At(1.6f) ? 12 : page.At(1.25f) ? 6 : 0;
   // The formula in the first line reaches a line above and below it.
@@ -133,10 +134,12 @@ void ControlLimitSolution(PageSurface& page, const Problem& p, int step, double 
   page.EndLine();
   BlankLines(page, 2);
   // The "= " column; the three lines move left where their notes would
-  // not fit the window.
+  // not fit the window, and right where the chart beside them would reach
+  // into them.
   page.Tab(h + 43);
   const double widest = page.TW("UCL = 0.000  (See Hint 3 for more details.)");
-  const double start = std::min(page.X(), page.Width() - widest - page.TW("X"));
+  const double start = std::max(std::min(page.X(), page.Width() - widest - page.TW("X")),
+                                chartRight + page.CharWidth());
   const double column = start + page.TW("UCL ");
   const int total = TotalDefectives(p);
   auto valueLine = [&](auto&& symbol, const QColor& color, const std::string& value,
@@ -190,7 +193,7 @@ void ProcessStateSolution(TutorPageTarget& target, const ChartSession& engine) {
   const int count =
       extra.observations[index].empty() ? 0 : static_cast<int>(extra.observations[index].front());
   const int n = std::max(p.sampleSize, 1);
-  page.MoveTo(0, 3800.0 / 15 * page.YF());
+  target.MoveBelowChart(3800.0 / 15 * page.YF());
   page.Tab(6);
   page.Print("At the next time period");
   PrintRaisedComma(page);
@@ -390,7 +393,7 @@ void PChartTutorPages::DrawStepSolution(TutorPageTarget& target, const ChartSess
       break;
     case 2:
     case 3:
-      ControlLimitSolution(page, p, step, axes.x * page.XF());
+      ControlLimitSolution(page, p, step, axes.x * page.XF(), axes.xRight * page.XF());
       break;
     case 4:
       ProcessStateSolution(target, engine);

@@ -41,14 +41,16 @@ void Ring(PageSurface& page, double x, double y, double r, const QColor& color) 
 }
 
 // The "Out of Control" label of page 15: a line from the ring's right side 60
-// pixels right and 15 up, the label above its far end and an arrow head at the ring.
-void OutOfControlLabel(PageSurface& page, double x, double y) {
+// pixels right and 15 up, the label above its far end (and right of the
+// chart, whose grid lines would run through it) and an arrow head at the ring.
+void OutOfControlLabel(PageSurface& page, double x, double y, double chartRight) {
   const double x1 = x + 6, y1 = y, x2 = x1 + 60, y2 = y1 - 15;
   page.Line(x1, y1, x2, y2, pagecolor::black);
   DrawArrowHead(page, x2, y2, x1, y1, 0);
   const gui::FontSpec font = page.CurrentFont();
   page.Font("MS Sans Serif", 8.25 * page.FF());
-  page.MoveTo(x2 - page.TW("Out of Control") / 2, y2 - 5 - page.TH("O"));
+  const double left = std::max(x2 - page.TW("Out of Control") / 2, chartRight + 3);
+  page.MoveTo(left, y2 - 5 - page.TH("O"));
   page.Print("Out of Control");
   page.canvas().setFont(font);
 }
@@ -67,29 +69,21 @@ ExampleChartBox DrawExampleChart(PageSurface& page, const forms::GridData& examp
 
   page.Box(c.left, c.top, c.right, c.bottom, pagecolor::black);
 
-  page.Font("Small Fonts", 6);
+  ChartLabelFont(page);
   page.Color(pagecolor::black);
   for (int i = 0; i <= 18; ++i) {
     const double x = c.left + i * c.w;
     page.Line(x, c.top, x, c.bottom, pagecolor::silver);
-    if (i % 2 == 0) {
-      page.MoveTo(x - 7 + (i < 10 ? 3 : 0), c.bottom + 2);
-      page.Print(std::to_string(i));
-    }
+    if (i % 2 == 0) PrintCentredOn(page, std::to_string(i), x, c.bottom + 2);
   }
-  double labelX = c.left - 26 * page.XF();
-  if (page.At(1.28f) || page.At(1.05f)) labelX -= 5 * page.XF();
-  if (page.At(1.0f)) labelX -= 3 * page.XF();
-  if (page.At(1.6f)) labelX += 6 * page.XF();
   for (int i = 0; i <= 17; ++i) {
     const double y = c.top + i * c.h;
     page.Line(c.left, y, c.right, y, pagecolor::silver);
     if (i == 10) page.Line(c.left, c.top + 10.4 * c.h, c.right, c.top + 10.4 * c.h, pagecolor::red);
     if (i % 2 == 0) {
       const std::string label = Format(15.1 - 0.01 * i, "##.00");
-      // The scale's labels end just left of the box.
-      page.MoveTo(std::max(labelX, c.left - 3 - page.TW(label)), y - 5);
-      page.Print(label);
+      // The scale's labels end just left of the box, centred on their lines.
+      PrintEndingAt(page, label, c.left - 3, y - page.TH(label) / 2);
     }
   }
   page.Line(c.left, c.bottom, c.right, c.bottom, pagecolor::black);
@@ -124,9 +118,9 @@ ExampleChartBox DrawExampleChart(PageSurface& page, const forms::GridData& examp
   Ring(page, x17, y17, 6, pagecolor::black);
   if (lecturePage == 15) {
     Ring(page, x17, y17, 6, pagecolor::red);
-    OutOfControlLabel(page, x17, y17);
+    OutOfControlLabel(page, x17, y17, c.right);
     Ring(page, x18, y18, 6, pagecolor::black);
-    OutOfControlLabel(page, x18, y18);
+    OutOfControlLabel(page, x18, y18, c.right);
   }
   Dot(page, x18, y18, 2, pagecolor::red);
   Ring(page, x18, y18, 6, pagecolor::black);
@@ -154,6 +148,10 @@ void DrawExampleLimitLines(PageSurface& page, const ExampleChartBox& chart, doub
 
 namespace {
 
+// How far the green boxes of the tail notes reach left of their texts, so
+// that no letter touches the box's edge.
+constexpr double kNoteInset = 3;
+
 // Where the note on the upper tail ("More than 3 sigma " over "above the
 // mean.") prints: its box left of the axis with the lower right corner at
 // (x - 50, y + 20), and its second line as far as that line's type reaches.
@@ -165,14 +163,14 @@ QRectF UpperSigmaNote(PageSurface& page, double x, double y) {
   // A few pixels below the line's type, which the screen may draw taller.
   const double foot = std::max(y + 20, y + 20 - h + page.LineHeight()) + 4;
   page.canvas().setFont(font);
-  return QRectF(x - 50 - w, y + 20 - 2 * h, w, foot - (y + 20 - 2 * h));
+  return QRectF(x - 50 - w - kNoteInset, y + 20 - 2 * h, w + kNoteInset, foot - (y + 20 - 2 * h));
 }
 
 // The notes around the curve on its side: the tails more than three sigma
 // from the mean (green boxes left of the axis at its two ends, each with a
 // leader to the axis) and the typical 99.7 % between them (a blue box with
-// two arrows towards the limits).
-void AnnotateSidewaysCurve(PageSurface& page, double x, double y, double last) {
+// two arrows towards the limits). Returns the lower note's foot.
+double AnnotateSidewaysCurve(PageSurface& page, double x, double y, double last) {
   const gui::FontSpec font = page.CurrentFont();
   // The widths of "X" of the page's own type place the second line of the
   // blue box.
@@ -182,7 +180,7 @@ void AnnotateSidewaysCurve(PageSurface& page, double x, double y, double last) {
   const double h = page.TH("X");
   auto sigmaBox = [&](double top, const char* second) {
     page.NoFill();
-    page.Box(x - 50 - w, top, x - 50, top + 2 * h, pagecolor::green);
+    page.Box(x - 50 - w - kNoteInset, top, x - 50, top + 2 * h, pagecolor::green);
     page.Color(pagecolor::black);
     page.MoveTo(x - 50 - w, top);
     page.Print("More than 3 sigma ");
@@ -210,11 +208,14 @@ void AnnotateSidewaysCurve(PageSurface& page, double x, double y, double last) {
     DrawArrowHead(page, right, y + 95 * page.YF(), tip, y + end * page.YF(), 9);
   }
   page.canvas().setFont(font);
+  return last - 15 + 2 * h;
 }
 
 }  // namespace
 
-void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCurveLabels& labels) {
+SidewaysCurvePlaces DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0,
+                                            const SidewaysCurveLabels& labels) {
+  SidewaysCurvePlaces places;
   const gui::FontSpec font = page.CurrentFont();
   double px = x0;
   auto yAt = [&](int i) { return y0 + i / 3.0 * page.YF(); };
@@ -240,6 +241,8 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCu
           labelEnd = std::min(x - 202, note.left() - 2);
       }
       PrintEndingAt(page, label, labelEnd, labelY);
+      (i == 100 ? places.ucl : places.lcl) =
+          QRectF(labelEnd - page.TW(label), labelY, page.TW(label), page.TH(label));
       page.canvas().setFont(font);
     }
     if (i == 300) {
@@ -277,7 +280,9 @@ void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0, const SidewaysCu
   }
   const double last = yAt(601);
   page.Line(x0, y0, x0, last, pagecolor::black);
-  if (labels.annotated) AnnotateSidewaysCurve(page, x0, y0, last);
+  places.foot = last;
+  if (labels.annotated) places.foot = std::max(last, AnnotateSidewaysCurve(page, x0, y0, last));
+  return places;
 }
 
 double TailCurveHeadroom(PageSurface& page, const TailCurveSpec& spec) {

@@ -4,6 +4,7 @@
 // bell curve with its two tails shaded and its z values, areas and alpha.
 
 #include <QColor>
+#include <QRectF>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,16 @@ struct SidewaysCurveLabels {
   bool annotated = false;
 };
 
+// Where the curve on its side put what a page may set beside it.
+struct SidewaysCurvePlaces {
+  double foot = 0;  // the lowest y the drawing and its notes reach
+  QRectF ucl, lcl;  // the limits' labels (their line boxes)
+};
 // The normal curve on its side, axis vertical at x0 from y0 down, with the
 // control limits (the upper at the top), the process mean and the two tails
 // marked.
-void DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0,
-                             const SidewaysCurveLabels& labels = {});
+SidewaysCurvePlaces DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0,
+                                            const SidewaysCurveLabels& labels = {});
 
 // One tail-area bell curve.
 struct TailCurveSpec {

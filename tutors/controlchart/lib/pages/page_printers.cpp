@@ -14,6 +14,22 @@ double SymbolSize(const PageSurface& page, const gui::FontSpec& inForce, double 
   return bodyPoints * page.FF() * inForce.size / (9.75 * page.FF());
 }
 
+void ChartLabelFont(PageSurface& page) { page.Font("Small Fonts", kChartLabelPoints * page.FF()); }
+
+double SubscriptPoints(double points) {
+  return std::max(points * 7.0 / 9.75, kLeastReadablePoints);
+}
+
+void PrintOnGrid(PageSurface& page, std::string_view text, double groundLeft) {
+  const double margin = page.CharWidth(), rise = page.TH(text) / 4;
+  // A label that would bring its ground over the axis moves right of it.
+  const double x = std::max(page.X(), groundLeft + margin), y = page.Y();
+  page.FilledBox(x - margin, y - rise, x + page.TW(text) + margin, y + page.TH(text) + rise,
+                 pagecolor::white);
+  page.MoveTo(x, y);
+  page.Print(text);
+}
+
 namespace {
 
 // Pixels of one millimetre on this screen.
@@ -51,7 +67,8 @@ void BarredLetter(PageSurface& page, std::string_view letter, double bodyPoints,
     const double y = std::round(letterTop - 2 - 2 * i);
     page.Line(x0 + 0.25 * w, y, x1 + 0.1 * w, y, color);
   }
-  page.MoveTo(x1 + 0.15 * w, keep.startY());
+  // What follows starts clear of the bars' right end.
+  page.MoveTo(std::max(x1 + 0.15 * w, x1 + 0.1 * w + 2), keep.startY());
 }
 
 }  // namespace

@@ -23,6 +23,28 @@ using shell::PrintRaisedComma;
 using shell::PrintUnderlinedQuestion;
 using shell::UnderlineFrom;
 
+// The type of a chart's scale numbers and of the small labels on it: "Small
+// Fonts" at 7 points scaled with the screen as the chart is (the type of the
+// answer window's chart axes), so that at every screen class it stays above
+// the least type a student reads.
+inline constexpr double kChartLabelPoints = 7;
+void ChartLabelFont(PageSurface& page);
+// The least type a student reads, in points at any screen class's dots per
+// inch (9 pixels at 96, 12 at 120).
+inline constexpr double kLeastReadablePoints = 7;
+// The type of a subscript hung from text in `points`: seven parts in ten
+// (7 points under body type), never below the least a student reads.
+double SubscriptPoints(double points);
+
+// Prints a label that stands inside a chart's grid at the print position, on
+// a ground of white a character wider than its line on each side and a
+// quarter of a line higher above and below, so that the grid lines behind
+// it stop short of its letters. The line a label names (a limit) is drawn
+// after it, over the ground's edge. The ground reaches no further left than
+// `groundLeft` (right of the chart's vertical axis): a label nearer to it
+// moves right.
+void PrintOnGrid(PageSurface& page, std::string_view text, double groundLeft = -1e9);
+
 // The type of a symbol: its size in body type, scaled with the type in force
 // (so that symbols inside small text stay in proportion).
 double SymbolSize(const PageSurface& page, const platform::gui::FontSpec& inForce,

@@ -36,6 +36,13 @@ class TutorPageTarget {
   virtual void ShowAxes(double x, double yTop, double yBottom, double xRight) = 0;
   // The chart between the axes: frame, grid, scale and the sample means.
   virtual void DrawChartGrid() = 0;
+  // The foot of the chart's period numbers under the axes shown (pixels; 0
+  // while no axes are shown), where text under the chart may begin.
+  virtual double ChartFoot() { return 0; }
+  // Moves the print position to y, or down to a half line under the chart's
+  // period numbers where they reach further, so that text set under the
+  // chart at a design place stays clear of its numbers at every screen class.
+  void MoveBelowChart(double y);
   // The correct answer of a step on the chart (limit lines of steps 1..3).
   virtual void ShowStepAnswer(int step) = 0;
   // A point at a period in a fill colour, ringed when `ring` is set.

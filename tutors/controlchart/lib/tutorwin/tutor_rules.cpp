@@ -1,5 +1,7 @@
 #include "tutors/controlchart/lib/tutorwin/tutor_rules.h"
 
+#include <algorithm>
+
 namespace controlchart::tutorwin {
 
 HintButtons HintButtonRule(int hintCount, int page) {
@@ -26,6 +28,15 @@ PopupChoice PopupFor(int popupMenuGroup, SessionMode mode, int currentStep, int 
   if (popupMenuGroup < 1 || popupMenuGroup > kHintsPopupGroup) return PopupChoice::None;
   if (popupMenuGroup == kHintsPopupGroup && currentStep > 4) return PopupChoice::None;
   return static_cast<PopupChoice>(popupMenuGroup);
+}
+
+double ChartRightBeside(const std::vector<QRectF>& texts, double left, double top, double bottom,
+                        double right, double margin) {
+  double end = right;
+  for (const QRectF& t : texts)
+    if (t.left() > left && t.bottom() > top && t.top() < bottom)
+      end = std::min(end, t.left() - margin);
+  return std::max(end, left);
 }
 
 }  // namespace controlchart::tutorwin

@@ -3,8 +3,10 @@
 // enabled on a hint page, how the Hints menu is labelled at a step, which
 // menu a right click pops up. The tutor window applies them; tests check them alone.
 
+#include <QRectF>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "tutors/controlchart/lib/engine/controls.h"
 
@@ -43,5 +45,13 @@ inline constexpr int kHintsPopupGroup = 8;
 // What a mouse-down on the tutor window pops up: only the right button
 // (2), only in practice, and the Hints menu only while the step is 4 or less.
 PopupChoice PopupFor(int popupMenuGroup, SessionMode mode, int currentStep, int mouseButton);
+
+// Where a page's chart, from `left` across and from `top` down to `bottom`
+// (the row of its period numbers included), may end on the right: at
+// `right`, or `margin` short of the nearest text printed beside it (one that
+// starts right of the chart's left edge and stands within its height), such
+// as a hint's table where the screen's type is wide for the page.
+double ChartRightBeside(const std::vector<QRectF>& texts, double left, double top, double bottom,
+                        double right, double margin);
 
 }  // namespace controlchart::tutorwin

@@ -6,13 +6,16 @@
 #include "platform/base/text.h"
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
+#include "platform/gui/screen.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/session.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
 #include "tutors/controlchart/lib/tutorwin/inform_window.h"
 #include "tutors/controlchart/lib/tutorwin/page_records.h"
+#include "tutors/controlchart/lib/tutorwin/tutor_rules.h"
 #include "tutors/controlchart/lib/tutorwin/window_frame.h"
 
 namespace controlchart::tutorwin {
@@ -509,6 +512,14 @@ void TutorWindow::SurfaceMouseDown(int button) {
 // ---------------------------------------------------------------- TutorPageTarget
 
 void TutorWindow::ShowAxes(double x, double yTop, double yBottom, double xRight) {
+  // The chart stops short of a text printed beside it, with room for its
+  // last period number.
+  if (page_) {
+    std::vector<QRectF> texts;
+    for (const shell::TextExtent& e : page_->TextExtents()) texts.push_back(e.rect);
+    xRight = ChartRightBeside(texts, x, yTop, yBottom + page_->LineHeight(), xRight,
+                              2 * page_->CharWidth());
+  }
   Line1.X1(x);
   Line1.X2(x);
   Line1.Y1(yTop);
@@ -527,6 +538,22 @@ void TutorWindow::InTwips(F&& draw) {
   ScaleMode(forms::vbTwips);
   draw();
   ScaleMode(mode);
+}
+
+void TutorPageTarget::MoveBelowChart(double y) {
+  PageSurface& page = Page();
+  const double foot = ChartFoot();
+  page.MoveTo(0, foot > 0 ? std::max(y, foot + page.LineHeight() / 2) : y);
+}
+
+double TutorWindow::ChartFoot() {
+  if (!page_ || !Line2.Visible()) return 0;
+  // The numbers print 50 twips under the horizontal axis in the axes' type.
+  const platform::gui::FontSpec font = page_->CurrentFont();
+  ChartLabelFont(*page_);
+  const double numbers = page_->LineHeight();
+  page_->canvas().setFont(font);
+  return Line2.Y1() + 50.0 / platform::gui::screenMetrics().twipsPerPixelY + numbers;
 }
 
 void TutorWindow::DrawChartGrid() {

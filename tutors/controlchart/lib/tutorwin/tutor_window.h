@@ -134,6 +134,7 @@ class TutorWindow : public forms::Form, public TutorPageTarget, public TutorPage
   PageSurface& Page() override;
   void ShowAxes(double x, double yTop, double yBottom, double xRight) override;
   void DrawChartGrid() override;
+  double ChartFoot() override;
   void ShowStepAnswer(int step) override;
   void PlotChartPoint(double period, double value, bool ring, const QColor& fill) override;
   void DrawChartSegment(double period1, double value1, double period2, double value2,

@@ -10,6 +10,7 @@
 #include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/answer_input.h"
 #include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 #include "tutors/controlchart/lib/ui/tutor_app.h"
 
 namespace controlchart::ui {
@@ -180,16 +181,19 @@ void AnswerWindow::layOutGrid(int columns) {
   grid.Width(available);
   grid.Height(600 * s.YFactor);
   // The room inside the grid's frame, shared by the observations (at most
-  // 900 twips a column); the type smaller until the widest value fits.
+  // 900 twips a column); the type smaller until the widest value fits, but
+  // never below the least a student reads.
   const double frameWidth = available - grid.InnerWidth();
   const double frameHeight = grid.Height() - grid.InnerHeight();
   const double share =
       std::floor(std::min(900.0 * s.XFactor, grid.InnerWidth() / std::max(1, columns)));
   const forms::Font kept = font();
   forms::Font cell{"MS Sans Serif", Label2.FontSize(), false};
+  const double least = kLeastReadablePoints;
+  cell.size = std::max(cell.size, least);
   for (;;) {
     font(cell);
-    if (TextWidth("000.00") + 90 * s.XFactor <= share || cell.size <= 6) break;
+    if (TextWidth("000.00") + 90 * s.XFactor <= share || cell.size - 0.5f < least) break;
     cell.size -= 0.5f;
   }
   const double rowHeight = TextHeight("X") + 60 * s.YFactor;

@@ -2,6 +2,7 @@
 
 #include "shell/frame/state.h"
 #include "tutors/controlchart/lib/engine/language.h"
+#include "tutors/controlchart/lib/pages/page_printers.h"
 
 namespace controlchart::ui {
 
@@ -43,7 +44,7 @@ void DrawChartGrid(ChartSurface& chart) {
   const bool bold = f.FontBold();
   // The axes' small type, scaled with the screen as the chart is.
   f.FontName("Small Fonts");
-  f.FontSize(7 * fontFactor);
+  f.FontSize(static_cast<float>(kChartLabelPoints * fontFactor));
   f.FontBold(false);
   const forms::Color fore = f.ForeColor();
   f.ForeColor(forms::vbBlack);
@@ -128,7 +129,9 @@ void PlaceLineLabel(ChartSurface& chart, int line, double x1, double y) {
   const float fontFactor = shell::state().FontFactor;
   forms::Label& label = chart.labels[line - 1];
   label.Left(x1 + 50);
-  if (line == 3 && !chart.axis.lowerLabelAbove) {
+  // The lower limit's label stands under its line, unless it would reach the
+  // horizontal axis and the period numbers under it there.
+  if (line == 3 && !chart.axis.lowerLabelAbove && y + 30 + label.Height() < chart.axisV.Y2()) {
     label.Top(y + 30);
     return;
   }

@@ -41,4 +41,24 @@ TEST(TableExcerpt, PicksOutTheColumnOfTheHundredthsAndTheRowOfZ) {
         << r.row;
 }
 
+TEST(TableExcerpt, TheColumnWidensAboutItsMiddleForAWideValueWithinTheBody) {
+  struct Case {
+    float column;
+    double valueWidth, left, width;
+  };
+  // A value narrower than the column keeps it; a wider one (with a blank of
+  // 20 on each side) widens it about its middle, but never out of the body
+  // (300 to 4300).
+  const Case cases[] = {
+      {0.08f, 300, 3500, 400}, {0.08f, 460, 3450, 500}, {0.04f, 560, 1800, 600},
+      {0.00f, 560, 300, 600},  {0.09f, 560, 3700, 600},
+  };
+  for (const Case& c : cases) {
+    const gausslife::ExcerptCell cell =
+        gausslife::LayOutExcerpt(0, 0, c.column, 1.2f, 90, c.valueWidth, 20);
+    EXPECT_DOUBLE_EQ(cell.left, c.left) << c.column << " " << c.valueWidth;
+    EXPECT_DOUBLE_EQ(cell.width, c.width) << c.column << " " << c.valueWidth;
+  }
+}
+
 }  // namespace page_layout_test

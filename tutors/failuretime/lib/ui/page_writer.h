@@ -24,6 +24,11 @@ inline constexpr forms::Color kBlack = forms::RGB(0, 0, 0);
 
 inline constexpr const char* kSymbolFace = "Symbol";
 
+// The type of a page's small print (axis numbers, curve labels, table
+// excerpts) in points before FontFactor: the least a student reads at
+// every screen class once scaled.
+inline constexpr float kSmallPrintPoints = 7;
+
 // A piece of a page's line: a text run (an exponent is raised a third of a
 // line and written after a caret; a sign of the Symbol face: \xB3 the sign
 // >=, \xA3 <=, s sigma, \xA5 infinity), where it starts, or a stacked

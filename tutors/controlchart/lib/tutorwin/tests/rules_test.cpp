@@ -36,6 +36,29 @@ TEST(HintRules, MenuItemsOfTwoAndThreeHints) {
   EXPECT_TRUE(three.thirdVisible);
 }
 
+// A hint's chart beside its table: the chart ends short of the table's
+// texts within its height, whatever lies above, below or left of it.
+TEST(ChartPlacement, TheChartEndsShortOfATextBesideIt) {
+  struct Case {
+    const char* what;
+    std::vector<QRectF> texts;
+    double right;
+  };
+  // The chart: from x 40 across to 335, from y 200 down to 380.
+  const Case cases[] = {
+      {"nothing printed", {}, 335},
+      {"a table clear of the chart", {{350, 190, 20, 12}, {350, 300, 30, 12}}, 335},
+      {"a number of the table over the right edge", {{330, 198, 14, 9}}, 320},
+      {"the nearest of several", {{330, 198, 14, 9}, {322, 277, 28, 9}}, 312},
+      {"a text above the chart", {{300, 150, 60, 12}}, 335},
+      {"a text below the chart", {{300, 390, 60, 12}}, 335},
+      {"a text left of the chart's left edge", {{10, 250, 60, 12}}, 335},
+      {"a text over the whole chart", {{45, 250, 400, 12}}, 40},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(ChartRightBeside(c.texts, 40, 200, 380, 335, 10), c.right) << c.what;
+}
+
 TEST(PopupRules, GroupModeStepAndButton) {
   struct Case {
     int group;
