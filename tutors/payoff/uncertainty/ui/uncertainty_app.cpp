@@ -871,7 +871,10 @@ void UncertaintyTutor::showCorrectAnswer() {
     for (int r = 1; r <= a.aspread.MaxRows(); ++r)
       for (int c = 1; c <= a.aspread.MaxCols(); ++c) a.aspread.Lock(c, r, true);
     if (p_.RegretTablePending == 1) {
-      a.pan1.Move(6000 * xf(), a.pan1.Top());
+      // Above the grid, not over its headings, and in front of it, so that
+      // one click opens the regrets.
+      a.pan1.Move(6000 * xf(), a.aspread.Top() - a.pan1.Height());
+      a.pan1.ZOrder(0);
       a.pan1.Visible(true);
       a.pan1.Enabled(true);
     } else {
