@@ -187,6 +187,14 @@ class SpreadView : public QTableView {
   void commitEditor() {
     if (editor && isEditing()) commitData(editor);
   }
+  // Ends the open edit, its text written into its cell: a frozen grid
+  // scrolls by hiding rows and columns, under an editor that would stay
+  // where it was, over another cell.
+  void endEdit() {
+    if (!editor || !isEditing()) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -1385,6 +1393,7 @@ void Spread::frozenScrolled() {
   QWidget* w = widget();
   if (!w || frozenBusy_) return;
   auto* view = viewOf(w);
+  if (auto* spreadView = dynamic_cast<SpreadView*>(w)) spreadView->endEdit();
   p_.scrolledCols = view->horizontalScrollBar()->value();
   p_.scrolledRows = view->verticalScrollBar()->value();
   applyFrozen();

@@ -432,9 +432,18 @@ void Script::addRealInputVerbs() {
   verbs_["xhold"] = [](const ScriptStep& s) {
     realHold(QString::fromStdString(s.word(0)), std::max(1, std::atoi(s.word(1).c_str())));
   };
-  verbs_["xclose"] = [target](const ScriptStep& s) { realClose(frameOf(target(s))); };
-  verbs_["xminimize"] = [target](const ScriptStep& s) { realMinimize(frameOf(target(s))); };
-  verbs_["xactivate"] = [target](const ScriptStep& s) { realActivate(target(s)); };
+  // The window verbs without a name act on the program's main window: its
+  // close box is the student's way to quit while the Quit item is greyed.
+  auto window = [this, target](const ScriptStep& s) {
+    if (s.rest.empty() && mainWindow) {
+      QWidget* main = mainWindow();
+      return main != nullptr && main->isVisible() ? main : nullptr;
+    }
+    return target(s);
+  };
+  verbs_["xclose"] = [window](const ScriptStep& s) { realClose(frameOf(window(s))); };
+  verbs_["xminimize"] = [window](const ScriptStep& s) { realMinimize(frameOf(window(s))); };
+  verbs_["xactivate"] = [window](const ScriptStep& s) { realActivate(window(s)); };
   // The boxes after this step take their answers (or defaults) again: the
   // answers file's next "Real input" lines are used up, with the one answer
   // after them.

@@ -201,6 +201,8 @@ void ScoreBoard::loadedLayout(const ScoreBoardLayout& l) {
   if (l.sizeAt128 != 0 && state().FontFactor == 1.28f)
     for (int i = 0; i < 10; ++i) boardLabels(i)->FontSize(l.sizeAt128);
   keepRowsClear();
+  for (int i = 0; i < 10; ++i)
+    if (l.labels[i].width != 0) KeepLineHeight(*this, *boardLabels(i));
   if (state().mainWindow != nullptr && state().mainWindow != this) setOwner(state().mainWindow);
 }
 

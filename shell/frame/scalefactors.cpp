@@ -1,6 +1,8 @@
 // The screen factors of ScaleForm and SnapScaleFactors, apart from any form.
+#include <algorithm>
 #include <cmath>
 
+#include "platform/gui/layout_check.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
 
@@ -69,6 +71,15 @@ CurveSize CurveSizeOnScreen(float widthFactor, float heightFactor, const ShellSt
 
 void SnapScaleFactors() {
   SnapScaleFactors(state(), platform::gui::screenMetrics().twipsPerPixelX);
+}
+
+double ReadablePoints(double points) {
+  // Type is set in whole pixels of the screen: the least is the first whole
+  // pixel size at or above the check's least.
+  const double dpi = platform::gui::screenMetrics().dpiY();
+  if (dpi <= 0) return std::max(points, platform::gui::kLeastReadablePoints);
+  const double pixels = std::ceil(platform::gui::kLeastReadablePoints * dpi / 72.0 - 1e-6);
+  return std::max(points, pixels * 72.0 / dpi);
 }
 
 }  // namespace shell

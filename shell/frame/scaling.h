@@ -64,6 +64,10 @@ void SetMessageBoxDesignFont(const platform::gui::FontSpec& font);
 // rounded to the nearest whole number, and invalidates (w x X, h x Y).
 void RedrawPictureScaled(forms::PictureBox& box, const forms::Picture& picture, float x, float y);
 
+// A design's small type (a label inside a drawn box, an axis number) as a
+// student can read it: at least 9 pixels at 96 dpi, the layout check's least.
+double ReadablePoints(double points);
+
 // Rounds to the nearest whole number, halves to even (as the old conversions do).
 int roundHalfEven(double value);
 

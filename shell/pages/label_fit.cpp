@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/forms/form.h"
@@ -32,6 +33,13 @@ double LabelTextRight(const forms::Form& form, const forms::Label& label) {
     default:
       return label.Left() + text;
   }
+}
+
+void KeepLineHeight(const forms::Form& form, forms::Label& label) {
+  const QFontMetricsF fm(platform::gui::makeFont(label.font()));
+  const double line = form.ScaleY(std::ceil(fm.height()), forms::vbPixels, forms::vbUser);
+  if (label.Height() >= line) return;
+  label.Move(label.Left(), label.Top() + label.Height() - line, label.Width(), line);
 }
 
 void KeepClearOf(const forms::Form& form, forms::Label& first, forms::Label& second) {

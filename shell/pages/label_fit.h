@@ -15,6 +15,11 @@ namespace shell {
 // places it in the label's box.
 double LabelTextRight(const forms::Form& form, const forms::Label& label);
 
+// A label whose box is lower than a line of its font grows upward by the
+// difference: its text's foot stays where it was (on the line drawn under
+// it) and its letters are no longer cut at the box's bottom.
+void KeepLineHeight(const forms::Form& form, forms::Label& label);
+
 // Moves `second` right, only as far as needed, so that its text begins one
 // blank after the text of `first` ends (a caption of `second` that begins
 // with a blank brings that blank itself). When `second` would then reach

@@ -182,13 +182,17 @@ int main(int argc, char** argv) {
   } else {
     c.name = "monkey-" + o.seed;
     // The walk ends its session (a wrong-answer box left, End, then the
-    // question's Yes) and quits.
+    // question's Yes) and quits. Where the walk left a window up under which
+    // End and Quit are greyed (a Tutor window the program keeps beside its
+    // work), the student quits by the main window's close box, which asks
+    // the same question as Quit.
     c.steps = {"practice", "monkey " + o.seed + " " + std::to_string(o.steps), "endrealinput",
-               "tryagain", "end", "quit"};
+               "tryagain", "end", "quit", "wait 500", "xclose"};
     // Every box of the walk waits for the monkey's real input; "Cancel" is
-    // the line that ends them (endrealinput takes it), then the ending's answers.
+    // the line that ends them (endrealinput takes it), then the ending's
+    // answers: End's question, then the quit question (after Quit or the close box).
     c.answers.assign(static_cast<std::size_t>(o.steps) * 4, "Real input");
-    c.answers.insert(c.answers.end(), {"Cancel", "Yes", "OK"});
+    c.answers.insert(c.answers.end(), {"Cancel", "Yes", "OK", "OK"});
   }
   int width = 1024, height = 768;
   std::sscanf(o.screen.c_str(), "%dx%d", &width, &height);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/frame/scaling.h"
 #include "shell/pages/text_run.h"
 #include "tutors/bomplanner/content/example_problem.h"
 #include "tutors/bomplanner/content/hint_pages.h"
@@ -29,11 +30,24 @@ void labelFont(PageWriter& w) {
   else if (f.font == 1.6f)
     w.Font("ms sans serif", 10, false);
   else
-    w.Font("Small Fonts", 7, false);
+    w.Font("Small Fonts", shell::ReadablePoints(7), false);
 }
 
+// A box of the example's tree with its name. A name wider than the box (the
+// stand-in faces set the design's small type wider than its own face did) is
+// centred on the box, which widens on both sides to hold it, so that the
+// stems still meet the box's middle.
 void nodeBox(PageWriter& w, double x1, double y1, const char* label, double lx, double ly) {
-  w.Box(x1, y1, x1 + 600, y1 + 300, shell::kRunBlack, InkColour(Ink::Magenta));
+  constexpr double kWidth = 600, kMargin = 40;
+  const double text = w.TextWidth(label);
+  double left = x1, right = x1 + kWidth;
+  if (lx + text > right - kMargin / 2) {
+    const double grow = std::max(0.0, (text + 2 * kMargin - kWidth) / 2);
+    left -= grow;
+    right += grow;
+    lx = x1 + (kWidth - text) / 2;
+  }
+  w.Box(left, y1, right, y1 + 300, shell::kRunBlack, InkColour(Ink::Magenta));
   w.X(lx);
   w.Y(ly);
   w.Text(label, forms::vbWhite);

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "tutors/bomplanner/content/tree_hint_picture.h"
 #include "tutors/bomplanner/pictures/work_area_pictures.h"
 
 namespace {
@@ -105,14 +106,17 @@ void levelDown(QPainter& p, bool) { levelArrow(p, false); }
 // whose centres stand where the hint's circle goes (button k at x 3947 + 324
 // (k - 3) twips, y 1695).
 bool treeHintPicture(const QDir& out) {
-  QImage image(360, 173, QImage::Format_RGB32);
+  using bomplanner::content::kTreeHintProductBox;
+  QImage image(bomplanner::content::kTreeHintPictureWidth,
+               bomplanner::content::kTreeHintPictureHeight, QImage::Format_RGB32);
   image.fill(Qt::white);
   {
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(0, 128, 128));
-    p.drawRect(QRectF(6.5, 6.5, 80, 22));
+    p.drawRect(QRectF(kTreeHintProductBox.left + 0.5, kTreeHintProductBox.top + 0.5,
+                      kTreeHintProductBox.width, kTreeHintProductBox.height));
     p.setBrush(QColor(192, 192, 192));
     p.drawRect(QRectF(120.5, 96.5, 180, 34));
     QFont font("DejaVu Sans");

@@ -19,7 +19,11 @@ const forms::Color kLightCyan = forms::RGB(128, 255, 255);
 const forms::Color kLockedCell = forms::RGB(255, 255, 200);
 const forms::Color kRed = forms::RGB(255, 0, 0);
 const forms::Color kGrey = forms::RGB(128, 128, 128);
-const forms::Font kWeekFont{"MS Sans Serif", 8.25, true};
+// The week cells' type, 8.25 points bold, scaled with the screen as the
+// grid's own type is, so that the numbers read as the labels beside them.
+forms::Font weekFont() {
+  return forms::Font{"MS Sans Serif", 8.25f * shell::state().FontFactor, true};
+}
 constexpr int kAllEdges =
     Spread::kBorderLeft | Spread::kBorderRight | Spread::kBorderTop | Spread::kBorderBottom;
 
@@ -100,7 +104,7 @@ void BomTutor::layoutPlanGrid(Spread& g, const RequirementsPlan* filled, PlanVie
       }
       g.SetCellColors(c, r, back, forms::vbBlack);
       if (c >= 5) g.SetCellAlign(c, r, forms::vbRightJustify);
-      if (c >= 5 && (r == 2 || r == 3 || record)) g.SetCellFont(c, r, kWeekFont);
+      if (c >= 5 && (r == 2 || r == 3 || record)) g.SetCellFont(c, r, weekFont());
     }
   // Row 1 and the title rows read across; red outlines around the master
   // schedule and around each table's labels and weeks.

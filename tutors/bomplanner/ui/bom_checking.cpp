@@ -239,6 +239,10 @@ void BomTutor::wrongAnswer(int) {
   if (box.IsLoaded()) box.Unload();
   box.Load();
   box.Top((main_->Height() - box.Height()) / 2);
+  // On a snapped screen the main window is not maximized: the box keeps its
+  // place in the main window, beside the problem's text, not the screen's.
+  if (shell::state().FactorSnapped == -1)
+    box.Move(main_->Left() + box.Left(), main_->Top() + box.Top());
   DisableSessionControls();
   box.Show(forms::vbModal, main_.get());
   if (box.IsLoaded()) box.Unload();

@@ -3,6 +3,7 @@
 #include "platform/gui/layout_check.h"
 #include "shell/pages/page_surface.h"
 #include "shell/pages/run_writer.h"
+#include "shell/frame/scaling.h"
 
 namespace bomplanner::ui {
 
@@ -94,7 +95,8 @@ void FormPageWriter::Y(double y) {
 void FormPageWriter::FontSize(double points) { page_->FontSize(points * typeScale_); }
 
 void FormPageWriter::Font(std::string_view name, double points, bool bold) {
-  page_->Font(name, points * typeScale_, bold);
+  // A page printed smaller to fit its room keeps its type readable.
+  page_->Font(name, shell::ReadablePoints(points * typeScale_), bold);
 }
 
 double FormPageWriter::TextWidth(std::string_view text) const {

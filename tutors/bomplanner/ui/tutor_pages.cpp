@@ -8,11 +8,13 @@
 #include <iterator>
 
 #include "platform/base/transcript.h"
+#include "platform/forms/app.h"
 #include "shell/frame/resources.h"
 #include "shell/pages/run_writer.h"
 #include "shell/frame/state.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/content/lecture_pages.h"
+#include "tutors/bomplanner/content/tree_hint_picture.h"
 #include "tutors/bomplanner/core/solution_pages.h"
 #include "tutors/bomplanner/ui/app_texts.h"
 #include "tutors/bomplanner/ui/bom_app.h"
@@ -257,6 +259,13 @@ void BomTutor::showTreeHint(content::PageWriter& w, int page) {
   if (page == 1) {
     shell::LoadPictureFile(t.Picture3, "st1_ht1.bmp");
     t.Label2.Caption(problem_.ProductName);
+    // The picture shows at its own size: the name takes the place of its
+    // product box in the picture's pixels, whatever the window's scale.
+    const content::PicturePixels& box = content::kTreeHintProductBox;
+    const double tx = forms::Screen().TwipsPerPixelX(), ty = forms::Screen().TwipsPerPixelY();
+    const int inset = box.height / 6;  // the name's line about the box's middle
+    t.Label2.Move(box.left * tx, (box.top + inset) * ty, box.width * tx,
+                  (box.height - inset) * ty);
     for (forms::Control* c :
          std::initializer_list<forms::Control*>{&t.Label2, &t.Label3, &t.Line2, &t.Shape1})
       c->Visible(true);

@@ -33,7 +33,7 @@ void BoxFont(forms::PictureBox& p) {
   if (ff == 1.6f || ff == 1.25f)
     p.font({"MS Sans Serif", 8.25f, false});
   else
-    p.font({"Small Fonts", 6 * ff, false});
+    p.font({"Small Fonts", static_cast<float>(shell::ReadablePoints(6 * ff)), false});
 }
 
 void LabelFont(forms::PictureBox& p) { p.font({"MS Sans Serif", 8.25f * FontFactor(), true}); }
@@ -257,9 +257,12 @@ void WorkArea::DrawCorrectSystem(forms::PictureBox& p, const ReliabilitySystem& 
   p.ForeColor(forms::vbBlack);
   p.Cls();
   LabelFont(p);
-  for (auto [text, y] : {std::pair{"B", 500.0}, std::pair{"Swt", 1000.0}, std::pair{"C", 1500.0}}) {
+  // Each row's name is centred on its row: the backups' boxes (400 to 800),
+  // the switches' knee (1050) and the components' boxes (1300 to 1700).
+  for (auto [text, middle] :
+       {std::pair{"B", 600.0}, std::pair{"Swt", 1050.0}, std::pair{"C", 1500.0}}) {
     p.CurrentX(0);
-    p.CurrentY(y);
+    p.CurrentY(middle - p.TextHeight(text) / 2);
     p.PrintPart(text);
   }
   const int n = sys.SubsystemCount;

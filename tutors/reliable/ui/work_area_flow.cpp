@@ -6,6 +6,7 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/dialogs.h"
 #include "shell/forms/scoreboard.h"
+#include "shell/pages/label_fit.h"
 #include "shell/frame/state.h"
 #include "tutors/reliable/ui/paint_kit.h"
 #include "tutors/reliable/ui/reliable_app.h"
@@ -44,7 +45,11 @@ void ReliableTutor::updateCounters() {
     shell::ScoreBoard& board = shell::frmstrike();
     if (!board.IsLoaded()) return;
     shell::ShowScore(board, s.question(), s.step(), s.strikes(), s.strikesAllowed());
+    // The step total reads "out of N", longer than the board's "of N": its
+    // label takes its text's width and keeps clear of the step's number.
+    board.Label1[1].AutoSize(true);
     board.Label1[1].Caption("out of " + std::to_string(s.system.SubsystemCount + 2));
+    shell::KeepClearOf(board, board.currentStep, board.Label1[1]);
   } else if (status_->IsLoaded()) {
     status_->prob_lbl.Caption(std::to_string(s.question()) + " of " +
                               std::to_string(s.questionsPerSession()));

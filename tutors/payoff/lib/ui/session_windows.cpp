@@ -33,11 +33,18 @@ void CounterWindow::ShowCount(int number, int total) {
   Print(" of " + std::to_string(total));
 }
 
-ScoreBoardWindow::ScoreBoardWindow(std::string name) : forms::Form(std::move(name)) {}
+// The score board is scaled with the screen as the counters are, its type too.
+ScoreBoardWindow::ScoreBoardWindow(std::string name) : forms::Form(std::move(name)) {
+  onLoad = [this] {
+    std::int16_t flag = 1;
+    shell::ScaleForm(*this, flag);
+  };
+}
 
 void ScoreBoardWindow::design() {
   FixedChildWindow(*this, "Score Board");
-  Move(30000, 50, 2930, 2100);
+  // High enough for its four rows under its caption bar at every screen class.
+  Move(30000, 50, 2930, 2300);
   struct Place {
     forms::Label& label;
     const char* caption;

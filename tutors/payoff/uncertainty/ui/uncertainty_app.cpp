@@ -529,6 +529,10 @@ void UncertaintyTutor::setUpMaxRegretPart() {
   ProblemWindow& pw = *problem_;
   pw.Lbl.Caption("Regrets");
   pw.Lbl.Move(2900 * xf(), 1250 * yf());
+  // The caption stands over the grid, clear of its top line, and within
+  // its window.
+  pw.Lbl.Top(std::min(pw.Lbl.Top(), pw.sprob.Top() - pw.Lbl.Height()));
+  pw.Lbl.Width(std::min(pw.Lbl.Width(), pw.ScaleWidth() - pw.Lbl.Left()));
   showRegretsOnGrids(true);
   a.aspread.Visible(true);
   a.aspread.Enabled(true);
@@ -871,7 +875,10 @@ void UncertaintyTutor::showCorrectAnswer() {
     for (int r = 1; r <= a.aspread.MaxRows(); ++r)
       for (int c = 1; c <= a.aspread.MaxCols(); ++c) a.aspread.Lock(c, r, true);
     if (p_.RegretTablePending == 1) {
-      a.pan1.Move(6000 * xf(), a.pan1.Top());
+      // Above the grid's left end, not over its headings nor the caption
+      // beside them, and in front of the grid, so that one click opens the regrets.
+      a.pan1.Move(a.aspread.Left(), a.aspread.Top() - a.pan1.Height());
+      a.pan1.ZOrder(0);
       a.pan1.Visible(true);
       a.pan1.Enabled(true);
     } else {

@@ -56,7 +56,8 @@ void AnswerWindow::design() {
   GridLook(aspread, true);
   aspread.Visible(false);
   pan1.Move(6840, 840, 855, 495);
-  pan1.Caption("");
+  // The button's face: what it opens, since it stands alone beside the grid.
+  pan1.Caption("&Regrets");
   pan1.Tag("Correct regrets");
   pan1.Visible(false);
   const double lefts[3] = {720, 2520, 4275};
