@@ -32,7 +32,11 @@ void SessionDriver::Submit(const std::string& caption, const std::string& typed,
   if (!engine_.running() || locked() || judging_) return;
   Busy busy(judging_);
   if (caption != kSubmitAnswerCaption) {
+    const bool part = caption == engine_.settings().nextStepCaption && view_.StepHasAnotherPart();
+    const int step = engine_.step();
     const Advance advance = engine_.MoveOn(caption);
+    // The step's next part: the engine stays at the step, its tries afresh.
+    if (part && advance == Advance::NextStep) engine_.SetStep(step);
     // "&Certificate" shows the code, also of a pass registered already.
     if (advance == Advance::HandOverPass && caption == kCertificateCaption) {
       closeSet();
@@ -77,6 +81,9 @@ void SessionDriver::right(const std::string& typed) {
   if (!engine_.running()) return;
   if (!rules_.rightMovesOn) {
     ShowAnswer();
+  } else if (view_.StepHasAnotherPart()) {
+    engine_.SetStep(engine_.step());
+    Follow(Advance::NextStep);
   } else if (engine_.lastStep()) {
     Follow(engine_.NextQuestion());
   } else {
@@ -194,15 +201,17 @@ void SessionDriver::WrongBoxLeft(WrongBoxExit exit, const std::string& caption) 
 void SessionDriver::ShowAnswer() {
   const ShownPiece piece = view_.ShowAnswer();
   view_.ShowSubmitCaption(engine_.AnswerShown());
-  if (piece.record) WriteShown(piece, engine_.step());
+  if (piece.record) WriteShown(piece, view_.StepShown(engine_.step()));
 }
 
 void SessionDriver::Follow(Advance advance) {
   switch (advance) {
-    case Advance::NextStep:
+    case Advance::NextStep: {
       view_.ShowSubmitCaption(kSubmitAnswerCaption);
-      WriteShown(view_.NextStep(), engine_.step());
+      const ShownPiece piece = view_.NextStep();
+      WriteShown(piece, view_.StepShown(engine_.step()));
       return;
+    }
     case Advance::NextQuestion:
       view_.ShowSubmitCaption(kSubmitAnswerCaption);
       WriteShown(view_.NextProblem(), 0);
@@ -374,7 +383,9 @@ SessionMessage SessionDriver::message(SessionBox box) const {
 }
 
 void SessionDriver::judged(const std::string& typed, Verdict verdict, const std::string& t) {
-  platform::transcript::write(engine_.Judged(view_.QuestionShown(), typed, verdict, t));
+  platform::transcript::Judged j = engine_.Judged(view_.QuestionShown(), typed, verdict, t);
+  j.step = view_.StepShown(j.step);
+  platform::transcript::write(j);
 }
 
 void SessionDriver::WriteShown(const ShownPiece& piece, int step) {

@@ -69,6 +69,13 @@ class SessionView {
 
   // The question as displayed, for the `judged` record.
   virtual std::string QuestionShown() = 0;
+  // The step as the student sees it, for the records of the engine's `step`
+  // (a step of the engine may be worked in parts the tutor numbers apart).
+  virtual int StepShown(int step) { return step; }
+  // The step has another part to be worked before the next step: the next
+  // step comes as that part, the engine's step and its count of tries
+  // started afresh.
+  virtual bool StepHasAnotherPart() { return false; }
   // The text of a box: the row's, unless the tutor's state words it otherwise.
   virtual std::string BoxText(SessionBox /*box*/, const std::string& rowText) { return rowText; }
   // A box of the cycle, shown modally; true when it was answered Yes.

@@ -40,8 +40,18 @@ class FakeView : public shell::SessionView {
   std::string caption = shell::kSubmitAnswerCaption;
   int shownCodes = 0;
   int records = 0;
+  // The first step is worked in two parts (a table before its maxima), the
+  // records number the parts apart.
+  bool twoPartFirstStep = false;
+  bool firstPartDone = false;
 
   std::string QuestionShown() override { return "Q"; }
+  int StepShown(int step) override {
+    return twoPartFirstStep && (step > 1 || firstPartDone) ? step + 1 : step;
+  }
+  bool StepHasAnotherPart() override {
+    return twoPartFirstStep && !firstPartDone && driver->engine().step() == 1;
+  }
   bool Message(const shell::SessionMessage& m) override {
     if (submitUnderBoxes)
       driver->Submit(shell::kSubmitAnswerCaption, "1", [] { return Check::Right; });
@@ -69,6 +79,7 @@ class FakeView : public shell::SessionView {
   }
   void ShowSubmitCaption(const std::string& c) override { caption = c; }
   shell::ShownPiece NextStep() override {
+    if (StepHasAnotherPart()) firstPartDone = true;
     calls.push_back("step");
     return {"the step"};
   }
@@ -105,6 +116,7 @@ struct Walk {
   bool submitUnderBoxes = false;
   bool explainFromWrongBox = false;
   bool explainKeepsLock = false;
+  bool twoPartFirstStep = false;
 };
 
 shell::SessionSettings baseRow() {
@@ -174,6 +186,7 @@ TEST_P(DriverWalk, CallsAndRecords) {
   view.leaveWrongBoxUp = walk.leaveWrongBoxUp;
   view.submitUnderBoxes = walk.submitUnderBoxes;
   view.explainFromWrongBox = walk.explainFromWrongBox;
+  view.twoPartFirstStep = walk.twoPartFirstStep;
   for (char a : walk.answers) view.answers.push_back(a == 'y');
   if (walk.certification)
     engine.StartCertification();
@@ -319,6 +332,19 @@ const Walk kWalks[] = {
      "R; lock; box Correct; unlock; answer; W; lock; wrongbox; unlock",
      "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; judged wrong 1.1 0: Your answer is incorrect.",
      nullptr, false, false, true},
+    // A step worked in two parts: the second comes as a step of its own, the
+    // engine's step and its tries started afresh, the records numbering the
+    // steps as the student sees them; the next step after it is the engine's.
+    {"AStepInTwoPartsMovingOnAtOnce", false, "", "RRR",
+     "R; lock; box Correct; unlock; step; R; lock; box Correct; unlock; step; R; lock; box Correct; unlock; problem",
+     "judged correct 1.1 0: Correct Answer!; shown 1.2: the step; judged correct 1.2 0: Correct Answer!; "
+     "shown 1.3: the step; judged correct 1.3 0: Correct Answer!; shown 2.0: the problem",
+     nullptr, true, false, false, false, false, true},
+    {"AStepInTwoPartsAfterItsAnswer", true, "", "WNRN",
+     "W; lock; wrongbox; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; step",
+     "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer; shown 1.2: the step; "
+     "judged correct 1.2 1: Correct Answer!; shown 1.2: the answer; shown 1.3: the step",
+     [](shell::SessionSettings& s) { s.stepsPerQuestion = 3; }, false, false, false, false, false, true},
 };
 // clang-format on
 

@@ -188,19 +188,37 @@ shell::CertificateCalls PayoffFrame::certificateCalls() {
           [this] { return ledger_.RegisterCertCode(student_, kProductCode, program_.moduleCode); }};
 }
 
-void PayoffFrame::RegisterCertification() {
+void PayoffFrame::inLedgerBracket(const std::function<void()>& calls) {
   ParentWindow& m = *parent_;
   DisableControls();
   m.mnucertseries.Enabled(false);
   m.Enabled(false);
   if (cycle_.idle()) m.Picture2.Visible(false);
-  cycle_.HandOver(certificateCalls());
+  calls();
   EnableControls();
   m.Enabled(true);
   if (cycle_.idle()) {
     m.Picture2.Visible(true);
     m.SetFocus();
   }
+}
+
+void PayoffFrame::RegisterCertification() {
+  inLedgerBracket([this] { cycle_.HandOver(certificateCalls()); });
+}
+
+shell::CertificateCalls PayoffFrame::handOverCalls() {
+  const shell::CertificateCalls calls = certificateCalls();
+  shell::CertificateCalls bracketed;
+  bracketed.show = [this, calls](int firstTime) {
+    inLedgerBracket([&calls, firstTime] { calls.show(firstTime); });
+  };
+  bracketed.record = [this, calls] {
+    bool recorded = false;
+    inLedgerBracket([&calls, &recorded] { recorded = calls.record(); });
+    return recorded;
+  };
+  return bracketed;
 }
 
 void PayoffFrame::PrintCertificate() {

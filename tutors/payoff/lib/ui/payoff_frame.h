@@ -9,6 +9,7 @@
 // caption and menus the frame gives.
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -57,6 +58,8 @@ struct SessionWindows {
 };
 
 class PayoffFrame : protected shell::SetHooks {
+  friend class CycleView;
+
  public:
   explicit PayoffFrame(PayoffProgram program);
   ~PayoffFrame() override;
@@ -168,6 +171,12 @@ class PayoffFrame : protected shell::SetHooks {
   void withLedgerOwner(forms::Form& owner, const std::function<void()>& calls);
   // The ledger's calls of a hand-over.
   shell::CertificateCalls certificateCalls();
+  // The same calls, each inside the bracket RegisterCertification puts
+  // around the hand-over (the session driver's hand-over).
+  shell::CertificateCalls handOverCalls();
+  // The bracket of the library's calls: the controls and the main window
+  // off, the idle backdrop away while they run.
+  void inLedgerBracket(const std::function<void()>& calls);
 
   PayoffProgram program_;
   shell::SessionCommands commands_{cycle_, *this, program_.title};

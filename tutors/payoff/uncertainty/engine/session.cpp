@@ -20,6 +20,15 @@ shell::SessionSettings SessionRules() {
   s.tooManyErrorsText =
       "Sorry!  You have made too many errors to certify at this time.  Please try again.";
   s.setCompletedText = "You have successfully completed this Certification Session.";
+  s.improperText =
+      "The answer which you have submitted is not written in the proper format.  Please correct "
+      "your answer and submit it again.";
+  // An improper format is recorded as a wrong answer (it is a strike in
+  // certification).
+  s.improperVerdict = platform::transcript::Verdict::Wrong;
+  s.improperStrikeText =
+      "The answer you have submitted is not in the proper format.\nClick on ''OK'' to have the "
+      "answer displayed.";
   return s;
 }
 

@@ -242,7 +242,7 @@ void UncertaintyTutor::TutorClose() {
   parent().Enabled(true);
   t.Hide();
   EnableControls();
-  if (session_.SolutionShown == 1 && cycle_.running()) showCorrectAnswer();
+  if (session_.SolutionShown == 1 && cycle_.running()) driver_.ShowAnswer();
 }
 
 }  // namespace uncertainty::ui

@@ -27,9 +27,6 @@ namespace {
 constexpr forms::Color kBrightBlue = forms::RGB(0, 0, 255);
 constexpr forms::Color kBrightRed = forms::RGB(255, 0, 0);
 constexpr const char* kSubmitCaption = "&Submit Answer";
-constexpr const char* kNextStep = "&Next Step";
-constexpr const char* kNextProblem = "&Next Problem";
-constexpr const char* kCorrect = "Correct Answer!";
 constexpr const char* kIncorrect = "Your answer is incorrect.";
 
 float xf() { return shell::state().XFactor; }
@@ -64,6 +61,7 @@ forms::NumberCell typedCell(bool currency) {
 UncertaintyTutor::UncertaintyTutor(forms::RandomSource& random)
     : payoff::ui::PayoffFrame(
           {kProgramTitle, "Decision Making", kModuleCode, {}, 18, SessionRules()}),
+      payoff::ui::CycleView(static_cast<payoff::ui::PayoffFrame&>(*this)),
       random_(random) {
   problem_ = std::make_unique<ProblemWindow>();
   answer_ = std::make_unique<AnswerWindow>();
@@ -137,7 +135,9 @@ void UncertaintyTutor::LayOutSet(shell::SessionMode mode) {
   EnableControls();
 }
 
-void UncertaintyTutor::FirstProblem(shell::SessionMode /*mode*/) { nextProblem(); }
+void UncertaintyTutor::FirstProblem(shell::SessionMode /*mode*/) {
+  driver_.Follow(cycle_.NextQuestion());
+}
 
 void UncertaintyTutor::layoutModeWindows() {
   ShowBackdrop(false);
@@ -193,24 +193,6 @@ void UncertaintyTutor::CloseSessionWindows() {
 
 void UncertaintyTutor::endToIdle() {
   EndSession();
-  ShowBackdrop(true);
-}
-
-// The end of the last certification problem: a pass not yet registered is
-// shown and registered now.
-void UncertaintyTutor::finishCertification() {
-  const shell::Advance end = cycle_.FinishCertification();
-  if (end == shell::Advance::Failed) {
-    FailCertification();
-    return;
-  }
-  if (end == shell::Advance::Completed && cycle_.step() == 3) {
-    Message(cycle_.settings().setCompletedText, forms::vbInformation, "Congratulations");
-    endToIdle();
-    return;
-  }
-  EndSession();
-  RegisterCertification();
   ShowBackdrop(true);
 }
 
@@ -298,24 +280,12 @@ void UncertaintyTutor::showCounters() {
   }
 }
 
-void UncertaintyTutor::nextProblem() {
-  if (cycle_.idle()) return;
+// The engine has counted the question (the first again after the set in
+// practice).
+shell::ShownPiece UncertaintyTutor::NextProblem() {
   p_.HintShown = 0;
   session_.SolutionShown = 0;
   p_.RegretsOnProblem = 0;
-  if (cycle_.lastQuestion()) {
-    if (cycle_.certification()) {
-      finishCertification();
-      return;
-    }
-    if (!AskToContinuePracticing()) {
-      endToIdle();
-      return;
-    }
-    cycle_.ContinuePracticing();
-  } else {
-    cycle_.NextQuestion();
-  }
   const int criterion = p_.draw.Draw(random_, cycle_.question(), cycle_.certification(),
                                      cycle_.settings().questionsPerSession);
   p_.RegretTablePending = 0;
@@ -337,8 +307,9 @@ void UncertaintyTutor::nextProblem() {
   pw.Lbl.Caption("Profits under different levels of market demand");
   pw.Lbl.Top(1100 * yf());
   pw.Lbl.Visible(true);
-  recordProblem();
+  shell::ShownPiece piece = problemPiece();
   if (a.aspread.Visible() && a.aspread.Enabled()) a.aspread.SetFocus();
+  return piece;
 }
 
 void UncertaintyTutor::setUpStepOne() {
@@ -613,27 +584,30 @@ void UncertaintyTutor::setUpValueStep() {
   a.txtAns.SetFocus();
 }
 
-void UncertaintyTutor::nextStep() {
-  if (cycle_.idle()) return;
+bool UncertaintyTutor::StepHasAnotherPart() {
+  return cycle_.step() == 1 && p_.problem.CriterionKind == kMinimaxRegret &&
+         p_.RegretTablePending == 1;
+}
+
+// The engine has counted the step, or started the first step's tries afresh
+// for the maximum regrets after the regret table.
+shell::ShownPiece UncertaintyTutor::NextStep() {
   forms::Screen().MousePointer(11);
   p_.HintShown = 0;
   session_.SolutionShown = 0;
   p_.TutorMode = 0;
-  if (p_.problem.CriterionKind == kMinimaxRegret && p_.RegretTablePending == 1) {
-    // The regret table's part: the step's tries start afresh.
-    cycle_.SetStep(cycle_.step());
+  if (StepHasAnotherPart()) {
     p_.RegretTablePending = 0;
     answer_->aspread.Visible(false);
     setUpMaxRegretPart();
   } else {
-    cycle_.NextStep();
     if (cycle_.step() == 2) setUpChoiceStep();
     if (cycle_.step() == 3) setUpValueStep();
     p_.RegretsOnProblem = 0;
   }
   showCounters();
-  recordStep(ShownStep(p_, cycle_.step()));
   forms::Screen().MousePointer(0);
+  return stepPiece();
 }
 
 // ---------------------------------------------------------------- answers
@@ -683,72 +657,31 @@ void UncertaintyTutor::Submit() {
   }
   if (!cycle_.running()) return;
   p_.NextWhat = cycle_.step() < 3 ? "next step" : "next problem";
-  const std::string caption = a.cmdSubmit.Caption();
-  if (caption == kNextStep || caption == kNextProblem) {
-    if (cycle_.certification() && cycle_.tooManyStrikes()) {
-      FailCertification();
-      return;
-    }
-    const bool last = cycle_.lastQuestion();
-    if (caption == kNextProblem && last && cycle_.practice()) {
-      if (!AskToContinuePracticing()) {
-        endToIdle();
-        return;
-      }
-      cycle_.StartPractice();
-    } else if (cycle_.certification() && last && cycle_.step() == 3) {
-      finishCertification();
-      return;
-    }
-    a.Cls();
-    a.cmdSubmit.Caption(kSubmitCaption);
-    if (caption == kNextStep)
-      nextStep();
-    else
-      nextProblem();
-    return;
-  }
+  driver_.Submit(a.cmdSubmit.Caption(), typedAnswer(), [this] { return checkSubmitted(); });
+  if (cycle_.idle() && a.IsLoaded()) a.Unload();
+}
+
+shell::Check UncertaintyTutor::checkSubmitted() {
+  const AnswerWindow& a = *answer_;
   const payoff::PayoffTable& t = p_.problem.table;
   const int step = cycle_.step();
-  const auto refuse = [&](const std::string& text) {
-    recordJudged(typedAnswer(), platform::transcript::Verdict::Refused, text);
-    Message(text, forms::vbExclamation);
-  };
   if (step == 1 && p_.RegretTablePending == 1) {
     for (int r = 2; r <= t.AlternativeCount + 1; ++r)
       for (int c = 2; c <= t.StateCount + 1; ++c)
-        if (emptyCell(a.aspread, c, r)) {
-          refuse("Please fill all the relevant cells in the Regrets table!");
-          return;
-        }
+        if (emptyCell(a.aspread, c, r)) return shell::Check::Empty;
   } else if (step == 1) {
     for (int r = 2; r <= t.AlternativeCount + 1; ++r)
-      if (emptyCell(a.aspread, t.StateCount + 2, r)) {
-        refuse("Please fill all the relevant cells in the table!");
-        return;
-      }
+      if (emptyCell(a.aspread, t.StateCount + 2, r)) return shell::Check::Empty;
   } else if (step == 3 && forms::Trim(a.txtAns.Text()).empty()) {
-    refuse("Please submit an answer in the box labeled \"Answer\" !");
-    return;
+    return shell::Check::Empty;
   }
-  const std::string typed = typedAnswer();
-  const bool improper = step != 1 && payoff::IsImproperAnswerFormat(a.txtAns.Text()) == 1;
-  if (improper) {
+  if (step != 1 && payoff::IsImproperAnswerFormat(a.txtAns.Text()) == 1) {
     p_.WrongKind = 1;
-    judgeAnswer(false, typed);
-  } else if (checkStepAnswer()) {
-    judgeAnswer(true, typed);
-    if (cycle_.running()) {
-      if (step == 3)
-        nextProblem();
-      else
-        nextStep();
-    }
-  } else {
-    p_.WrongKind = 3;
-    judgeAnswer(false, typed);
+    return shell::Check::ImproperFormat;
   }
-  if (cycle_.idle() && a.IsLoaded()) a.Unload();
+  if (checkStepAnswer()) return shell::Check::Right;
+  p_.WrongKind = 3;
+  return shell::Check::Wrong;
 }
 
 void UncertaintyTutor::ChooseAlternative(int index) {
@@ -757,87 +690,42 @@ void UncertaintyTutor::ChooseAlternative(int index) {
   if (index < 0 || index > 2 || !a.cmdbut[index].Visible() || !a.cmdbut[index].Enabled()) return;
   p_.NextWhat = "next step";
   const std::string caption = a.cmdbut[index].Caption();
-  if (caption != p_.problem.solution.ChosenCaption) {
-    p_.WrongKind = 3;
-    judgeAnswer(false, plainCaption(caption));
-  } else {
-    p_.WrongKind = 0;
-    judgeAnswer(true, plainCaption(caption));
-    if (cycle_.running()) nextStep();
+  const bool right = caption == p_.problem.solution.ChosenCaption;
+  p_.WrongKind = right ? 0 : 3;
+  driver_.Submit(shell::kSubmitAnswerCaption, plainCaption(caption),
+                 [right] { return right ? shell::Check::Right : shell::Check::Wrong; });
+}
+
+std::string UncertaintyTutor::BoxText(shell::SessionBox box, const std::string& rowText) {
+  switch (box) {
+    case shell::SessionBox::Empty:
+      if (cycle_.step() == 3) return "Please submit an answer in the box labeled \"Answer\" !";
+      return p_.RegretTablePending == 1
+                 ? "Please fill all the relevant cells in the Regrets table!"
+                 : "Please fill all the relevant cells in the table!";
+    case shell::SessionBox::FormatOffer:
+      return "You have entered this answer in an improper format several times.  Do you wish to "
+             "have the answer displayed and move on to the " +
+             p_.NextWhat + "?";
+    case shell::SessionBox::WrongOffer: {
+      const std::string lead =
+          p_.HintShown == -1
+              ? "At any time selecting  \"Display Solution\" followed by \"Close\" allows you to "
+                "move on to the "
+              : "At any time selecting  \"Display Hint\" followed by \"Solution\" and then "
+                "\"Close\" allows you to move on to the ";
+      return lead + p_.NextWhat +
+             ".\n\nYou have incorrectly solved this problem several times.  Do you wish to have "
+             "the answer displayed and move on to the " +
+             p_.NextWhat + "?";
+    }
+    default:
+      return rowText;
   }
 }
 
-void UncertaintyTutor::judgeAnswer(bool right, const std::string& typed) {
-  if (cycle_.idle()) return;
-  if (right) {
-    cycle_.Right();
-    recordJudged(typed, platform::transcript::Verdict::Correct, kCorrect);
-    Message(kCorrect, forms::vbExclamation);
-    if (cycle_.EarlyPassDue()) {
-      if (cycle_.EarlyPassAnswered(AskToFinishProblems())) {
-        RegisterCertification();
-        EndSession();
-        ShowBackdrop(true);
-      }
-    }
-    return;
-  }
-  const shell::Response response = p_.WrongKind == 1 ? cycle_.ImproperFormat() : cycle_.Wrong();
-  if (cycle_.certification()) {
-    ShowStrikes();
-    if (p_.WrongKind == 1) {
-      const std::string text =
-          "The answer you have submitted is not in the proper format.\nClick on ''OK'' to have "
-          "the answer displayed.";
-      recordJudged(typed, platform::transcript::Verdict::Wrong, text);
-      Message(text, forms::vbExclamation, "Improper Format");
-      showCorrectAnswer();
-    } else {
-      recordJudged(typed, platform::transcript::Verdict::Wrong, kIncorrect);
-      openWrongBox();
-    }
-    return;
-  }
-  if (p_.WrongKind == 1) {
-    if (response == shell::Response::FormatBack) {
-      const std::string text =
-          "The answer which you have submitted is not written in the proper format.  Please "
-          "correct your answer and submit it again.";
-      recordJudged(typed, platform::transcript::Verdict::Wrong, text);
-      Message(text, forms::vbExclamation, "Improper Format");
-      return;
-    }
-    const std::string text =
-        "You have entered this answer in an improper format several times.  Do you wish to have "
-        "the answer displayed and move on to the " +
-        p_.NextWhat + "?";
-    recordJudged(typed, platform::transcript::Verdict::Wrong, text);
-    if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
-    return;
-  }
-  if (response == shell::Response::WrongBox) {
-    recordJudged(typed, platform::transcript::Verdict::Wrong, kIncorrect);
-    openWrongBox();
-    return;
-  }
-  const std::string lead =
-      p_.HintShown == -1
-          ? "At any time selecting  \"Display Solution\" followed by \"Close\" allows you to move "
-            "on "
-            "to the "
-          : "At any time selecting  \"Display Hint\" followed by \"Solution\" and then \"Close\" "
-            "allows you to move on to the ";
-  const std::string text = lead + p_.NextWhat +
-                           ".\n\nYou have incorrectly solved this problem several times.  Do you "
-                           "wish to have the answer displayed and move on to the " +
-                           p_.NextWhat + "?";
-  recordJudged(typed, platform::transcript::Verdict::Wrong, text);
-  if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
-}
-
-void UncertaintyTutor::openWrongBox() {
+void UncertaintyTutor::ShowWrongBox() {
   const bool certification = cycle_.certification();
-  DisableControls();
   session_.WrongBoxOpen = 1;
   shell::WrongBoxSetup setup;
   setup.owner = &parent();
@@ -852,19 +740,21 @@ void UncertaintyTutor::openWrongBox() {
   };
   setup.tryAgain = [this](const std::string& caption) {
     session_.WrongBoxOpen = 0;
-    if (caption == "Display &Answer") showCorrectAnswer();
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain, caption);
   };
   setup.explain = [this](const std::string& caption) {
     session_.WrongBoxOpen = 0;
-    EnableControls();
-    openTutor(caption == "Display &Hint" ? 1 : 2);
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, caption);
   };
   shell::ShowWrongBox(setup);
-  session_.WrongBoxOpen = 0;
-  EnableControls();
 }
 
-void UncertaintyTutor::showCorrectAnswer() {
+void UncertaintyTutor::Explain(const std::string& caption) {
+  openTutor(caption == "Display &Hint" ? 1 : 2);
+}
+
+// Submit's caption follows from the driver.
+shell::ShownPiece UncertaintyTutor::ShowAnswer() {
   AnswerWindow& a = *answer_;
   session_.SolutionShown = 1;
   const DecisionProblem& dp = p_.problem;
@@ -911,18 +801,21 @@ void UncertaintyTutor::showCorrectAnswer() {
     a.Label2.Visible(true);
     a.lbl1.Visible(true);
   }
-  a.cmdSubmit.Caption(step == 3 ? kNextProblem : kNextStep);
-  a.cmdSubmit.Enabled(true);
-  if (a.cmdSubmit.Visible()) a.cmdSubmit.SetFocus();
+  // No record: the answer is shown beside the step the last record gave.
+  return {{}, {}, false};
 }
 
 void UncertaintyTutor::EndButton() {
   if (cycle_.certification()) {
     if (!ConfirmEndCertification()) return;
-    if (cycle_.earlyPassAsked() && cycle_.pass().passed) RegisterCertification();
+    if (cycle_.earlyPassAsked() && cycle_.pass().passed) {
+      cycle_.SetStep(1);
+      driver_.HandOver();
+      return;
+    }
   }
   cycle_.SetStep(1);
-  endToIdle();
+  driver_.EndSet();
 }
 
 // ---------------------------------------------------------------- the regret answer window
@@ -1040,52 +933,31 @@ void UncertaintyTutor::SetAnswerCell(int col, int row, const std::string& text) 
 
 // ---------------------------------------------------------------- the transcript
 
-void UncertaintyTutor::recordProblem() {
-  platform::transcript::Shown s;
-  s.mode = modeName();
-  s.problem = cycle_.question();
-  s.step = 0;
+shell::ShownPiece UncertaintyTutor::problemPiece() const {
+  shell::ShownPiece piece;
   for (const TextLine& line : p_.problem.text) {
-    if (!s.text.empty()) s.text += "\n";
-    s.text += shell::RunsText(line);
+    if (!piece.text.empty()) piece.text += "\n";
+    piece.text += shell::RunsText(line);
   }
-  s.tables.push_back({"problem", GridRows(problem_->sprob)});
-  s.tables.push_back({"answer", GridRows(answer_->aspread)});
-  if (score_->IsLoaded()) s.tables.push_back({"scoreboard", score_->rows()});
-  platform::transcript::write(s);
+  piece.tables.push_back({"problem", GridRows(problem_->sprob)});
+  piece.tables.push_back({"answer", GridRows(answer_->aspread)});
+  if (score_->IsLoaded()) piece.tables.push_back({"scoreboard", score_->rows()});
+  return piece;
 }
 
-void UncertaintyTutor::recordStep(int shownStep) {
-  if (!cycle_.running()) return;
-  platform::transcript::Shown s;
-  s.mode = modeName();
-  s.problem = cycle_.question();
-  s.step = shownStep;
-  s.text = question();
-  s.tables.push_back({"problem", GridRows(problem_->sprob)});
+shell::ShownPiece UncertaintyTutor::stepPiece() const {
+  shell::ShownPiece piece;
+  piece.record = cycle_.running();
+  piece.text = question();
+  piece.tables.push_back({"problem", GridRows(problem_->sprob)});
   const AnswerWindow& a = *answer_;
-  if (a.aspread.Visible()) s.tables.push_back({"answer", GridRows(a.aspread)});
+  if (a.aspread.Visible()) piece.tables.push_back({"answer", GridRows(a.aspread)});
   std::vector<std::vector<std::string>> buttons;
   for (int i = 0; i < 3; ++i)
     if (a.cmdbut[i].Visible()) buttons.push_back({plainCaption(a.cmdbut[i].Caption())});
-  if (!buttons.empty()) s.tables.push_back({"alternatives", buttons});
-  if (score_->IsLoaded()) s.tables.push_back({"scoreboard", score_->rows()});
-  platform::transcript::write(s);
-}
-
-void UncertaintyTutor::recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
-                                    const std::string& message) {
-  platform::transcript::Judged j;
-  j.mode = modeName();
-  j.problem = cycle_.question();
-  j.step = ShownStep(p_, cycle_.step());
-  j.question = question();
-  j.typed = typed;
-  j.verdict = verdict;
-  j.message = message;
-  j.strikes = cycle_.strikes();
-  j.correctCount = cycle_.correctCount();
-  platform::transcript::write(j);
+  if (!buttons.empty()) piece.tables.push_back({"alternatives", buttons});
+  if (score_->IsLoaded()) piece.tables.push_back({"scoreboard", score_->rows()});
+  return piece;
 }
 
 }  // namespace uncertainty::ui

@@ -15,7 +15,9 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "platform/forms/menu.h"
+#include "shell/session/session_driver.h"
 #include "tutors/payoff/lib/engine/answer_box_rules.h"
+#include "tutors/payoff/lib/ui/cycle_view.h"
 #include "tutors/payoff/lib/ui/payoff_frame.h"
 #include "tutors/payoff/lib/ui/session_windows.h"
 #include "tutors/payoff/lib/ui/tutor_form.h"
@@ -31,7 +33,7 @@ namespace uncertainty::ui {
 inline constexpr const char* kProgramTitle = "Decision Making Under Uncertainty";
 inline constexpr int kModuleCode = 1;
 
-class UncertaintyTutor final : public payoff::ui::PayoffFrame {
+class UncertaintyTutor final : public payoff::ui::PayoffFrame, private payoff::ui::CycleView {
  public:
   explicit UncertaintyTutor(forms::RandomSource& random);
   ~UncertaintyTutor() override;
@@ -82,11 +84,26 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   void EnableSessionWindows() override;
   void CloseSessionWindows() override;
 
+  // The frame's boxes (the cycle's go through the driver).
+  using PayoffFrame::Message;
+
  private:
+  // shell::SessionView: the prompt, the step the student sees (the regret
+  // table is a part of its own of the first step), the boxes' texts, the
+  // wrong-answer box, the answer shown, the steps and problems, the tutor
+  // window the wrong-answer box opens.
+  std::string QuestionShown() override { return question(); }
+  int StepShown(int step) override { return ShownStep(p_, step); }
+  bool StepHasAnotherPart() override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void Explain(const std::string& caption) override;
+
   void wire();
   void layoutModeWindows();
-  void nextProblem();
-  void nextStep();
   void setUpStepOne();
   void setUpMaxRegretPart();
   void setUpChoiceStep();
@@ -97,19 +114,15 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   void printPrompt();
   void showCounters();
   bool checkStepAnswer();
-  void judgeAnswer(bool right, const std::string& typed);
-  void showCorrectAnswer();
-  void openWrongBox();
-  void finishCertification();
+  // How the step's answer was taken (empty cells or box, its format, right).
+  shell::Check checkSubmitted();
   void endToIdle();
   void answerKeyPress(int& key);
   void answerChange();
   std::string typedAnswer() const;
   std::string question() const;
-  void recordProblem();
-  void recordStep(int shownStep);
-  void recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
-                    const std::string& message);
+  shell::ShownPiece problemPiece() const;
+  shell::ShownPiece stepPiece() const;
   std::string modeName() const;
   void boxMessage(const payoff::BoxMessage& m);
   void wireTutor();
@@ -140,6 +153,7 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame {
   std::int16_t TutorActive = 0;
   std::int16_t HintAlternative = 0;
   bool settingText_ = false;
+  shell::SessionDriver driver_{cycle_, *this, {true, false}};
 };
 
 }  // namespace uncertainty::ui
