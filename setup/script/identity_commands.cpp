@@ -162,7 +162,7 @@ bool Interpreter::refuseAnAdministratorsInstallation() {
           .arg(state_.payload.productTitle,
                location.isEmpty() ? QString() : QStringLiteral(" (in %1)").arg(location));
   state_.log.append(QStringLiteral("      ") + text);
-  if (!state_.silent && showError) showError(text, state_.wizardTitle());
+  if (!state_.silent && host.showError) host.showError(text, state_.wizardTitle());
   // The code a deployment tool reads as access denied, as for an account
   // that may not install.
   state_.exitCode = 5;
@@ -209,7 +209,7 @@ void Interpreter::bootstrap() {
                                "is taken as not installed.")
                                .arg(path, read.error, state_.payload.productTitle);
       log.append(QStringLiteral("      ") + text);
-      if (!state_.silent && showError) showError(text, state_.wizardTitle());
+      if (!state_.silent && host.showError) host.showError(text, state_.wizardTitle());
     }
     recorded = recordedCacheFolder();
   }

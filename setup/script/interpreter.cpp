@@ -205,7 +205,7 @@ ScriptEnd Interpreter::run() {
     next_ = 0;
     while (!ended_ && next_ < lines_.count()) {
       if (tickCount() - lastTick_ > 314) {
-        if (pumpEvents) pumpEvents();
+        if (host.pumpEvents) host.pumpEvents();
         lastTick_ = tickCount();
       }
       refreshRunWideValues();
@@ -441,12 +441,12 @@ void Interpreter::dispatch() {
 }
 
 void Interpreter::runtimeError(const QString& what) {
-  if (!state_.silent && showError) {
+  if (!state_.silent && host.showError) {
     const QString text =
         state_.messages.text(20) + QStringLiteral("\r\r") + QStringLiteral("Source File: ") +
         lines_.sourceFile(current_) + u'\r' + QStringLiteral("Line Number: ") +
         QString::number(lines_.sourceLine(current_) + 1) + QStringLiteral("\r\r") + what;
-    showError(text, state_.wizardTitle());
+    host.showError(text, state_.wizardTitle());
   }
   releaseScriptResources();
   // A run that stopped half-way is no success.

@@ -226,8 +226,8 @@ bool Interpreter::prepareNativeLog(QString& error) {
     state_.log.append(QStringLiteral("      A setup run that ended half-way is taken back: %1 "
                                      "changes")
                           .arg(unfinished.size()));
-    NativeHost host = nativeHost(nullptr);
-    UndoNativeElements(host, unfinished, false);
+    NativeHost engine = nativeHost(nullptr);
+    UndoNativeElements(engine, unfinished, false);
     std::vector<NativeElement> kept(
         read.elements.begin(),
         read.elements.begin() + std::min<qsizetype>(from, read.elements.size()));
@@ -263,31 +263,32 @@ void Interpreter::finishNativeRun() {
 }
 
 NativeHost Interpreter::nativeHost(NativeLog* log) {
-  NativeHost host;
-  host.setupLog = &state_.log;
-  host.log = log;
-  host.bitness = platformMode_;
-  host.instanceFolder = instanceFolder();
-  host.written = &written_;
-  host.dataFolder = nativeFile(IncludeBackslash(state_.dataFolder));
-  while (host.dataFolder.size() > 1 && host.dataFolder.endsWith(u'/')) host.dataFolder.chop(1);
-  host.nativeFiles = state_.payload.nativeFiles;
-  host.hiveFile = [this](int root) { return hiveFile(root); };
-  host.environmentFile = [this](bool system) { return environmentFile(system); };
-  host.dataHome = [] {
+  NativeHost engine;
+  engine.setupLog = &state_.log;
+  engine.log = log;
+  engine.bitness = platformMode_;
+  engine.instanceFolder = instanceFolder();
+  engine.written = &written_;
+  engine.dataFolder = nativeFile(IncludeBackslash(state_.dataFolder));
+  while (engine.dataFolder.size() > 1 && engine.dataFolder.endsWith(u'/'))
+    engine.dataFolder.chop(1);
+  engine.nativeFiles = state_.payload.nativeFiles;
+  engine.hiveFile = [this](int root) { return hiveFile(root); };
+  engine.environmentFile = [this](bool system) { return environmentFile(system); };
+  engine.dataHome = [] {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   };
   TVariableManager& store = state_.variables;
-  host.variable = [&store](const QString& name) { return store.GetItem(name); };
-  host.setVariable = [&store](const QString& name, const QString& value, const QString&) {
+  engine.variable = [&store](const QString& name) { return store.GetItem(name); };
+  engine.setVariable = [&store](const QString& name, const QString& value, const QString&) {
     store.SetItem(name, value);
   };
-  host.silent = state_.silent;
-  host.administrator = state_.system.administrator;
-  if (askUser && !state_.silent) {
-    auto ask = askUser;
+  engine.silent = state_.silent;
+  engine.administrator = state_.system.administrator;
+  if (host.askUser && !state_.silent) {
+    auto ask = host.askUser;
     const QString title = state_.wizardTitle();
-    host.ask = [ask](const QString& text, const QString& caption, bool error) {
+    engine.ask = [ask](const QString& text, const QString& caption, bool error) {
       int answer = 0;
       // Yes, No and Cancel; the error question with the error icon, the
       // overwrite question with the question icon.
@@ -299,8 +300,8 @@ NativeHost Interpreter::nativeHost(NativeLog* log) {
     Q_UNUSED(title);
   }
   MessageTable* messages = &state_.messages;
-  host.message = [messages](int line) { return messages->text(line); };
-  return host;
+  engine.message = [messages](int line) { return messages->text(line); };
+  return engine;
 }
 
 // Runs one action, the queue or an undo on the worker thread. False only when
@@ -314,7 +315,7 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
   const bool undo = phase == u"UNINSTALL" || phase == u"ROLLBACK";
   if (!prepareNativeLog(error)) {
     state_.log.append(QStringLiteral("      %1").arg(error));
-    if (!state_.silent && showError) showError(error, state_.wizardTitle());
+    if (!state_.silent && host.showError) host.showError(error, state_.wizardTitle());
     native_.error = error;
     native_.result = -1;
     return true;
@@ -345,7 +346,7 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
     const NativeLog::Read read = job->log.read();
     if (read.kind == NativeLog::Read::Damaged) {
       state_.log.append(QStringLiteral("      %1").arg(read.error));
-      if (!state_.silent && showError) showError(read.error, state_.wizardTitle());
+      if (!state_.silent && host.showError) host.showError(read.error, state_.wizardTitle());
       native_.error = read.error;
       native_.result = -1;
       return true;
@@ -399,7 +400,7 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
         }
       },
       QStringLiteral("Cancel at Native Engine Time"), false);
-  if (refreshPage && !ended_) refreshPage();
+  if (host.refreshPage && !ended_) host.refreshPage();
   // The log reaches the disk with the run's other writes.
   if (logging)
     for (const QString& file : job->log.files())
@@ -436,8 +437,8 @@ bool Interpreter::runNativeEngine(const QString& phase, const QString& action,
   }
   if (cancelled() && phase != u"ROLLBACK") {
     if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&
-        showError)
-      showError(state_.messages.text(116), state_.wizardTitle());
+        host.showError)
+      host.showError(state_.messages.text(116), state_.wizardTitle());
     if (TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTONERROR"))))
       answer = false;
     else

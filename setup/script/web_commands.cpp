@@ -243,7 +243,7 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
                         !web_.rejectedLocal.contains(nativeFile(local).toUpper());
   if (!useLocal) {
     while (!downloadBlock()) {
-      if (state_.silent || !askRetryDownload || !askRetryDownload(web_.block.proxy))
+      if (state_.silent || !host.askRetryDownload || !host.askRetryDownload(web_.block.proxy))
         throw std::runtime_error(state_.messages.text(14).toStdString());
     }
   }
@@ -313,7 +313,7 @@ bool Interpreter::acquireWebPackageBlock(const QString& blockName) {
       continue;
     }
     if (cancelled) throw std::runtime_error(state_.messages.text(16).toStdString());
-    const int choice = state_.silent || !askRetryExtraction ? 0 : askRetryExtraction();
+    const int choice = state_.silent || !host.askRetryExtraction ? 0 : host.askRetryExtraction();
     if (choice == 0) {
       vars_.SetVariable(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("TRUE"),
                         QStringLiteral("GrabMediaEx Extract Failure Cancel Trickle"));
