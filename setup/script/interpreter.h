@@ -89,14 +89,22 @@ class Interpreter {
   // watchdog is the one of the marker's command. Without reportCancel the
   // command handles a cancel itself.
   WorkerOutcome runWorker(WorkerJob job, const QString& cancelMarker, bool reportCancel = true);
+  // The run of the lines (interpreter.cpp); the dispatch table is the
+  // constructor (dispatch_table.cpp).
   void initialise();
-  void defineRunTimeDefaults();
-  void applyCommandLine();
   void refreshRunWideValues();
   bool fetch();
   void dispatch();
   void runtimeError(const QString& what);
   void releaseScriptResources();
+  // Syncs what the run wrote since the last time (written_); false, with a
+  // line in the setup log (and the path in failed), when something cannot be
+  // synced.
+  bool syncWritten(QString* failed = nullptr);
+  void refreshClockTexts();
+  // The run-time variables and the command line's presets (run_defaults.cpp).
+  void defineRunTimeDefaults();
+  void applyCommandLine();
   QString f(int n) const { return lines_.field(current_, n); }
   // Field n of the current line as text number `number` of its translatable
   // texts, translated while a language is chosen (localisation.cpp).
@@ -174,30 +182,30 @@ class Interpreter {
   ChangeOutcome installOnWorker(const QString& folder);
   bool cancelled() const;
 
-  // The native engine and the commands it carries out (native_commands.cpp).
+  // The commands the native engine carries out (native_commands.cpp).
   bool isNativeEngine() const;
   bool isNativeRollbackWanted() const;
+  // The changes wait for "Apply Changes" (no native engine, or delayed).
+  bool changesWaitForApply() const;
   QString instanceFolder() const;
   QString nativeLogPrefix() const;
   QString hiveFile(int root) const;
   QString environmentFile(bool system) const;
   QStringList nativeRecord(const QString& command) const;
   QString bracketed(const QString& text) const;
+  void handOver(const QString& command);
+  void cmdNativeCommand();
+  void cmdDeleteFilesRecursive();
+
+  // The native engine's run: its log, its actions on a worker thread, the
+  // rollback and "Apply Changes" (native_run.cpp).
   bool prepareNativeLog(QString& error);
   void rewriteNativeLog(NativeLog& log, const std::vector<NativeElement>& elements);
   void finishNativeRun();
-  // Syncs what the run wrote since the last time (written_); false, with a
-  // line in the setup log (and the path in failed), when something cannot be
-  // synced.
-  bool syncWritten(QString* failed = nullptr);
-  void refreshClockTexts();
   NativeHost nativeHost(NativeLog* log);
   bool runNativeEngine(const QString& phase, const QString& action, const QStringList& record);
   void rollbackNativeIfWanted();
-  void handOver(const QString& command);
   int applyNativeChanges(bool install, bool uninstall, QString& error);
-  void cmdNativeCommand();
-  void cmdDeleteFilesRecursive();
 
   // The registry store (registry_commands.cpp).
   void cmdReadRegistry();
@@ -309,12 +317,6 @@ class Interpreter {
   // neither a second installation nor a change the account may not make. It
   // says so and ends with exit code 5; true when it ended the run.
   bool refuseAnAdministratorsInstallation();
-  // Syncs what the installation wrote, then records it in the identity
-  // cache; false, with the path in failed, when it cannot be synced.
-  bool recordInstallation(QString* failed);
-  void removeInstallationRecord();
-  void saveCachedSelections();
-  void trimCachedSources();
   void cmdTransformInstance();
   struct SwidTags {
     SwidProduct product;
@@ -324,6 +326,14 @@ class Interpreter {
   std::optional<SwidTags> swidTags() const;
   void writeSwidTags();
   void deleteSwidTags();
+
+  // The identity cache's records of an installation (cache_record.cpp).
+  // Syncs what the installation wrote, then records it in the identity
+  // cache; false, with the path in failed, when it cannot be synced.
+  bool recordInstallation(QString* failed);
+  void removeInstallationRecord();
+  void saveCachedSelections();
+  void trimCachedSources();
 
   // The machine and the tray (machine_commands.cpp).
   void setResult(const QString& field, const QString& value);
@@ -385,9 +395,9 @@ class Interpreter {
   // the native log, the identity cache), synced before the run records the
   // installation and at its end.
   DiskSync written_;
-  WebRunState web_;        // the web package block of the run (web_commands.cpp)
-  CacheRunState cache_;    // the identity cache in the run (identity_commands.cpp)
-  NativeRunState native_;  // the native engine's run (native_commands.cpp)
+  WebRunState web_;      // the web package block of the run (web_commands.cpp)
+  CacheRunState cache_;  // the identity cache in the run (identity_commands.cpp, cache_record.cpp)
+  NativeRunState native_;  // the native engine's run (native_run.cpp)
 
  public:
   // Whether a command name has a handler (every name of the dispatch table has).
