@@ -274,7 +274,7 @@ class Interpreter {
   // is true, else records ABORTEDONERROR with the marker.
   void abortOnError(const QString& message, const QString& marker);
 
-  // Web package blocks (web_commands.cpp).
+  // Web package blocks (web_commands.cpp), fetched by web_fetch.cpp.
   void cmdWebPackageBlock();
   QString webDataFolder() const;
   QString blockMarkerName() const;
