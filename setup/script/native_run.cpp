@@ -5,6 +5,9 @@
 // native_commands.cpp).
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <functional>
