@@ -1,9 +1,9 @@
 #pragma once
 // What the host of a script run gives the interpreter: the wizard's pages,
-// boxes and dialogs, the event pump and the watchdog timers. The wizard sets
-// them all (setup/ui/run_windows.cpp); a silent run sets only the event pump
-// and the error box, and a callback left unset means nothing is shown and
-// the default answer is taken.
+// boxes and dialogs, the event pump and the watchdog timers. Every run sets
+// the event pump, the waits on a worker and the error box (setup/main_block.cpp);
+// a run with windows sets the rest (setup/ui/run_windows.cpp). A callback left
+// unset shows nothing and takes the default answer.
 
 #include <QString>
 #include <QStringList>
