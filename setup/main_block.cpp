@@ -184,21 +184,21 @@ int runSetup(const QStringList& arguments, const QString& programFile,
     log.append(QStringLiteral("  <RunScript>"));
     const script::ScriptLines lines(s.payload);
     script::Interpreter interpreter(s, lines);
-    interpreter.pumpEvents = [] {
+    interpreter.host.pumpEvents = [] {
       QCoreApplication::sendPostedEvents();
       QCoreApplication::processEvents(QEventLoop::AllEvents);
     };
     // A worker's wait handles one message at a time; the finishing worker
     // posts one, so the wait never outlasts it.
-    interpreter.waitEvents = [] {
+    interpreter.host.waitEvents = [] {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
     };
-    interpreter.wakeEvents = [] {
+    interpreter.host.wakeEvents = [] {
       if (QCoreApplication* app = QCoreApplication::instance())
         QMetaObject::invokeMethod(
             app, [] {}, Qt::QueuedConnection);
     };
-    interpreter.showError = [&s, windows](const QString& text, const QString&) {
+    interpreter.host.showError = [&s, windows](const QString& text, const QString&) {
       showError(s, windows, text);
     };
     // The pages, boxes, dialogs, host form and tray of a run with windows. A

@@ -174,7 +174,7 @@ int Interpreter::matchLoop(int from, const QString& target, int direction) {
   int scanned = 0;
   for (int i = from + direction;; i += direction) {
     if (i < 0 || i >= lines_.count()) throw indexError(i);
-    if (++scanned % 313 == 0 && pumpEvents) pumpEvents();
+    if (++scanned % 313 == 0 && host.pumpEvents) host.pumpEvents();
     if (lines_.commented(i)) continue;
     const QString& c = lines_.command(i);
     if (c == target) return i;

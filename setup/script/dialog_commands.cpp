@@ -30,7 +30,7 @@ void Interpreter::cmdDisplayDialog() {
   const QString label = QStringLiteral("Display Dialog Action");
   const QString pageName = vars_.ExpandVariables(f(1));
   const QString file = nativeFile(state_.supportFolder + pageName + QStringLiteral(".dfm"));
-  if (!state_.silent && showPage && !pageName.isEmpty() && QFileInfo(file).isFile()) {
+  if (!state_.silent && host.showPage && !pageName.isEmpty() && QFileInfo(file).isFile()) {
     if (std::optional<PageFile> page = ReadPageFile(file)) {
       // A page or rules file that does not read ends the setup, naming the file and line.
       if (!page->faults.isEmpty())
@@ -53,9 +53,9 @@ void Interpreter::cmdDisplayDialog() {
       // Each page shown starts without a cancel.
       vars_.SetVariable(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("FALSE"),
                         QStringLiteral("ShowDesign"));
-      const PageShown shown = showPage(pageName, *page, modal, [this](const QString& text) {
-        return vars_.ExpandVariables(text);
-      });
+      const ScriptHost::PageShown shown =
+          host.showPage(pageName, *page, modal,
+                        [this](const QString& text) { return vars_.ExpandVariables(text); });
       if (modal) {
         result = shown.code;
         returnText = shown.returnText;
@@ -83,7 +83,7 @@ void Interpreter::cmdDisplayDialog() {
 }
 
 void Interpreter::cmdHideDialog() {
-  if (hidePage) hidePage();
+  if (host.hidePage) host.hidePage();
   vars_.DefineVariable(QStringLiteral("WINDOWHANDLE"), QStringLiteral("0"),
                        QStringLiteral("Hide Dialog"));
 }

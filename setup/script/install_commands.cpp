@@ -94,8 +94,8 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
   SetThreadProgress(store, {}, 0, 100, 0);
   // The user is asked on the main thread; a silent run keeps a copy instead.
   ReplaceOwnFile replaceOwn;
-  if (!state_.silent && askUser) {
-    auto ask = askUser;
+  if (!state_.silent && host.askUser) {
+    auto ask = host.askUser;
     const QString caption = state_.wizardTitle();
     replaceOwn = [ask, caption](const QString& nativeTarget) {
       int answer = 0;
@@ -128,7 +128,7 @@ ChangeOutcome Interpreter::installOnWorker(const QString& folder) {
             replaceOwn, written);
       },
       QStringLiteral("Cancel at Native Engine Time"));
-  if (refreshPage && !ended_) refreshPage();
+  if (host.refreshPage && !ended_) host.refreshPage();
   if (waited.abandoned) {
     ChangeOutcome given;
     given.error = QStringLiteral("The installation did not answer and was given up.");
@@ -146,12 +146,12 @@ bool Interpreter::hasSources(const QString& folder) const {
 }
 
 std::optional<QString> Interpreter::askForSources() {
-  while (!state_.silent && askSourceFolder) {
+  while (!state_.silent && host.askSourceFolder) {
     SetProgressPaused(state_.variables, true, false, false);
-    if (refreshPage) refreshPage();
-    const QString chosen = askSourceFolder(state_.messages.text(17));
+    if (host.refreshPage) host.refreshPage();
+    const QString chosen = host.askSourceFolder(state_.messages.text(17));
     SetProgressPaused(state_.variables, false, false, false);
-    if (refreshPage) refreshPage();
+    if (host.refreshPage) host.refreshPage();
     if (chosen.isEmpty()) break;  // cancelled
     // The folder itself, or the data folder in it.
     for (const QString& folder :

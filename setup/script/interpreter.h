@@ -26,6 +26,7 @@
 #include "setup/script/flow_state.h"
 #include "setup/script/localisation.h"
 #include "setup/script/native_run_state.h"
+#include "setup/script/script_host.h"
 #include "setup/script/script_lines.h"
 #include "setup/script/text_file.h"
 #include "setup/script/variable_access.h"
@@ -51,42 +52,9 @@ class Interpreter {
 
   VariableAccess& variables() { return vars_; }
   ComponentModel& components() { return components_; }
-  // Pumps the application's events (between lines and during long scans).
-  std::function<void()> pumpEvents;
-  // Shows an error box (text, caption); a silent run never calls it.
-  std::function<void(const QString&, const QString&)> showError;
-  // Shows a message box (text, caption, icon and button flags of the old
-  // interface) and returns the button pressed (1 OK ... 7 No).
-  std::function<int(const QString&, const QString&, quint32)> askUser;
-  // Shows a wizard page (its name, its file, whether it waits) whose texts are
-  // filled in by expand; a page that waits gives back its result code (2
-  // cancel, 6 next, 7 back) and the values of its controls by variable.
-  struct PageShown {
-    int code = 0;
-    std::vector<std::pair<QString, QString>> values;
-    QString returnText;  // the name of the button that ended the page with its own result
-  };
-  using Expand = std::function<QString(const QString&)>;
-  std::function<PageShown(const QString&, const PageFile&, bool, const Expand&)> showPage;
-  // Takes the page on screen away.
-  std::function<void()> hidePage;
-  // The language-choice window: the languages the setup carries and the one
-  // chosen beforehand; gives the language chosen, nullopt for Cancel.
-  std::function<std::optional<QString>(const QStringList&, int)> chooseLanguage;
-  // Brings the page on screen up to date with the progress variables.
-  std::function<void()> refreshPage;
-  // A balloon is up for that many milliseconds: resumes the progress after it
-  // (none given: the progress goes on at once).
-  std::function<void(int)> balloonEnds;
-  // Waiting for a worker thread: handles one application message, waiting for
-  // one if none is queued; wakeEvents, callable from any thread, posts one.
-  // Without them the wait polls the worker and pumpEvents.
-  std::function<void()> waitEvents;
-  std::function<void()> wakeEvents;
-  // The host form's watchdog timers; without them the wait loop times its
-  // watchdog itself, every watchdogInterval milliseconds.
-  WatchdogTimers* watchdogs = nullptr;
-  int watchdogInterval = kWatchdogMs;
+  // What the wizard or the silent run gives the script: its pages, boxes,
+  // event pump and watchdogs.
+  ScriptHost host;
 
   // Worker threads (worker_wait.cpp).
   struct WorkerKind {
@@ -102,17 +70,6 @@ class Interpreter {
   // Without report the command handles a cancel itself (true).
   bool waitForWorker(WorkerThread& worker, const WorkerKind& kind, bool report = true);
   void processMessagesOrWait(WorkerThread& worker);
-
-  // Asked when a block download failed (the proxy settings may be changed):
-  // true tries again. Never asked in a silent run; unset counts as no.
-  std::function<bool(ProxySettings&)> askRetryDownload;
-  // Asked when unpacking a block failed: 0 cancel, 1 download a fresh copy,
-  // 2 unpack again. Never asked in a silent run; unset counts as cancel.
-  std::function<int()> askRetryExtraction;
-
-  // Asked for the folder of the setup sources when a plug-in library is not
-  // found (the text to show); empty when the user cancels.
-  std::function<QString(const QString&)> askSourceFolder;
 
   // All variables as a comma text of alternating names and values, and such
   // a list taken back: every variable named is set, except those whose value
@@ -132,14 +89,22 @@ class Interpreter {
   // watchdog is the one of the marker's command. Without reportCancel the
   // command handles a cancel itself.
   WorkerOutcome runWorker(WorkerJob job, const QString& cancelMarker, bool reportCancel = true);
+  // The run of the lines (interpreter.cpp); the dispatch table is the
+  // constructor (dispatch_table.cpp).
   void initialise();
-  void defineRunTimeDefaults();
-  void applyCommandLine();
   void refreshRunWideValues();
   bool fetch();
   void dispatch();
   void runtimeError(const QString& what);
   void releaseScriptResources();
+  // Syncs what the run wrote since the last time (written_); false, with a
+  // line in the setup log (and the path in failed), when something cannot be
+  // synced.
+  bool syncWritten(QString* failed = nullptr);
+  void refreshClockTexts();
+  // The run-time variables and the command line's presets (run_defaults.cpp).
+  void defineRunTimeDefaults();
+  void applyCommandLine();
   QString f(int n) const { return lines_.field(current_, n); }
   // Field n of the current line as text number `number` of its translatable
   // texts, translated while a language is chosen (localisation.cpp).
@@ -217,30 +182,30 @@ class Interpreter {
   ChangeOutcome installOnWorker(const QString& folder);
   bool cancelled() const;
 
-  // The native engine and the commands it carries out (native_commands.cpp).
+  // The commands the native engine carries out (native_commands.cpp).
   bool isNativeEngine() const;
   bool isNativeRollbackWanted() const;
+  // The changes wait for "Apply Changes" (no native engine, or delayed).
+  bool changesWaitForApply() const;
   QString instanceFolder() const;
   QString nativeLogPrefix() const;
   QString hiveFile(int root) const;
   QString environmentFile(bool system) const;
   QStringList nativeRecord(const QString& command) const;
   QString bracketed(const QString& text) const;
+  void handOver(const QString& command);
+  void cmdNativeCommand();
+  void cmdDeleteFilesRecursive();
+
+  // The native engine's run: its log, its actions on a worker thread, the
+  // rollback and "Apply Changes" (native_run.cpp).
   bool prepareNativeLog(QString& error);
   void rewriteNativeLog(NativeLog& log, const std::vector<NativeElement>& elements);
   void finishNativeRun();
-  // Syncs what the run wrote since the last time (written_); false, with a
-  // line in the setup log (and the path in failed), when something cannot be
-  // synced.
-  bool syncWritten(QString* failed = nullptr);
-  void refreshClockTexts();
   NativeHost nativeHost(NativeLog* log);
   bool runNativeEngine(const QString& phase, const QString& action, const QStringList& record);
   void rollbackNativeIfWanted();
-  void handOver(const QString& command);
   int applyNativeChanges(bool install, bool uninstall, QString& error);
-  void cmdNativeCommand();
-  void cmdDeleteFilesRecursive();
 
   // The registry store (registry_commands.cpp).
   void cmdReadRegistry();
@@ -309,7 +274,7 @@ class Interpreter {
   // is true, else records ABORTEDONERROR with the marker.
   void abortOnError(const QString& message, const QString& marker);
 
-  // Web package blocks (web_commands.cpp).
+  // Web package blocks (web_commands.cpp), fetched by web_fetch.cpp.
   void cmdWebPackageBlock();
   QString webDataFolder() const;
   QString blockMarkerName() const;
@@ -352,12 +317,6 @@ class Interpreter {
   // neither a second installation nor a change the account may not make. It
   // says so and ends with exit code 5; true when it ended the run.
   bool refuseAnAdministratorsInstallation();
-  // Syncs what the installation wrote, then records it in the identity
-  // cache; false, with the path in failed, when it cannot be synced.
-  bool recordInstallation(QString* failed);
-  void removeInstallationRecord();
-  void saveCachedSelections();
-  void trimCachedSources();
   void cmdTransformInstance();
   struct SwidTags {
     SwidProduct product;
@@ -367,6 +326,14 @@ class Interpreter {
   std::optional<SwidTags> swidTags() const;
   void writeSwidTags();
   void deleteSwidTags();
+
+  // The identity cache's records of an installation (cache_record.cpp).
+  // Syncs what the installation wrote, then records it in the identity
+  // cache; false, with the path in failed, when it cannot be synced.
+  bool recordInstallation(QString* failed);
+  void removeInstallationRecord();
+  void saveCachedSelections();
+  void trimCachedSources();
 
   // The machine and the tray (machine_commands.cpp).
   void setResult(const QString& field, const QString& value);
@@ -428,9 +395,9 @@ class Interpreter {
   // the native log, the identity cache), synced before the run records the
   // installation and at its end.
   DiskSync written_;
-  WebRunState web_;        // the web package block of the run (web_commands.cpp)
-  CacheRunState cache_;    // the identity cache in the run (identity_commands.cpp)
-  NativeRunState native_;  // the native engine's run (native_commands.cpp)
+  WebRunState web_;      // the web package block of the run (web_commands.cpp)
+  CacheRunState cache_;  // the identity cache in the run (identity_commands.cpp, cache_record.cpp)
+  NativeRunState native_;  // the native engine's run (native_run.cpp)
 
  public:
   // Whether a command name has a handler (every name of the dispatch table has).

@@ -115,8 +115,9 @@ bool Interpreter::chooseStartLanguage() {
       if (!own.isEmpty() && languages[i].compare(own, Qt::CaseInsensitive) == 0) selected = i;
     if (selected < 0) selected = std::max<qsizetype>(0, languages.indexOf(fallback));
     QString chosen = languages[selected];
-    if (!state_.silent && chooseLanguage) {
-      const std::optional<QString> answer = chooseLanguage(languages, static_cast<int>(selected));
+    if (!state_.silent && host.chooseLanguage) {
+      const std::optional<QString> answer =
+          host.chooseLanguage(languages, static_cast<int>(selected));
       if (!answer) return false;
       chosen = *answer;
     }

@@ -97,13 +97,13 @@ void Interpreter::cmdCheckComputer() {
   // This computer is always reachable; another is not: there is no WMI here.
   QString name = computer.trimmed();
   if (name.startsWith(QLatin1String("\\\\"))) name.remove(0, 2);
-  const QString host = QSysInfo::machineHostName();
+  const QString hostName = QSysInfo::machineHostName();
   const bool here = name.isEmpty() || name == u"." ||
                     name.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
                     name == u"127.0.0.1" || name == u"::1" ||
                     name.compare(state_.system.computerName, Qt::CaseInsensitive) == 0 ||
-                    name.compare(host, Qt::CaseInsensitive) == 0 ||
-                    name.compare(host.section(u'.', 0, 0), Qt::CaseInsensitive) == 0;
+                    name.compare(hostName, Qt::CaseInsensitive) == 0 ||
+                    name.compare(hostName.section(u'.', 0, 0), Qt::CaseInsensitive) == 0;
   if (!here)
     state_.log.append(
         QStringLiteral("      Check Computer: this system has no WMI to reach %1 with").arg(name));
@@ -136,14 +136,14 @@ void Interpreter::cmdMessageBalloon() {
   state_.tray->showIcon(vars_.GetExpandedVariable(QStringLiteral("TITLE")));
   // The progress waits while the balloon is up.
   SetProgressPaused(state_.variables, true, false, false);
-  if (refreshPage) refreshPage();
+  if (host.refreshPage) host.refreshPage();
   state_.tray->showBalloon(title, text,
                            icon == 1   ? TrayHost::Balloon::Warning
                            : icon == 2 ? TrayHost::Balloon::Error
                                        : TrayHost::Balloon::Information,
                            seconds * 1000);
-  if (balloonEnds)
-    balloonEnds(seconds * 1000);
+  if (host.balloonEnds)
+    host.balloonEnds(seconds * 1000);
   else
     SetProgressPaused(state_.variables, false, false, false);
 }

@@ -26,10 +26,10 @@ void Interpreter::cmdMessageBox() {
   }
   // The progress waits while the box is open; an error box with only OK marks it failed.
   SetProgressPaused(state_.variables, true, flags == 16, false);
-  if (refreshPage) refreshPage();
-  const int pressed = askUser ? askUser(text, caption, flags) : 1;
+  if (host.refreshPage) host.refreshPage();
+  const int pressed = host.askUser ? host.askUser(text, caption, flags) : 1;
   SetProgressPaused(state_.variables, false, false, false);
-  if (refreshPage) refreshPage();
+  if (host.refreshPage) host.refreshPage();
   const QString resultName = f(5);
   if (resultName.isEmpty()) return;
   static const char* const kNames[] = {"", "OK", "CANCEL", "ABORT", "RETRY", "IGNORE", "YES", "NO"};

@@ -80,7 +80,7 @@ void Interpreter::SetVariablesFromList(const QString& list, const QString& sent)
 }
 
 void Interpreter::abortOnError(const QString& message, const QString& marker) {
-  if (!state_.silent && showError) showError(message, state_.wizardTitle());
+  if (!state_.silent && host.showError) host.showError(message, state_.wizardTitle());
   if (TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTONERROR"))))
     ended_ = true;
   else
@@ -130,8 +130,8 @@ void Interpreter::runPluginLine() {
                                        "is a link, belongs to another user or may be changed by "
                                        "others")
                             .arg(library));
-    if (!state_.silent && showError)
-      showError(
+    if (!state_.silent && host.showError)
+      host.showError(
           QStringLiteral("Unable to load plug-in library. Please rebuild your project and make "
                          "sure all required plug-ins are installed.\r\rAction skipped"),
           state_.wizardTitle());

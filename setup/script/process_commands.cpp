@@ -184,7 +184,7 @@ void Interpreter::cmdReboot() {
   state_.log.append(
       QStringLiteral("      %1: the setup does not restart the computer; %2").arg(command, text));
   vars_.SetVariable(QStringLiteral("REBOOTCOMPUTER"), QStringLiteral("TRUE"), writer());
-  if (!state_.silent && askUser) askUser(text, state_.wizardTitle(), 0x40u);
+  if (!state_.silent && host.askUser) host.askUser(text, state_.wizardTitle(), 0x40u);
   ended_ = true;
 }
 

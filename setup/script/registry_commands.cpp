@@ -72,7 +72,7 @@ void Interpreter::cmdReadRegistry() {
   }
   if (!error.isEmpty()) {
     state_.log.append(QStringLiteral("      ") + error);
-    if (!state_.silent && showError) showError(error, state_.wizardTitle());
+    if (!state_.silent && host.showError) host.showError(error, state_.wizardTitle());
   }
   static const QStringList kMarkers = {"NO$COMPUTER", "NO$KEY", "NO$VALUE", "UNKNOWN$TYPE",
                                        "READ$ERROR"};
@@ -99,7 +99,7 @@ void Interpreter::cmdFindAllRegistry() {
   }
   if (!error.isEmpty()) {
     state_.log.append(QStringLiteral("      ") + error);
-    if (!state_.silent && showError) showError(error, state_.wizardTitle());
+    if (!state_.silent && host.showError) host.showError(error, state_.wizardTitle());
   }
   vars_.SetVariable(name, names.join(QStringLiteral("$NEWLINE$")), writer());
 }
@@ -123,7 +123,7 @@ void Interpreter::cmdDeleteRegistry() {
                           .arg(key, TextToBool(f(4)) ? QString() : vars_.NormalizePath(f(3))));
   } else {
     state_.log.append(QStringLiteral("      Delete Registry failed: ") + error);
-    if (!state_.silent && showError) showError(error, state_.wizardTitle());
+    if (!state_.silent && host.showError) host.showError(error, state_.wizardTitle());
   }
 }
 
@@ -251,7 +251,7 @@ void Interpreter::removeRestartEntries() {
       }
       if (!error.isEmpty()) {
         state_.log.append(QStringLiteral("      ") + error);
-        if (!state_.silent && showError) showError(error, state_.wizardTitle());
+        if (!state_.silent && host.showError) host.showError(error, state_.wizardTitle());
         break;
       }
     }

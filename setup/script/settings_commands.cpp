@@ -15,7 +15,8 @@
 namespace setup::script {
 namespace {
 
-std::optional<int> number(const QString& text) {
+// A field's whole number; nullopt when it is none.
+std::optional<int> wholeNumber(const QString& text) {
   bool ok = false;
   const int v = text.trimmed().toInt(&ok);
   return ok ? std::optional<int>(v) : std::nullopt;
@@ -53,7 +54,7 @@ void Interpreter::cmdGetXmlFileSettings() {
 void Interpreter::cmdEvaluateXPathQuery() {
   const QString result = ResultVariableName(f(3));
   vars_.EnsureDefined(result, writer());
-  const std::optional<int> kind = number(f(4));
+  const std::optional<int> kind = wholeNumber(f(4));
   if (!kind) return;
   const std::optional<QString> value =
       XPathQuery(nativeFile(vars_.NormalizePath(vars_.ExpandVariables(f(1)))),
@@ -62,8 +63,8 @@ void Interpreter::cmdEvaluateXPathQuery() {
 }
 
 void Interpreter::cmdEditXmlFile() {
-  const std::optional<int> format = number(f(3));
-  const std::optional<int> operation = number(f(7));
+  const std::optional<int> format = wholeNumber(f(3));
+  const std::optional<int> operation = wholeNumber(f(7));
   if (!format || !operation) {
     state_.log.append(QStringLiteral("      Edit XML File: the format and the operation must be "
                                      "whole numbers; %1 is not changed")

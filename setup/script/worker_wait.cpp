@@ -20,12 +20,12 @@ void Interpreter::processMessagesOrWait(WorkerThread& worker) {
     worker.waitFor(-1);  // nobody can cancel a silent run: its worker runs to its end
     return;
   }
-  if (waitEvents) {
-    waitEvents();
+  if (host.waitEvents) {
+    host.waitEvents();
     return;
   }
   worker.waitFor(20);
-  if (pumpEvents) pumpEvents();
+  if (host.pumpEvents) host.pumpEvents();
 }
 
 bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind, bool report) {
@@ -36,7 +36,7 @@ bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind, bo
   // The watchdog's tick: the worker goes on while it reports, else it is given up.
   std::function<void()> tick = [&] {
     if (WatchdogTick(store, kind.heartbeat)) {
-      if (watchdogs) watchdogs->enable(timer, tick);
+      if (host.watchdogs) host.watchdogs->enable(timer, tick);
     } else {
       worker.abandon();
     }
@@ -59,19 +59,19 @@ bool Interpreter::waitForWorker(WorkerThread& worker, const WorkerKind& kind, bo
                       store.GetItem(QStringLiteral("ZORB_LastDelegateTick")));
       worker.requestTerminate();
       armed = true;
-      if (watchdogs) watchdogs->enable(timer, tick);
+      if (host.watchdogs) host.watchdogs->enable(timer, tick);
       sinceArmed.start();
-    } else if (armed && !watchdogs && sinceArmed.elapsed() >= watchdogInterval) {
+    } else if (armed && !host.watchdogs && sinceArmed.elapsed() >= host.watchdogInterval) {
       sinceArmed.restart();
       tick();
     }
   }
-  if (watchdogs) watchdogs->disable(timer);
+  if (host.watchdogs) host.watchdogs->disable(timer);
   state_.workerRunning = false;
   if (!cancelled() || !report) return true;
   if (!TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTEDONERROR"))) && !state_.silent &&
-      showError)
-    showError(state_.messages.text(116), state_.wizardTitle());
+      host.showError)
+    host.showError(state_.messages.text(116), state_.wizardTitle());
   if (TextToBool(vars_.GetVariableValue(QStringLiteral("ABORTONERROR")))) {
     ended_ = true;
     return false;
@@ -103,7 +103,7 @@ WorkerOutcome Interpreter::runWorker(WorkerJob job, const QString& cancelMarker,
     if (cancelMarker == QLatin1String(name)) kind.timer = timer;
   for (const auto& [name, timer] : kProgramTimers)
     if (cancelMarker == QLatin1String(name)) kind = {timer, false, false, marker.constData(), true};
-  WorkerThread worker(std::move(job), wakeEvents);
+  WorkerThread worker(std::move(job), host.wakeEvents);
   waitForWorker(worker, kind, reportCancel);
   return {cancelled(), worker.abandoned()};
 }

@@ -43,7 +43,7 @@ struct PageRun {
   setup::SetupState state;
 
   void run(const QString& source, const QStringList& pageFiles,
-           std::vector<setup::script::Interpreter::PageShown> results, bool silent = false) {
+           std::vector<setup::script::ScriptHost::PageShown> results, bool silent = false) {
     for (const QString& name : pageFiles) {
       QFile f(dir.filePath(name + ".dfm"));
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -60,13 +60,13 @@ struct PageRun {
     const setup::script::ScriptLines lines(state.payload);
     setup::script::Interpreter interpreter(state, lines);
     std::size_t next = 0;
-    interpreter.showPage = [&](const QString& name, const setup::PageFile& page, bool modal,
-                               const setup::script::Interpreter::Expand& expand) {
+    interpreter.host.showPage = [&](const QString& name, const setup::PageFile& page, bool modal,
+                                    const setup::script::ScriptHost::Expand& expand) {
       shown.push_back({name, modal, expand(page.caption)});
-      if (!modal || next >= results.size()) return setup::script::Interpreter::PageShown{};
+      if (!modal || next >= results.size()) return setup::script::ScriptHost::PageShown{};
       return results[next++];
     };
-    interpreter.hidePage = [&] { ++hidden; };
+    interpreter.host.hidePage = [&] { ++hidden; };
     interpreter.run();
   }
   QString var(const QString& name) const { return state.variables.GetItem(name); }
@@ -98,7 +98,7 @@ Hide Dialog
 
 TEST(DisplayDialog, AButtonOfItsOwnGivesBackItsNameUpperCased) {
   PageRun r;
-  setup::script::Interpreter::PageShown repair{12, {}, "Repair"};
+  setup::script::ScriptHost::PageShown repair{12, {}, "Repair"};
   r.run(R"(Display Dialog | maintenance | WIZARD | TRUE
 Set Variable | CHOSEN | $WIZARD$ chosen
 )",

@@ -134,7 +134,7 @@ class Maintenance : public ::testing::Test {
         },
         [this](setup::script::Interpreter& interpreter) {
           if (askSources)
-            interpreter.askSourceFolder = [this](const QString& text) {
+            interpreter.host.askSourceFolder = [this](const QString& text) {
               asked << text;
               return askSources();
             };

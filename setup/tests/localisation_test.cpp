@@ -79,11 +79,11 @@ class Translated : public ::testing::Test {
     state_.tempRoot = setup::windowsForm(QDir::tempPath() + '/');
     const setup::script::ScriptLines lines(state_.payload);
     setup::script::Interpreter interpreter(state_, lines);
-    interpreter.askUser = [this](const QString& text, const QString& caption, quint32) {
+    interpreter.host.askUser = [this](const QString& text, const QString& caption, quint32) {
       boxes_ << caption + "|" + text;
       return 1;
     };
-    interpreter.chooseLanguage = [this](const QStringList& languages, int selected) {
+    interpreter.host.chooseLanguage = [this](const QStringList& languages, int selected) {
       offered_ = languages;
       preselected_ = selected;
       return answer_;

@@ -40,8 +40,8 @@ class Plugins : public ::testing::Test {
     state_->tempRoot = windowsForm(dir_.filePath("temp") + '/');
     const script::ScriptLines lines(state_->payload);
     script::Interpreter interpreter(*state_, lines);
-    interpreter.showError = [this](const QString& text, const QString&) { errors_ << text; };
-    interpreter.pumpEvents = pump_;
+    interpreter.host.showError = [this](const QString& text, const QString&) { errors_ << text; };
+    interpreter.host.pumpEvents = pump_;
     end_ = interpreter.run();
   }
   QString var(const QString& name) const { return state_->variables.GetItem(name); }

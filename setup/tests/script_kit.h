@@ -102,8 +102,8 @@ inline std::unique_ptr<ScriptRun> runPayload(
   const script::ScriptLines lines(run->state.payload);
   script::Interpreter interpreter(run->state, lines);
   ScriptRun* r = run.get();
-  interpreter.showError = [r](const QString& text, const QString&) { r->errors << text; };
-  interpreter.askUser = askUser;
+  interpreter.host.showError = [r](const QString& text, const QString&) { r->errors << text; };
+  interpreter.host.askUser = askUser;
   if (wire) wire(interpreter);
   run->end = interpreter.run();
   run->remembered = interpreter.variables().remembered();

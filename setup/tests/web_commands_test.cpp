@@ -233,7 +233,7 @@ TEST_F(Blocks, AFailedUnpackingAsksAndADownloadReplacesARejectedCopy) {
             .arg(server_.url("/blockA.7zip"), digest_),
         false);
   int asked = 0;
-  interpreter_->askRetryExtraction = [&asked] {
+  interpreter_->host.askRetryExtraction = [&asked] {
     ++asked;
     return 1;  // download a fresh copy
   };

@@ -91,11 +91,11 @@ class WorkerWait : public ::testing::Test {
     lines_ = std::make_unique<setup::script::ScriptLines>(state_.payload);
     interpreter_ = std::make_unique<setup::script::Interpreter>(state_, *lines_);
     interpreter_->run();  // the run's variables, as a command finds them
-    interpreter_->watchdogInterval = 200;
-    interpreter_->pumpEvents = [this] {
+    interpreter_->host.watchdogInterval = 200;
+    interpreter_->host.pumpEvents = [this] {
       if (++pumps_ == cancelAt_) state_.variables.SetItem("ZORB_IsCancelled", "TRUE");
     };
-    interpreter_->showError = [this](const QString& text, const QString&) { asked_ << text; };
+    interpreter_->host.showError = [this](const QString& text, const QString&) { asked_ << text; };
   }
   void TearDown() override { release_ = true; }
 
@@ -201,14 +201,14 @@ TEST(RunProgramWait, ACancelWhileAProgramRunsGivesMinus314) {
   state.tempRoot = setup::windowsForm(QDir::tempPath() + '/');
   const setup::script::ScriptLines lines(state.payload);
   setup::script::Interpreter interpreter(state, lines);
-  interpreter.watchdogInterval = 200;
+  interpreter.host.watchdogInterval = 200;
   QString shownWhileWaiting;
-  interpreter.pumpEvents = [&] {
+  interpreter.host.pumpEvents = [&] {
     shownWhileWaiting = state.variables.GetItem("ZORB_thProgressText");
     state.variables.SetItem("ZORB_IsCancelled", "TRUE");
   };
   QStringList errors;
-  interpreter.showError = [&](const QString& text, const QString&) { errors << text; };
+  interpreter.host.showError = [&](const QString& text, const QString&) { errors << text; };
   QElapsedTimer clock;
   clock.start();
   interpreter.run();

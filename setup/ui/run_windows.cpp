@@ -82,7 +82,7 @@ class DesktopRunWindows : public script::RunWindows {
   void attach(SetupState& s, script::Interpreter& interpreter) override;
 
   void detach(SetupState& s, script::Interpreter& interpreter) override {
-    if (interpreter.hidePage) interpreter.hidePage();
+    if (interpreter.host.hidePage) interpreter.host.hidePage();
     // The tray icon goes when the script ends.
     if (tray_) tray_->hideIcon();
     s.tray = nullptr;
@@ -105,29 +105,29 @@ class DesktopRunWindows : public script::RunWindows {
 
 void DesktopRunWindows::attach(SetupState& s, script::Interpreter& interpreter) {
   SetupLog& log = s.log;
-  interpreter.pumpEvents = [] { platform::gui::doEvents(); };
+  interpreter.host.pumpEvents = [] { platform::gui::doEvents(); };
   host_ = std::make_unique<HostForm>(s.messages);
-  interpreter.watchdogs = host_.get();
-  interpreter.chooseLanguage = [&s](const QStringList& languages, int selected) {
+  interpreter.host.watchdogs = host_.get();
+  interpreter.host.chooseLanguage = [&s](const QStringList& languages, int selected) {
     SetLanguage window(s.messages);
     return window.choose(languages, selected);
   };
-  interpreter.askUser = [](const QString& text, const QString& caption, quint32 flags) {
+  interpreter.host.askUser = [](const QString& text, const QString& caption, quint32 flags) {
     return platform::gui::MessageBoxFlags(nullptr, boxText(text), caption, flags);
   };
   // How to go on when a web package block cannot be fetched or unpacked.
-  interpreter.askRetryDownload = [&s](ProxySettings& proxy) {
+  interpreter.host.askRetryDownload = [&s](ProxySettings& proxy) {
     return AskRetryDownload(s.messages, proxy);
   };
-  interpreter.askRetryExtraction = [&s] { return AskRetryExtraction(s.messages); };
-  interpreter.askSourceFolder = [&s](const QString& text) {
+  interpreter.host.askRetryExtraction = [&s] { return AskRetryExtraction(s.messages); };
+  interpreter.host.askSourceFolder = [&s](const QString& text) {
     return AskSourceFolder(text, s.wizardTitle());
   };
-  interpreter.hidePage = [this] {
+  interpreter.host.hidePage = [this] {
     if (modeless_) modeless_->Unload();
     modeless_.reset();
   };
-  interpreter.refreshPage = [this] {
+  interpreter.host.refreshPage = [this] {
     if (modeless_) modeless_->refresh();
   };
   // The system tray where the desktop has one: the page on screen goes
@@ -137,10 +137,10 @@ void DesktopRunWindows::attach(SetupState& s, script::Interpreter& interpreter) 
     return page ? page->window() : nullptr;
   });
   s.tray = tray_.get();
-  interpreter.balloonEnds = [&s, &interpreter](int ms) {
+  interpreter.host.balloonEnds = [&s, &interpreter](int ms) {
     QTimer::singleShot(ms, [&s, &interpreter] {
       SetProgressPaused(s.variables, false, false, false);
-      if (interpreter.refreshPage) interpreter.refreshPage();
+      if (interpreter.host.refreshPage) interpreter.host.refreshPage();
     });
   };
   // Cancel on a page asks first; a yes is the cancel that waiting loops see.
@@ -148,20 +148,20 @@ void DesktopRunWindows::attach(SetupState& s, script::Interpreter& interpreter) 
     constexpr std::uint32_t kYesNoQuestionNoDefault = 0x4 | 0x20 | 0x100;
     // The progress waits while the question is open.
     SetProgressPaused(s.variables, true, false, false);
-    if (interpreter.refreshPage) interpreter.refreshPage();
+    if (interpreter.host.refreshPage) interpreter.host.refreshPage();
     const bool yes = platform::gui::MessageBoxFlags(nullptr, boxText(s.messages.text(40)),
                                                     s.wizardTitle(), kYesNoQuestionNoDefault) == 6;
     if (yes) s.variables.SetItem(QStringLiteral("ZORB_IsCancelled"), QStringLiteral("TRUE"));
     SetProgressPaused(s.variables, false, false, false);
-    if (interpreter.refreshPage) interpreter.refreshPage();
+    if (interpreter.host.refreshPage) interpreter.host.refreshPage();
     return yes;
   };
-  interpreter.showPage = [this, &s, &log, &interpreter, confirmCancel](
-                             const QString& name, const PageFile& pageFile, bool modal,
-                             const script::Interpreter::Expand& expand) {
+  interpreter.host.showPage = [this, &s, &log, &interpreter, confirmCancel](
+                                  const QString& name, const PageFile& pageFile, bool modal,
+                                  const script::ScriptHost::Expand& expand) {
     if (modeless_) modeless_->Unload();
     modeless_.reset();
-    script::Interpreter::PageShown shown;
+    script::ScriptHost::PageShown shown;
     PageServices services;
     services.expand = expand;
     services.confirmCancel = confirmCancel;
