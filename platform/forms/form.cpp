@@ -39,6 +39,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/layout_check.h"
 #include "platform/gui/pending_answers.h"
+#include "platform/gui/placement.h"
 #include "platform/gui/screen.h"
 
 namespace forms {
@@ -170,7 +171,8 @@ void discardAllForms() {
     f->onQueryUnload = nullptr;
     f->onUnload = nullptr;
   }
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) (*it)->unloadWithMode(vbAppWindows, true);
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    (*it)->unloadWithMode(vbAppWindows, true);
 }
 
 void whenModalShown(std::function<void(Form&)> hook) { modalHooks().push_back(std::move(hook)); }
@@ -781,11 +783,29 @@ void Form::applyGeometry() {
   if (!window_) return;
   applyingGeometry_ = true;
   const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
-  const int px = static_cast<int>(std::lround(left_ / tx));
-  const int py = static_cast<int>(std::lround(top_ / ty));
-  const int pw = std::max(1, static_cast<int>(std::lround(width_ / tx)));
-  const int ph = std::max(1, static_cast<int>(std::lround(height_ / ty)));
+  int px = static_cast<int>(std::lround(left_ / tx));
+  int py = static_cast<int>(std::lround(top_ / ty));
+  int pw = std::max(1, static_cast<int>(std::lround(width_ / tx)));
+  int ph = std::max(1, static_cast<int>(std::lround(height_ / ty)));
+  // The whole window lies in its room (a parked one is only hidden). A
+  // window of its own reads back what it shows; an MDI child keeps the place
+  // and size its program gave it and shows them as far as its area, which
+  // changes as the main window is laid out, holds them.
+  if (windowState_ == vbNormal && !isParked()) {
+    const QRect fit = platform::gui::placeInRoom(QRect(px, py, pw, ph), room());
+    if (mdiFrame_ == nullptr) {
+      if (fit.x() != px) left_ = fit.x() * tx;
+      if (fit.y() != py) top_ = fit.y() * ty;
+      if (fit.width() != pw) width_ = fit.width() * tx;
+      if (fit.height() != ph) height_ = fit.height() * ty;
+    }
+    px = fit.x();
+    py = fit.y();
+    pw = fit.width();
+    ph = fit.height();
+  }
   const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
+  appliedExtra_ = extra;
   const int cw = std::max(1, pw - extra.width());
   const int ch = std::max(1, ph - extra.height());
   if (windowState_ == vbNormal) {
@@ -818,6 +838,27 @@ void Form::applyGeometry() {
   }
   applyingGeometry_ = false;
   layoutClient();
+}
+
+QRect Form::room() const {
+  if (mdiFrame_ == nullptr) return frame()->isWindow() ? platform::gui::workArea(frame()) : QRect();
+  // An MDI child's room is its area, once the main window around it is shown
+  // (before, the area has no size of its own yet).
+  const QWidget* area = mdiFrame_->parentWidget();
+  if (area == nullptr || !area->window()->isVisible()) return {};
+  return area->rect();
+}
+
+void Form::keepInRoom() {
+  if (!window_ || mdiFrame_ == nullptr || windowState_ != vbNormal || isParked() ||
+      !frame()->isVisible())
+    return;
+  const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+  const QRect asked(static_cast<int>(std::lround(left_ / tx)),
+                    static_cast<int>(std::lround(top_ / ty)),
+                    std::max(1, static_cast<int>(std::lround(width_ / tx))),
+                    std::max(1, static_cast<int>(std::lround(height_ / ty))));
+  if (platform::gui::placeInRoom(asked, room()) != frame()->geometry()) applyGeometry();
 }
 
 void Form::layoutClient() {
@@ -857,6 +898,11 @@ void Form::layoutChanged() {
   if (mdiArea_) {
     mdiArea_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
     mdiArea_->lower();
+    // The children shown in it stay wholly inside as it changes.
+    for (Form* f : loadedForms())
+      if (f->mdiFrame_ != nullptr && f->mdiFrame_->parentWidget() != nullptr &&
+          f->mdiFrame_->parentWidget()->parentWidget() == mdiArea_)
+        f->keepInRoom();
   }
 }
 
@@ -872,6 +918,15 @@ void Form::fireResizeIfChanged() {
 void Form::windowMovedOrResized() {
   if (!window_ || state_ != State::Loaded) return;
   if (!applyingGeometry_ && frame()->isVisible() && !isParked()) {
+    // A window manager that frames the window (its title bar and borders)
+    // after it was placed does not change the size asked for: the whole
+    // window, frame included, takes it again.
+    const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
+    if (windowState_ == vbNormal && frame()->isWindow() && extra != appliedExtra_) {
+      applyGeometry();
+      fireResizeIfChanged();
+      return;
+    }
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
     const QRect fg = frame()->frameGeometry();
     if (std::lround(left_ / tx) != fg.x()) left_ = fg.x() * tx;

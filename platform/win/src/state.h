@@ -71,6 +71,10 @@ struct Window {
   bool redraw = true;
   bool minimized = false;
   bool maximized = false;
+  // A window of its own as last placed: the whole window and its frame's
+  // size beyond the inside then (a window manager frames it later).
+  QRect placed;
+  QSize placedDecor;
 
   // Qt side.
   QPointer<QWidget> frame;   // outermost widget

@@ -110,6 +110,14 @@ void FrameWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   Window* w = detail::find(hwnd_);
   if (w == nullptr || w->destroying || !w->created || !isWindow()) return;
+  // A window manager that frames the window after it was placed leaves the
+  // whole window, frame included, at the place and size it was given.
+  if (!w->minimized && !w->maximized && !w->placed.isEmpty() &&
+      frameGeometry().size() - size() != w->placedDecor) {
+    const QRect placed = w->placed;
+    applyGeometry(*w, placed.x(), placed.y(), placed.width(), placed.height(), true, true);
+    return;
+  }
   const QPoint at = w->client ? w->client->mapToGlobal(QPoint(0, 0)) : pos();
   send(hwnd_, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
 }
