@@ -71,8 +71,8 @@ struct Window {
   bool redraw = true;
   bool minimized = false;
   bool maximized = false;
-  // A window of its own as last placed: the whole window and its frame's
-  // size beyond the inside then (a window manager frames it later).
+  // A window of its own as last placed: the whole window, and its frame's
+  // size beyond the inside as last known (a window manager frames it later).
   QRect placed;
   QSize placedDecor;
 

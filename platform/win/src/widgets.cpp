@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 
 #include "platform/gui/palette.h"
+#include "platform/gui/placement.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/state.h"
@@ -110,13 +111,18 @@ void FrameWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   Window* w = detail::find(hwnd_);
   if (w == nullptr || w->destroying || !w->created || !isWindow()) return;
-  // A window manager that frames the window after it was placed leaves the
-  // whole window, frame included, at the place and size it was given.
-  if (!w->minimized && !w->maximized && !w->placed.isEmpty() &&
-      frameGeometry().size() - size() != w->placedDecor) {
-    const QRect placed = w->placed;
-    applyGeometry(*w, placed.x(), placed.y(), placed.width(), placed.height(), true, true);
-    return;
+  // A window manager that frames the window after it was placed (its title
+  // bar and borders): the inside keeps its size where the whole window still
+  // lies on the work area; one that no longer does is placed again, whole.
+  const QSize decor = frameGeometry().size() - size();
+  if (!w->minimized && !w->maximized && !w->placed.isEmpty() && decor != w->placedDecor) {
+    w->placedDecor = decor;
+    const QRect whole = frameGeometry();
+    const QRect fit = platform::gui::placeInRoom(whole, platform::gui::workArea(this));
+    if (fit != whole) {
+      applyGeometry(*w, fit.x(), fit.y(), fit.width(), fit.height(), true, true);
+      return;
+    }
   }
   const QPoint at = w->client ? w->client->mapToGlobal(QPoint(0, 0)) : pos();
   send(hwnd_, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
