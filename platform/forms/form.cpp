@@ -50,6 +50,21 @@ namespace {
 
 bool offscreenPlatform() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 
+// The forms' windows take their place and size again once a window manager
+// has framed them.
+void watchFraming() {
+  static bool watching = false;
+  if (watching) return;
+  watching = true;
+  platform::gui::whenFramed([](QWidget* window) {
+    for (Form* f : loadedForms())
+      if (f->frame() == window) {
+        f->windowFramed();
+        return;
+      }
+  });
+}
+
 // The nesting level each running modal loop runs at.
 std::map<const void*, int>& loopLevels() {
   static std::map<const void*, int> levels;
@@ -415,6 +430,7 @@ void Form::createWindow() {
   applyGeometry();
   platform::gui::markMustNotCover(frame(), mustNotCover_);
   detail::markHoldsInput(frame(), holdsInput_);
+  watchFraming();
   surfaceAttach(w->client());
   for (Control* c : Controls()) materializeControl(c);
   rebuildMenuBar();
@@ -919,12 +935,10 @@ void Form::windowMovedOrResized() {
   if (!window_ || state_ != State::Loaded) return;
   if (!applyingGeometry_ && frame()->isVisible() && !isParked()) {
     // A window manager that frames the window (its title bar and borders)
-    // after it was placed does not change the size asked for: the whole
-    // window, frame included, takes it again.
+    // after it was placed does not change the size asked for.
     const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
     if (windowState_ == vbNormal && frame()->isWindow() && extra != appliedExtra_) {
-      applyGeometry();
-      fireResizeIfChanged();
+      windowFramed();
       return;
     }
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
@@ -939,6 +953,16 @@ void Form::windowMovedOrResized() {
                    : (st & Qt::WindowMaximized) || filling ? vbMaximized
                                                            : vbNormal;
   }
+  fireResizeIfChanged();
+}
+
+void Form::windowFramed() {
+  if (!window_ || state_ != State::Loaded || mdiFrame_ != nullptr || windowState_ != vbNormal ||
+      isParked() || !frame()->isVisible())
+    return;
+  const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
+  if (extra == appliedExtra_) return;
+  applyGeometry();
   fireResizeIfChanged();
 }
 

@@ -244,6 +244,9 @@ class Form : public Container, public Surface {
   // enabled, not under a modal window).
   bool takesInput() const;
   void windowMovedOrResized();
+  // A window manager has framed the window: the whole window, frame
+  // included, takes the place and size asked for again.
+  void windowFramed();
   void windowActivated(bool active);
   void windowPainted(QWidget* client);
   void setModalBlocked(bool blocked);

@@ -8,12 +8,11 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/gui/x_properties.h"
 
 namespace platform::gui {
 
@@ -28,33 +27,18 @@ xcb_connection_t* xConnection() {
   return x != nullptr ? x->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
-std::string property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
-  const xcb_get_property_cookie_t cookie = xcb_get_property(c, 0, window, name, type, 0, 1024);
-  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(c, cookie, nullptr), &std::free);
-  if (!reply) return {};
-  return std::string(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                     static_cast<std::size_t>(xcb_get_property_value_length(reply.get())));
-}
+using x11::atom;
 
 // The name the running window manager gives itself (_NET_SUPPORTING_WM_CHECK).
 std::string managerName(xcb_connection_t* c) {
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
   if (screen == nullptr) return {};
-  const std::string check =
-      property(c, screen->root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
-  if (check.size() < sizeof(xcb_window_t)) return {};
+  const QByteArray check =
+      x11::property(c, screen->root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW);
+  if (check.size() < static_cast<qsizetype>(sizeof(xcb_window_t))) return {};
   xcb_window_t wm = 0;
-  std::memcpy(&wm, check.data(), sizeof wm);
-  return property(c, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"));
+  std::memcpy(&wm, check.constData(), sizeof wm);
+  return x11::property(c, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING")).toStdString();
 }
 
 // Most window managers take the minimize away as the toolkit's Motif hints of

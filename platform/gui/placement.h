@@ -7,6 +7,7 @@
 // whole of it.
 
 #include <QRect>
+#include <functional>
 
 class QWidget;
 
@@ -19,5 +20,12 @@ QRect placeInRoom(const QRect& frame, const QRect& room);
 // The work area of the screen a window of its own shows on; where a test has
 // fixed the screen's metrics, a screen of that size at the origin.
 QRect workArea(const QWidget* window);
+
+// Calls `framed` with a window of its own each time a window manager has
+// framed it (on X, as it sets the window's frame extents: its title bar and
+// borders are known then), once the toolkit has taken them in. The frame
+// comes after the window is mapped, so a window placed before may no longer
+// have its place and size.
+void whenFramed(std::function<void(QWidget*)> framed);
 
 }  // namespace platform::gui

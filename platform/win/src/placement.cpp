@@ -174,8 +174,30 @@ void noteClientSize(Window& w) {
   send(h, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(s.width()), static_cast<WORD>(s.height())));
 }
 
+bool keepWholeWhenFramed(Window& w) {
+  if (!w.frame || !w.frame->isWindow() || w.minimized || w.maximized || w.placed.isEmpty())
+    return false;
+  const QSize decor = w.frame->frameGeometry().size() - w.frame->size();
+  if (decor == w.placedDecor) return false;
+  w.placedDecor = decor;
+  const QRect whole = w.frame->frameGeometry();
+  const QRect fit = platform::gui::placeInRoom(whole, platform::gui::workArea(w.frame));
+  if (fit == whole) return false;
+  applyGeometry(w, fit.x(), fit.y(), fit.width(), fit.height(), true, true);
+  return true;
+}
+
 void applyGeometry(Window& w, int x, int y, int cx, int cy, bool move, bool size) {
   if (!w.frame) return;
+  static const bool watching = [] {
+    platform::gui::whenFramed([](QWidget* window) {
+      if (const HWND h = handleOf(window); h != nullptr)
+        if (Window* framed = find(h); framed != nullptr && framed->frame == window)
+          keepWholeWhenFramed(*framed);
+    });
+    return true;
+  }();
+  (void)watching;
   cx = std::max(0, cx);
   cy = std::max(0, cy);
   bool moved = false;

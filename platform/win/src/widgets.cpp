@@ -9,7 +9,6 @@
 #include <QWheelEvent>
 
 #include "platform/gui/palette.h"
-#include "platform/gui/placement.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/state.h"
@@ -111,19 +110,7 @@ void FrameWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   Window* w = detail::find(hwnd_);
   if (w == nullptr || w->destroying || !w->created || !isWindow()) return;
-  // A window manager that frames the window after it was placed (its title
-  // bar and borders): the inside keeps its size where the whole window still
-  // lies on the work area; one that no longer does is placed again, whole.
-  const QSize decor = frameGeometry().size() - size();
-  if (!w->minimized && !w->maximized && !w->placed.isEmpty() && decor != w->placedDecor) {
-    w->placedDecor = decor;
-    const QRect whole = frameGeometry();
-    const QRect fit = platform::gui::placeInRoom(whole, platform::gui::workArea(this));
-    if (fit != whole) {
-      applyGeometry(*w, fit.x(), fit.y(), fit.width(), fit.height(), true, true);
-      return;
-    }
-  }
+  if (keepWholeWhenFramed(*w)) return;
   const QPoint at = w->client ? w->client->mapToGlobal(QPoint(0, 0)) : pos();
   send(hwnd_, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
 }
