@@ -822,6 +822,7 @@ void Form::applyGeometry() {
   }
   const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
   appliedExtra_ = extra;
+  placed_ = QRect(px, py, pw, ph);
   const int cw = std::max(1, pw - extra.width());
   const int ch = std::max(1, ph - extra.height());
   if (windowState_ == vbNormal) {
@@ -858,11 +859,13 @@ void Form::applyGeometry() {
 
 QRect Form::room() const {
   if (mdiFrame_ == nullptr) return frame()->isWindow() ? platform::gui::workArea(frame()) : QRect();
-  // An MDI child's room is its area, once the main window around it is shown
-  // (before, the area has no size of its own yet).
-  const QWidget* area = mdiFrame_->parentWidget();
+  // An MDI child's room is its area's inside as the main window lays it out
+  // (its view follows later), once the main window is shown (before, the
+  // area has no size of its own yet).
+  const auto* sub = qobject_cast<const QMdiSubWindow*>(mdiFrame_);
+  const QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
   if (area == nullptr || !area->window()->isVisible()) return {};
-  return area->rect();
+  return {QPoint(0, 0), area->contentsRect().size()};
 }
 
 void Form::keepInRoom() {
@@ -916,8 +919,8 @@ void Form::layoutChanged() {
     mdiArea_->lower();
     // The children shown in it stay wholly inside as it changes.
     for (Form* f : loadedForms())
-      if (f->mdiFrame_ != nullptr && f->mdiFrame_->parentWidget() != nullptr &&
-          f->mdiFrame_->parentWidget()->parentWidget() == mdiArea_)
+      if (const auto* sub = qobject_cast<const QMdiSubWindow*>(f->mdiFrame_);
+          sub != nullptr && sub->mdiArea() == mdiArea_)
         f->keepInRoom();
   }
 }
@@ -935,14 +938,20 @@ void Form::windowMovedOrResized() {
   if (!window_ || state_ != State::Loaded) return;
   if (!applyingGeometry_ && frame()->isVisible() && !isParked()) {
     // A window manager that frames the window (its title bar and borders)
-    // after it was placed does not change the size asked for.
+    // after it was placed.
     const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
     if (windowState_ == vbNormal && frame()->isWindow() && extra != appliedExtra_) {
-      windowFramed();
-      return;
+      if (windowFramed()) return;
     }
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
     const QRect fg = frame()->frameGeometry();
+    // An MDI child where the layer showed it, as far as its area held it,
+    // keeps the place and size its program gave it.
+    const bool asPlaced = mdiFrame_ != nullptr && fg == placed_;
+    if (asPlaced) {
+      fireResizeIfChanged();
+      return;
+    }
     if (std::lround(left_ / tx) != fg.x()) left_ = fg.x() * tx;
     if (std::lround(top_ / ty) != fg.y()) top_ = fg.y() * ty;
     if (std::lround(width_ / tx) != fg.width()) width_ = fg.width() * tx;
@@ -956,14 +965,20 @@ void Form::windowMovedOrResized() {
   fireResizeIfChanged();
 }
 
-void Form::windowFramed() {
+bool Form::windowFramed() {
   if (!window_ || state_ != State::Loaded || mdiFrame_ != nullptr || windowState_ != vbNormal ||
       isParked() || !frame()->isVisible())
-    return;
+    return false;
   const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
-  if (extra == appliedExtra_) return;
+  if (extra == appliedExtra_) return false;
+  appliedExtra_ = extra;
+  // Where the whole window, frame and all, still lies on the work area, its
+  // inside keeps its size; one that no longer does is placed again, whole.
+  const QRect whole = frame()->frameGeometry();
+  if (platform::gui::placeInRoom(whole, room()) == whole) return false;
   applyGeometry();
   fireResizeIfChanged();
+  return true;
 }
 
 void Form::windowActivated(bool active) {

@@ -244,9 +244,9 @@ class Form : public Container, public Surface {
   // enabled, not under a modal window).
   bool takesInput() const;
   void windowMovedOrResized();
-  // A window manager has framed the window: the whole window, frame
-  // included, takes the place and size asked for again.
-  void windowFramed();
+  // A window manager has framed the window: one that no longer lies wholly
+  // on the work area is placed again, whole (true when it was).
+  bool windowFramed();
   void windowActivated(bool active);
   void windowPainted(QWidget* client);
   void setModalBlocked(bool blocked);
@@ -338,6 +338,7 @@ class Form : public Container, public Surface {
   bool applyingGeometry_ = false;
   int lastClientW_ = -1, lastClientH_ = -1;
   QSize appliedExtra_;  // the frame's size beyond the inside when last placed
+  QRect placed_;        // the whole window as the layer last placed it
 };
 
 // An MDI form: the program's main window whose client area holds its MDI
