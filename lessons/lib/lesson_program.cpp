@@ -174,7 +174,10 @@ LRESULT LessonProgram::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPa
       if (state.bigScreen == 1 && state.backgroundWindow != nullptr) {
         if (wParam == SIZE_MINIMIZED) {
           ShowWindow(state.backgroundWindow, SW_HIDE);
-        } else {
+        } else if (!IsWindowVisible(state.backgroundWindow)) {
+          // Back from being minimized, the backdrop is shown again; a window
+          // only placed or sized again (once a window manager has framed
+          // it) leaves the backdrop where it stands, below the window.
           UpdateWindow(state.backgroundWindow);
           ShowWindow(state.backgroundWindow, SW_SHOWMAXIMIZED);
         }

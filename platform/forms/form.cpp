@@ -39,6 +39,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/layout_check.h"
 #include "platform/gui/pending_answers.h"
+#include "platform/gui/placement.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/step_times.h"
 
@@ -49,6 +50,21 @@ Qt::CursorShape cursorShapeFor(int pointer);
 namespace {
 
 bool offscreenPlatform() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+// The forms' windows take their place and size again once a window manager
+// has framed them.
+void watchFraming() {
+  static bool watching = false;
+  if (watching) return;
+  watching = true;
+  platform::gui::whenFramed([](QWidget* window) {
+    for (Form* f : loadedForms())
+      if (f->frame() == window) {
+        f->windowFramed();
+        return;
+      }
+  });
+}
 
 // The nesting level each running modal loop runs at.
 std::map<const void*, int>& loopLevels() {
@@ -171,7 +187,8 @@ void discardAllForms() {
     f->onQueryUnload = nullptr;
     f->onUnload = nullptr;
   }
-  for (auto it = forms.rbegin(); it != forms.rend(); ++it) (*it)->unloadWithMode(vbAppWindows, true);
+  for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+    (*it)->unloadWithMode(vbAppWindows, true);
 }
 
 void whenModalShown(std::function<void(Form&)> hook) { modalHooks().push_back(std::move(hook)); }
@@ -414,6 +431,7 @@ void Form::createWindow() {
   applyGeometry();
   platform::gui::markMustNotCover(frame(), mustNotCover_);
   detail::markHoldsInput(frame(), holdsInput_);
+  watchFraming();
   surfaceAttach(w->client());
   for (Control* c : Controls()) materializeControl(c);
   rebuildMenuBar();
@@ -786,11 +804,30 @@ void Form::applyGeometry() {
   if (!window_) return;
   applyingGeometry_ = true;
   const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
-  const int px = static_cast<int>(std::lround(left_ / tx));
-  const int py = static_cast<int>(std::lround(top_ / ty));
-  const int pw = std::max(1, static_cast<int>(std::lround(width_ / tx)));
-  const int ph = std::max(1, static_cast<int>(std::lround(height_ / ty)));
+  int px = static_cast<int>(std::lround(left_ / tx));
+  int py = static_cast<int>(std::lround(top_ / ty));
+  int pw = std::max(1, static_cast<int>(std::lround(width_ / tx)));
+  int ph = std::max(1, static_cast<int>(std::lround(height_ / ty)));
+  // The whole window lies in its room (a parked one is only hidden). A
+  // window of its own reads back what it shows; an MDI child keeps the place
+  // and size its program gave it and shows them as far as its area, which
+  // changes as the main window is laid out, holds them.
+  if (windowState_ == vbNormal && !isParked()) {
+    const QRect fit = platform::gui::placeInRoom(QRect(px, py, pw, ph), room());
+    if (mdiFrame_ == nullptr) {
+      if (fit.x() != px) left_ = fit.x() * tx;
+      if (fit.y() != py) top_ = fit.y() * ty;
+      if (fit.width() != pw) width_ = fit.width() * tx;
+      if (fit.height() != ph) height_ = fit.height() * ty;
+    }
+    px = fit.x();
+    py = fit.y();
+    pw = fit.width();
+    ph = fit.height();
+  }
   const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
+  appliedExtra_ = extra;
+  placed_ = QRect(px, py, pw, ph);
   const int cw = std::max(1, pw - extra.width());
   const int ch = std::max(1, ph - extra.height());
   if (windowState_ == vbNormal) {
@@ -823,6 +860,29 @@ void Form::applyGeometry() {
   }
   applyingGeometry_ = false;
   layoutClient();
+}
+
+QRect Form::room() const {
+  if (mdiFrame_ == nullptr) return frame()->isWindow() ? platform::gui::workArea(frame()) : QRect();
+  // An MDI child's room is its area's inside as the main window lays it out
+  // (its view follows later), once the main window is shown (before, the
+  // area has no size of its own yet).
+  const auto* sub = qobject_cast<const QMdiSubWindow*>(mdiFrame_);
+  const QMdiArea* area = sub != nullptr ? sub->mdiArea() : nullptr;
+  if (area == nullptr || !area->window()->isVisible()) return {};
+  return {QPoint(0, 0), area->contentsRect().size()};
+}
+
+void Form::keepInRoom() {
+  if (!window_ || mdiFrame_ == nullptr || windowState_ != vbNormal || isParked() ||
+      !frame()->isVisible())
+    return;
+  const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
+  const QRect asked(static_cast<int>(std::lround(left_ / tx)),
+                    static_cast<int>(std::lround(top_ / ty)),
+                    std::max(1, static_cast<int>(std::lround(width_ / tx))),
+                    std::max(1, static_cast<int>(std::lround(height_ / ty))));
+  if (platform::gui::placeInRoom(asked, room()) != frame()->geometry()) applyGeometry();
 }
 
 void Form::layoutClient() {
@@ -862,6 +922,11 @@ void Form::layoutChanged() {
   if (mdiArea_) {
     mdiArea_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
     mdiArea_->lower();
+    // The children shown in it stay wholly inside as it changes.
+    for (Form* f : loadedForms())
+      if (const auto* sub = qobject_cast<const QMdiSubWindow*>(f->mdiFrame_);
+          sub != nullptr && sub->mdiArea() == mdiArea_)
+        f->keepInRoom();
   }
 }
 
@@ -877,8 +942,21 @@ void Form::fireResizeIfChanged() {
 void Form::windowMovedOrResized() {
   if (!window_ || state_ != State::Loaded) return;
   if (!applyingGeometry_ && frame()->isVisible() && !isParked()) {
+    // A window manager that frames the window (its title bar and borders)
+    // after it was placed.
+    const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
+    if (windowState_ == vbNormal && frame()->isWindow() && extra != appliedExtra_) {
+      if (windowFramed()) return;
+    }
     const double tx = twipsPerPixelX(), ty = twipsPerPixelY();
     const QRect fg = frame()->frameGeometry();
+    // An MDI child where the layer showed it, as far as its area held it,
+    // keeps the place and size its program gave it.
+    const bool asPlaced = mdiFrame_ != nullptr && fg == placed_;
+    if (asPlaced) {
+      fireResizeIfChanged();
+      return;
+    }
     if (std::lround(left_ / tx) != fg.x()) left_ = fg.x() * tx;
     if (std::lround(top_ / ty) != fg.y()) top_ = fg.y() * ty;
     if (std::lround(width_ / tx) != fg.width()) width_ = fg.width() * tx;
@@ -890,6 +968,22 @@ void Form::windowMovedOrResized() {
                                                            : vbNormal;
   }
   fireResizeIfChanged();
+}
+
+bool Form::windowFramed() {
+  if (!window_ || state_ != State::Loaded || mdiFrame_ != nullptr || windowState_ != vbNormal ||
+      isParked() || !frame()->isVisible())
+    return false;
+  const QSize extra = frame()->frameGeometry().size() - frame()->geometry().size();
+  if (extra == appliedExtra_) return false;
+  appliedExtra_ = extra;
+  // Where the whole window, frame and all, still lies on the work area, its
+  // inside keeps its size; one that no longer does is placed again, whole.
+  const QRect whole = frame()->frameGeometry();
+  if (platform::gui::placeInRoom(whole, room()) == whole) return false;
+  applyGeometry();
+  fireResizeIfChanged();
+  return true;
 }
 
 void Form::windowActivated(bool active) {

@@ -15,6 +15,8 @@
 // A form whose Left (or Top) is 30000 twips or more is parked: its window is
 // hidden, not moved off the screen, and comes back when it is placed again.
 
+#include <QRect>
+#include <QSize>
 #include <functional>
 #include <string>
 #include <vector>
@@ -242,6 +244,9 @@ class Form : public Container, public Surface {
   // enabled, not under a modal window).
   bool takesInput() const;
   void windowMovedOrResized();
+  // A window manager has framed the window: one that no longer lies wholly
+  // on the work area is placed again, whole (true when it was).
+  bool windowFramed();
   void windowActivated(bool active);
   void windowPainted(QWidget* client);
   void setModalBlocked(bool blocked);
@@ -267,6 +272,12 @@ class Form : public Container, public Surface {
   void destroyWindow();
   void applyFrame();
   void applyGeometry();
+  // Where the window may lie: the screen's work area, or an MDI child's area
+  // (empty while that has no size: nothing is held then).
+  QRect room() const;
+  // Places a shown MDI child again when its area has changed: as far as the
+  // area holds the place and size its program gave it.
+  void keepInRoom();
   void applyVisibility();
   void applyBackColor();
   void applyEnabled();
@@ -326,6 +337,8 @@ class Form : public Container, public Surface {
   std::vector<void*> modalLoops_;
   bool applyingGeometry_ = false;
   int lastClientW_ = -1, lastClientH_ = -1;
+  QSize appliedExtra_;  // the frame's size beyond the inside when last placed
+  QRect placed_;        // the whole window as the layer last placed it
 };
 
 // An MDI form: the program's main window whose client area holds its MDI

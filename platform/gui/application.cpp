@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/gui/box_hints.h"
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/first_window.h"
 #include "platform/gui/font_configuration.h"
@@ -137,6 +138,7 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const App
   QApplication::setFont(makeFont(FontSpec{}));
   QApplication::setQuitOnLastWindowClosed(true);
   enableAutoRegistration();
+  watchBoxHints();
   reportFirstWindowWhenAsked();
   return app;
 }

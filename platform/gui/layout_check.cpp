@@ -36,6 +36,7 @@
 #include <sstream>
 
 #include "platform/gui/application.h"
+#include "platform/gui/box_hints.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
 
@@ -45,7 +46,7 @@ namespace layout_detail {
 constexpr char kWindowKind[] = "marlowickWindowKind";  // disabled_look.cpp marks windows
 constexpr int kControlKind = 1;                        // WindowKind::Control
 constexpr char kWin32Handle[] = "win32hwnd";           // the Win32 subset's windows
-constexpr char kMustNotCover[] = "marlowickMustNotCover";
+constexpr const char* kMustNotCover = kMustNotCoverMark;
 constexpr char kFigure[] = "marlowickFigure";
 constexpr char kControlName[] = "marlowickControlName";
 constexpr char kFace[] = "marlowickFace";
@@ -789,9 +790,7 @@ struct Walk {
     for (QWidget* w : windows)
       if (!w->isWindow()) boxes.push_back(w);
     for (QWidget* box : boxes) {
-      const bool holds =
-          box->windowModality() != Qt::NonModal || box->property(kMustNotCover).toBool();
-      if (!holds) continue;
+      if (!holdsInputBox(box)) continue;
       if ((box->windowFlags() & Qt::WindowMinimizeButtonHint) != 0)
         add("minimize", box, QStringLiteral("a box that holds the input can be minimized"));
       else if (box->isWindow() && box->isVisible() && managerOffersMinimize(box))

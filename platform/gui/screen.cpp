@@ -85,6 +85,8 @@ ScreenMetrics screenMetrics() {
 
 void setScreenMetricsOverride(std::optional<ScreenMetrics> metrics) { overrideSlot() = metrics; }
 
+std::optional<ScreenMetrics> screenMetricsOverride() { return overrideSlot(); }
+
 double twipsToPixelsX(double twips) { return twips / screenMetrics().twipsPerPixelX; }
 double twipsToPixelsY(double twips) { return twips / screenMetrics().twipsPerPixelY; }
 double pixelsToTwipsX(double pixels) { return pixels * screenMetrics().twipsPerPixelX; }

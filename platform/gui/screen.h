@@ -39,6 +39,8 @@ ScreenMetrics screenMetrics();
 
 // Tests set fixed metrics here; nullopt removes the override.
 void setScreenMetricsOverride(std::optional<ScreenMetrics> metrics);
+// The metrics a test has fixed, if any.
+std::optional<ScreenMetrics> screenMetricsOverride();
 
 // Conversions with the metrics in force.
 double twipsToPixelsX(double twips);

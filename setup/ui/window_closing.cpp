@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gui/window_registry.h"
+#include "platform/gui/x_properties.h"
 
 namespace setup::ui {
 namespace {
@@ -40,24 +41,8 @@ struct XConnection {
   }
 };
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-  const xcb_intern_atom_cookie_t cookie =
-      xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
-  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-      xcb_intern_atom_reply(c, cookie, nullptr), &std::free);
-  return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
-// A property's bytes (at most 64 KiB).
-QByteArray property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
-  const xcb_get_property_cookie_t cookie =
-      xcb_get_property(c, 0, window, name, type, 0, 16384);
-  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(c, cookie, nullptr), &std::free);
-  if (!reply) return {};
-  return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
-                    xcb_get_property_value_length(reply.get()));
-}
+using platform::gui::x11::atom;
+using platform::gui::x11::property;
 
 // The first window of the desktop's list that matches: its title is
 // _NET_WM_NAME (else WM_NAME), its class name either word of WM_CLASS. The
@@ -83,8 +68,8 @@ bool closeFromDesktop(const QString& titlePart, const QString& classPart, QStrin
     std::memcpy(windows.data(), list.constData(), windows.size() * sizeof(xcb_window_t));
   for (const xcb_window_t window : windows) {
     const QByteArray pid = property(x.c, window, netPid, XCB_ATOM_CARDINAL);
-    if (pid.size() == 4 && *reinterpret_cast<const uint32_t*>(pid.constData()) ==
-                               static_cast<uint32_t>(::getpid()))
+    if (pid.size() == 4 &&
+        *reinterpret_cast<const uint32_t*>(pid.constData()) == static_cast<uint32_t>(::getpid()))
       continue;
     QString title = QString::fromUtf8(property(x.c, window, netName, utf8));
     if (title.isEmpty())

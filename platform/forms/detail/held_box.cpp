@@ -9,13 +9,14 @@
 #include <QWidget>
 
 #include "platform/forms/detail/input_block.h"
+#include "platform/gui/box_hints.h"
 #include "platform/gui/desk_check.h"
 
 namespace forms::detail {
 
 namespace {
 
-constexpr const char* kHoldsInput = "marlowickHoldsInput";
+constexpr const char* kHoldsInput = platform::gui::kHoldsInputMark;
 
 // Shows a held box again, unminimized and in front; a modal one also takes
 // the activation (nothing else of the program takes input then).

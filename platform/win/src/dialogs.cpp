@@ -10,6 +10,7 @@
 
 #include "platform/base/text.h"
 #include "platform/gui/answers.h"
+#include "platform/gui/box_hints.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/step_times.h"
 #include "platform/win/qt_bridge.h"
@@ -250,6 +251,13 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPRO
   const HWND dlg = createDialog(instance, modalTemplate, top, proc, param);
   if (dlg == nullptr) return -1;
   get(dlg).modal = true;
+  // A modal dialog holds the program's input: no minimize or maximize (it
+  // would leave the program stuck), and it comes back with its owner.
+  if (QWidget* frame = get(dlg).frame; frame != nullptr && frame->isWindow()) {
+    frame->setWindowFlags(frame->windowFlags() &
+                          ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    frame->setProperty(platform::gui::kHoldsInputMark, true);
+  }
   const bool ownerWasEnabled = top != nullptr && IsWindowEnabled(top);
   if (top != nullptr) EnableWindow(top, FALSE);
   INT_PTR result = 0;

@@ -1,5 +1,7 @@
 // Window placement, visibility, enable state, activation, scroll bars of
 // windows and system values.
+#include "platform/gui/placement.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -172,20 +174,54 @@ void noteClientSize(Window& w) {
   send(h, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(s.width()), static_cast<WORD>(s.height())));
 }
 
+bool keepWholeWhenFramed(Window& w) {
+  if (!w.frame || !w.frame->isWindow() || w.minimized || w.maximized || w.placed.isEmpty())
+    return false;
+  const QSize decor = w.frame->frameGeometry().size() - w.frame->size();
+  if (decor == w.placedDecor) return false;
+  w.placedDecor = decor;
+  const QRect whole = w.frame->frameGeometry();
+  const QRect fit = platform::gui::placeInRoom(whole, platform::gui::workArea(w.frame));
+  if (fit == whole) return false;
+  applyGeometry(w, fit.x(), fit.y(), fit.width(), fit.height(), true, true);
+  return true;
+}
+
 void applyGeometry(Window& w, int x, int y, int cx, int cy, bool move, bool size) {
   if (!w.frame) return;
+  static const bool watching = [] {
+    platform::gui::whenFramed([](QWidget* window) {
+      if (const HWND h = handleOf(window); h != nullptr)
+        if (Window* framed = find(h); framed != nullptr && framed->frame == window)
+          keepWholeWhenFramed(*framed);
+    });
+    return true;
+  }();
+  (void)watching;
   cx = std::max(0, cx);
   cy = std::max(0, cy);
   bool moved = false;
   if (w.frame->isWindow()) {
+    const QSize decor = w.frame->frameGeometry().size() - w.frame->size();
+    // The whole window lies on the screen's work area.
+    if (!w.minimized && !w.maximized) {
+      const QRect asked(move ? QPoint(x, y) : w.frame->pos(),
+                        size ? QSize(cx, cy) : w.frame->frameGeometry().size());
+      const QRect fit = platform::gui::placeInRoom(asked, platform::gui::workArea(w.frame));
+      if (fit.topLeft() != asked.topLeft()) move = true;
+      if (fit.size() != asked.size()) size = true;
+      x = fit.x();
+      y = fit.y();
+      cx = fit.width();
+      cy = fit.height();
+      w.placed = fit;
+      w.placedDecor = decor;
+    }
     if (move && w.frame->pos() != QPoint(x, y)) {
       w.frame->move(x, y);
       moved = true;
     }
-    if (size) {
-      const QSize decor = w.frame->frameGeometry().size() - w.frame->size();
-      w.frame->resize(std::max(1, cx - decor.width()), std::max(1, cy - decor.height()));
-    }
+    if (size) w.frame->resize(std::max(1, cx - decor.width()), std::max(1, cy - decor.height()));
   } else {
     QRect g = w.frame->geometry();
     if (move && g.topLeft() != QPoint(x, y)) {

@@ -71,6 +71,10 @@ struct Window {
   bool redraw = true;
   bool minimized = false;
   bool maximized = false;
+  // A window of its own as last placed: the whole window, and its frame's
+  // size beyond the inside as last known (a window manager frames it later).
+  QRect placed;
+  QSize placedDecor;
 
   // Qt side.
   QPointer<QWidget> frame;   // outermost widget
@@ -146,6 +150,10 @@ QString mnemonicToQt(const QString& text);  // "&OK" stays, "&&" stays (Qt uses 
 // Widget helpers.
 QWidget* parentWidgetFor(const Window& w);  // where a child's widget lives
 void applyGeometry(Window& w, int x, int y, int cx, int cy, bool move, bool size);
+// A window of its own that a window manager has framed since it was placed:
+// the inside keeps its size where the whole window still lies on the work
+// area; one that no longer does is placed again, whole. True when it was.
+bool keepWholeWhenFramed(Window& w);
 void layoutFrame(Window& w);
 QSize clientSize(const Window& w);
 void noteClientSize(Window& w);

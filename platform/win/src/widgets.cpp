@@ -110,6 +110,7 @@ void FrameWidget::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   Window* w = detail::find(hwnd_);
   if (w == nullptr || w->destroying || !w->created || !isWindow()) return;
+  if (keepWholeWhenFramed(*w)) return;
   const QPoint at = w->client ? w->client->mapToGlobal(QPoint(0, 0)) : pos();
   send(hwnd_, WM_MOVE, 0, MAKELPARAM(static_cast<WORD>(at.x()), static_cast<WORD>(at.y())));
 }

@@ -150,6 +150,8 @@ TEST(NetworkScoreBoard, EachRowKeepsItsLabelsApart) {
 // place counts from the corner of the main window's client area, below the
 // menu and the tool bar, though it is shown as a window of its own.
 TEST(NetworkScoreBoard, TheDemonstrationsBoardStandsInTheClientArea) {
+  // On the standard 1024 x 768 class, where the board's place fits the screen.
+  platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{1024, 768, 15, 15});
   Frame main;
   main.Load();
   main.WindowState(forms::vbMaximized);
@@ -168,6 +170,7 @@ TEST(NetworkScoreBoard, TheDemonstrationsBoardStandsInTheClientArea) {
   board.Unload();
   shell::state().mainWindow = nullptr;
   main.Unload();
+  platform::gui::setScreenMetricsOverride(std::nullopt);
 }
 
 // The level panel holds its two labels whole, however small the program

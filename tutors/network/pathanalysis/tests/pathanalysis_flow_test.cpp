@@ -171,13 +171,13 @@ struct TutorRun {
   Records records;
   std::vector<std::string> texts;
 };
-TutorRun runTutorScript(const std::string& script) {
+TutorRun runTutorScript(const std::string& script, const QStringList& env = {}) {
   InstalledSuite suite;
   installTutor(suite, "pathanalysis", false);
   std::vector<std::string> answers = newStudentSignIn();
   answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
   TutorRun run;
-  run.result = runFromIndex(suite, kTutor, answers, script);
+  run.result = runFromIndex(suite, kTutor, answers, script, env);
   run.records = readRecords(suite.transcript);
   run.texts = tutorTexts(run.records);
   return run;
@@ -275,7 +275,8 @@ TEST(PathanalysisProgram, TheDemonstrationStagesEveryScreenAndEndDemoLeavesNoSes
   }
   script += "demo; wait 50; click Next Step; click Prior Step; click End Demo; wait 50; ";
   script += "practice; wait 200; quit";
-  const TutorRun run = runTutorScript(script);
+  // On a screen of a standard class, where the design's places fit.
+  const TutorRun run = runTutorScript(script, {QStringLiteral("MARLOWICK_SCREEN=1024x768@15")});
   ASSERT_TRUE(run.result.finished) << run.result.output;
   EXPECT_EQ(run.result.exitCode, 0) << run.result.output;
   const std::vector<DemoScreen> screens = demoScreens(run.records);

@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/app.h"
+#include "platform/gui/screen.h"
 
 namespace threepoint::ui {
 namespace {
 
 TEST(ThreePointToolHelp, TheHeadingStandsInASunkenFrame) {
+  // On the standard 1024 x 768 class, where the window's design fits whole.
+  platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{1024, 768, 15, 15});
   ToolHelp help;
   help.Load();
   EXPECT_EQ(help.hlpLbl.Caption(), ToolHelp::Text(1));
@@ -25,6 +28,7 @@ TEST(ThreePointToolHelp, TheHeadingStandsInASunkenFrame) {
   EXPECT_EQ(at((left + right) / 2, bottom), white);
   EXPECT_EQ(at(right, (top + bottom) / 2), white);
   help.Unload();
+  platform::gui::setScreenMetricsOverride(std::nullopt);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,9 +148,21 @@ class RecordingPages final : public TutorPages {
   std::string TutorPicture() const override { return "zephtutm.bmp"; }
 };
 
+// The screen of a set: the standard 1024 x 768 class, on which the tutor
+// window's design fits (the test platform's own screen is 800 x 800).
+struct StandardScreen {
+  StandardScreen() {
+    platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{1024, 768, 15, 15});
+  }
+  ~StandardScreen() { platform::gui::setScreenMetricsOverride(std::nullopt); }
+  StandardScreen(const StandardScreen&) = delete;
+  StandardScreen& operator=(const StandardScreen&) = delete;
+};
+
 // A practice or certification set of a chart tutor with its tutor window.
 template <class Profile>
 struct TutorSetOf {
+  StandardScreen screen;
   Profile profile;
   Boxes boxes;
   NoLibrary library;

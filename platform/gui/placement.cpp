@@ -1,0 +1,85 @@
+#include "platform/gui/placement.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+#include "platform/gui/screen.h"
+#include "platform/gui/x_properties.h"
+
+namespace platform::gui {
+
+QRect placeInRoom(const QRect& frame, const QRect& room) {
+  if (room.isEmpty()) return frame;
+  const int w = std::min(frame.width(), room.width());
+  const int h = std::min(frame.height(), room.height());
+  const int x = std::clamp(frame.x(), room.left(), room.left() + room.width() - w);
+  const int y = std::clamp(frame.y(), room.top(), room.top() + room.height() - h);
+  return {x, y, w, h};
+}
+
+QRect workArea(const QWidget* window) {
+  if (const auto fixed = screenMetricsOverride())
+    return {0, 0, fixed->widthPixels, fixed->heightPixels};
+  const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+namespace {
+
+std::vector<std::function<void(QWidget*)>>& framedHandlers() {
+  static std::vector<std::function<void(QWidget*)>> handlers;
+  return handlers;
+}
+
+// Watches the X server's property changes for the frame extents a window
+// manager sets on the program's windows.
+class FrameExtentsFilter final : public QAbstractNativeEventFilter {
+ public:
+  explicit FrameExtentsFilter(xcb_atom_t extents) : extents_(extents) {}
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t" || message == nullptr) return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+    const auto* change = static_cast<const xcb_property_notify_event_t*>(message);
+    if (change->atom != extents_) return false;
+    QWidget* window = QWidget::find(static_cast<WId>(change->window));
+    if (window == nullptr || !window->isWindow()) return false;
+    // After the toolkit has read the new extents itself.
+    QTimer::singleShot(0, window, [guard = QPointer<QWidget>(window)] {
+      if (!guard) return;
+      for (const auto& framed : framedHandlers()) framed(guard);
+    });
+    return false;
+  }
+
+ private:
+  xcb_atom_t extents_;
+};
+
+}  // namespace
+
+void whenFramed(std::function<void(QWidget*)> framed) {
+  framedHandlers().push_back(std::move(framed));
+  static bool watching = false;
+  if (watching || qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
+    return;
+  auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x == nullptr || x->connection() == nullptr) return;
+  watching = true;
+  static FrameExtentsFilter filter(x11::atom(x->connection(), "_NET_FRAME_EXTENTS"));
+  QCoreApplication::instance()->installNativeEventFilter(&filter);
+}
+
+}  // namespace platform::gui
