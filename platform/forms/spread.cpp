@@ -169,12 +169,30 @@ class SpreadModel : public QAbstractTableModel {
   }
 };
 
+// A heading of the grid. The view asks for its size hint at every layout of
+// its items; past 200 sections Qt measures the first and the last hundred
+// shown, 200 texts shaped each time (a new grid has 500 rows and columns).
+// A heading with no text or look of its own shows its letters or number in
+// the grid's common look, as big as those of its neighbours: of those only
+// the first and the last ten are measured, of the rest every one.
+class SpreadHeader : public QHeaderView {
+ public:
+  SpreadHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
+    setSectionsClickable(true);
+    setHighlightSections(true);
+  }
+  QSize sizeHint() const override;
+};
+
 // The grid's view: it paints the borders and overflowing texts over the
 // cells, and with frozen rows or columns it scrolls by hiding the rows and
 // columns scrolled away (the frozen ones stay in place).
 class SpreadView : public QTableView {
  public:
-  explicit SpreadView(QWidget* parent) : QTableView(parent) {}
+  explicit SpreadView(QWidget* parent) : QTableView(parent) {
+    setHorizontalHeader(new SpreadHeader(Qt::Horizontal, this));
+    setVerticalHeader(new SpreadHeader(Qt::Vertical, this));
+  }
   Spread* spread() const {
     auto* m = dynamic_cast<SpreadModel*>(model());
     return m ? m->spread : nullptr;
@@ -407,6 +425,40 @@ void Spread::resetProperties() {
   p_ = Props{};
   common().backColor = vbWindowBackground;
   common().foreColor = vbWindowText;
+}
+
+QSize SpreadHeader::sizeHint() const {
+  constexpr int kQtSample = 100, kSample = 10;
+  const auto* m = dynamic_cast<const SpreadModel*>(model());
+  const int sections = count();
+  if (m == nullptr || m->spread == nullptr || sections <= 2 * kQtSample)
+    return QHeaderView::sizeHint();
+  QSize hint(0, 0);
+  auto measure = [&](int section, int checked) {
+    if (checked < kSample || m->spread->ownHeading(orientation(), section + 1))
+      hint = hint.expandedTo(sectionSizeFromContents(section));
+  };
+  // The sections Qt's own hint measures, the first hundred shown and the last.
+  int i = 0;
+  for (int checked = 0; checked < kQtSample && i < sections; ++i)
+    if (!isSectionHidden(i)) measure(i, checked++);
+  i = std::max(i, sections - kQtSample);
+  for (int j = sections - 1, checked = 0; j >= i && checked < kQtSample; --j)
+    if (!isSectionHidden(j)) measure(j, checked++);
+  return hint;
+}
+
+bool Spread::ownHeading(Qt::Orientation orientation, int section) const {
+  const bool columns = orientation == Qt::Horizontal;
+  auto mine = [&](const std::pair<int, int>& key) {
+    const int along = columns ? key.first : key.second, across = columns ? key.second : key.first;
+    return along == section && (across == 0 || across == -1);
+  };
+  auto anyMine = [&](const auto& looks) {
+    return std::any_of(looks.begin(), looks.end(), [&](const auto& l) { return mine(l.first); });
+  };
+  return (columns ? findCell(section, 0) : findCell(0, section)) != nullptr || anyMine(p_.colors) ||
+         anyMine(p_.fonts) || anyMine(p_.aligns) || anyMine(p_.pictures);
 }
 
 void Spread::copyOwnProperties(const Control& from) { p_ = static_cast<const Spread&>(from).p_; }

@@ -241,6 +241,7 @@ class Spread : public Control {
  private:
   friend class SpreadModel;
   friend class SpreadView;
+  friend class SpreadHeader;
   friend class SpreadDelegate;
   void applySizes();
   void applyPictureSize();
@@ -261,6 +262,9 @@ class Spread : public Control {
   const T* findLook(const std::map<std::pair<int, int>, T>& looks, int col, int row) const;
   std::string& cell(int col, int row);
   const std::string* findCell(int col, int row) const;
+  // Whether heading `section` (a column with Horizontal, a row with
+  // Vertical) has a text or look of its own, not only the grid's common one.
+  bool ownHeading(Qt::Orientation orientation, int section) const;
   struct Props {
     GridData grid;
     int col = 1, row = 1;

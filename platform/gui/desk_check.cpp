@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <random>
+#include <tuple>
 
 #include "platform/base/transcript.h"
 #include "platform/gui/canvas_widget.h"
@@ -105,10 +106,28 @@ bool isPopup(const QWidget* window) {
   return type == Qt::Popup || type == Qt::ToolTip;
 }
 
+// The program's top-level windows in an order that is the same from run to
+// run: QApplication lists them from a hash of their addresses, which change
+// with every start, and the monkey's choice among them must replay from its
+// seed. Windows alike in all of these are alike to the student too.
+std::vector<QWidget*> topWindows() {
+  const QWidgetList listed = QApplication::topLevelWidgets();
+  std::vector<QWidget*> out(listed.begin(), listed.end());
+  auto key = [](const QWidget* w) {
+    const QRect g = w->geometry();
+    return std::make_tuple(static_cast<int>(w->windowType()),
+                           QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                           w->windowTitle(), g.x(), g.y(), g.width(), g.height());
+  };
+  std::stable_sort(out.begin(), out.end(),
+                   [&](const QWidget* a, const QWidget* b) { return key(a) < key(b); });
+  return out;
+}
+
 // The program's shown top-level windows that a student sees (not menus).
 std::vector<QWidget*> shownWindows() {
   std::vector<QWidget*> out;
-  for (QWidget* w : QApplication::topLevelWidgets())
+  for (QWidget* w : topWindows())
     if (w->isVisible() && !isPopup(w) && !w->testAttribute(Qt::WA_DontShowOnScreen))
       out.push_back(w);
   return out;
@@ -163,7 +182,7 @@ std::vector<QWidget*> inputHoldingBoxes() {
       if (sub->isVisible() && sub->property(kHoldsInput).toBool()) boxes.push_back(sub);
   }
   // Minimized boxes are still shown (and must not be).
-  for (QWidget* top : QApplication::topLevelWidgets())
+  for (QWidget* top : topWindows())
     if (top->isMinimized() && top->property(kHoldsInput).toBool() &&
         std::find(boxes.begin(), boxes.end(), top) == boxes.end())
       boxes.push_back(top);
@@ -259,7 +278,7 @@ void monkeyStep(unsigned seed, int index) {
   std::vector<QWidget*> windows = shownWindows();
   std::vector<QWidget*> controls, edits, menus;
   std::vector<std::pair<QWidget*, QRect>> items;  // menu bar and popup items
-  for (QWidget* top : QApplication::topLevelWidgets()) {
+  for (QWidget* top : topWindows()) {
     if (!top->isVisible() || top->isMinimized()) continue;
     if (auto* popup = qobject_cast<QMenu*>(top)) {
       for (QAction* a : popup->actions())
@@ -297,7 +316,7 @@ void monkeyStep(unsigned seed, int index) {
   // (all minimized, or another program's window in front) the student first
   // brings the program back, as its task-bar entry does.
   if (QApplication::activeWindow() == nullptr) {
-    for (QWidget* top : QApplication::topLevelWidgets())
+    for (QWidget* top : topWindows())
       if (top->isVisible() && !isPopup(top) && !top->testAttribute(Qt::WA_DontShowOnScreen) &&
           top->parentWidget() == nullptr) {
         realActivate(top);
@@ -327,7 +346,8 @@ void monkeyStep(unsigned seed, int index) {
     realClick(edit, 1);
     std::uniform_int_distribution<int> digits(0, 9);
     QString number = QString::number(digits(rng));
-    if (digits(rng) < 6) number += QLatin1Char('.') + QString::number(digits(rng) * 10 + digits(rng));
+    if (digits(rng) < 6)
+      number += QLatin1Char('.') + QString::number(digits(rng) * 10 + digits(rng));
     realKeys({QStringLiteral("ctrl+a"), QStringLiteral("BackSpace")});
     realType(number);
     if (digits(rng) < 4)

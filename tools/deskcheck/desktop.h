@@ -12,6 +12,8 @@ class Desktop {
  public:
   // Whether Xvfb, openbox, xdotool and wmctrl are all installed; else the missing one.
   static bool available(std::string* missing);
+  // Whether an X server answers on DISPLAY (":N") within 10 s, asked through xdotool.
+  static bool answers(const std::string& display);
   Desktop(int width, int height) : x_(width, height) {}
 
   bool ok() const { return x_.ok(); }

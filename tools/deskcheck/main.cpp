@@ -15,7 +15,11 @@
 // --known names the findings being mended (known.txt: one a line,
 // "PROGRAM | KIND | WHAT | who mends it", WHAT a wildcard pattern); they are
 // printed, not failed. With --display the run uses that X display (one a person watches, with its
-// own window manager) in place of a server of its own.
+// own window manager) in place of a server of its own; with no X server
+// there, or a run that wrote no records, it fails: a check that ran nothing
+// must not pass.
+#include <fnmatch.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -23,15 +27,13 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QThread>
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <sstream>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -52,8 +54,9 @@ struct Options {
   std::string caseName;
   std::string seed;
   int steps = 0;
-  fs::path knownFile;    // findings being mended (known.txt)
-  std::string display;  // a display of the caller's (with its window manager) in place of the run's own
+  fs::path knownFile;  // findings being mended (known.txt)
+  // A display of the caller's (with its window manager) in place of the run's own.
+  std::string display;
 };
 
 int usage() {
@@ -93,8 +96,8 @@ void checkStrikes(const kit::Records& records, std::vector<std::string>& failure
     if (now > before + (wrong ? 1 : 0) && now != 0) {
       const std::string what =
           "strikes " + std::to_string(before) + " -> " + std::to_string(now) + " on a " +
-          o.value("verdict").toString().toStdString() + " answer: " +
-          QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
+          o.value("verdict").toString().toStdString() +
+          " answer: " + QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
       if (isKnown(known, program + "\t\t\tstrikes\t" + what))
         std::printf("known: %s\n", what.c_str());
       else
@@ -143,18 +146,24 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const std::string a = argv[i];
     auto next = [&]() -> std::string { return i + 1 < argc ? argv[++i] : ""; };
-    if (a == "--walk") o.walk = next();
-    else if (a == "--out") o.out = next();
-    else if (a == "--screen") o.screen = next();
-    else if (a == "--display") o.display = next();
-    else if (a == "--known") o.knownFile = next();
+    if (a == "--walk")
+      o.walk = next();
+    else if (a == "--out")
+      o.out = next();
+    else if (a == "--screen")
+      o.screen = next();
+    else if (a == "--display")
+      o.display = next();
+    else if (a == "--known")
+      o.knownFile = next();
     else if (a == "--monkey") {
       o.seed = next();
       o.steps = std::atoi(next().c_str());
     } else if (a == "--case") {
       o.casesFile = next();
       o.caseName = next();
-    } else return usage();
+    } else
+      return usage();
   }
   if (o.walk.empty() || o.out.empty() || (o.seed.empty() && o.caseName.empty())) return usage();
   std::string missing;
@@ -204,6 +213,10 @@ int main(int argc, char** argv) {
       return 1;
     }
     o.display = own->display();
+  } else if (!deskcheck::Desktop::answers(o.display)) {
+    // A run with no display would start nothing and find nothing.
+    std::printf("FAILED: no X server answers on display %s: nothing was run\n", o.display.c_str());
+    return 1;
   }
 
   kit::InstalledSuite suite;
@@ -312,6 +325,10 @@ int main(int argc, char** argv) {
     if (line.rfind("accepted=", 0) == 0) ++modulesRun;
   for (const std::string& f : deskcheck::checkExpectations(c, records, modulesRun))
     failures.push_back(f);
+  // A run that wrote nothing checked nothing: the program never started.
+  if (records.all.empty())
+    failures.push_back("the run wrote no records: nothing ran (the index program ended with " +
+                       std::to_string(index.exitCode()) + ")");
   std::error_code ignored;
   fs::copy_file(suite.transcript, fs::path(findings).replace_extension(".transcript"),
                 fs::copy_options::overwrite_existing, ignored);
@@ -326,7 +343,7 @@ int main(int argc, char** argv) {
     std::printf("test module: %s\n", line.c_str());
   if (!o.seed.empty())
     std::printf("replay: deskcheck %s --walk %s --out %s --screen %s --monkey %s %d\n",
-                o.program.c_str(), o.walk.c_str(), o.out.c_str(), o.screen.c_str(),
-                o.seed.c_str(), o.steps);
+                o.program.c_str(), o.walk.c_str(), o.out.c_str(), o.screen.c_str(), o.seed.c_str(),
+                o.steps);
   return 1;
 }
