@@ -1,11 +1,11 @@
 #include "shell/session/session_driver.h"
 
+#include "platform/base/tests/transcript_file.h"
+
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <deque>
 #include <string>
@@ -134,20 +134,12 @@ shell::SessionSettings baseRow() {
 
 class DriverWalk : public ::testing::TestWithParam<Walk> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    path_ = dir_.filePath(QStringLiteral("t.jsonl"));
-    ::setenv("MARLOWICK_TRANSCRIPT", qPrintable(path_), 1);
-  }
-  void TearDown() override { ::unsetenv("MARLOWICK_TRANSCRIPT"); }
+  void SetUp() override { ASSERT_TRUE(transcript_.valid()); }
 
   // The records in short: "judged VERDICT q.s strikes: MESSAGE", "shown q.s: TEXT".
   std::string records() const {
-    QFile f(path_);
     std::string out;
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    for (const QByteArray& line : f.readAll().split('\n')) {
-      if (line.isEmpty()) continue;
+    for (const QByteArray& line : transcript_.lines()) {
       const QJsonObject o = QJsonDocument::fromJson(line).object();
       const std::string kind = o["kind"].toString().toStdString();
       std::string where =
@@ -162,8 +154,7 @@ class DriverWalk : public ::testing::TestWithParam<Walk> {
     return out;
   }
 
-  QTemporaryDir dir_;
-  QString path_;
+  platform::testing::TranscriptFile transcript_;
 };
 
 std::string joined(const std::vector<std::string>& calls) {

@@ -1,5 +1,7 @@
 #include "platform/base/transcript.h"
 
+#include "platform/base/tests/transcript_file.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <utility>
 
@@ -18,20 +19,9 @@ using namespace platform::transcript;
 
 class TranscriptTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(dir_.isValid());
-    path_ = dir_.filePath(QStringLiteral("t.jsonl"));
-    ::setenv("MARLOWICK_TRANSCRIPT", qPrintable(path_), 1);
-  }
-  void TearDown() override { ::unsetenv("MARLOWICK_TRANSCRIPT"); }
+  void SetUp() override { ASSERT_TRUE(transcript_.valid()); }
 
-  QList<QByteArray> lines() const {
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QList<QByteArray> all = f.readAll().split('\n');
-    if (!all.isEmpty() && all.back().isEmpty()) all.pop_back();
-    return all;
-  }
+  QList<QByteArray> lines() const { return transcript_.lines(); }
 
   static QJsonObject parse(const QByteArray& line) {
     QJsonParseError error{};
@@ -40,8 +30,7 @@ class TranscriptTest : public ::testing::Test {
     return doc.object();
   }
 
-  QTemporaryDir dir_;
-  QString path_;
+  platform::testing::TranscriptFile transcript_;
 };
 
 // Quotes, backslashes, line ends and the code page's own characters come out
@@ -114,7 +103,7 @@ TEST_F(TranscriptTest, NothingIsWrittenWhenOff) {
   ::unsetenv("MARLOWICK_TRANSCRIPT");
   EXPECT_FALSE(enabled());
   write(Certificate{"show_cert_code", 1, 2, 0, "1"});
-  EXPECT_FALSE(QFile::exists(path_));
+  EXPECT_FALSE(QFile::exists(transcript_.path()));
 }
 
 // Two processes (the index program and a module) append to one file at the
