@@ -12,8 +12,10 @@
 
 namespace network {
 
-// Adds `right` to the script; `enter` does it for the tutor's current step
-// and does nothing while no step is open.
-void AddRightVerb(platform::gui::Script& script, std::function<void()> enter);
+// Adds `right` to the script; `enter` does it for the tutor's current step and
+// returns false where it has nothing to enter (no step open, or a step the
+// verb does not answer), which the verb says on standard error so that a walk
+// that meant to answer does not go on unnoticed.
+void AddRightVerb(platform::gui::Script& script, std::function<bool()> enter);
 
 }  // namespace network

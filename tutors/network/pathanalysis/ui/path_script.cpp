@@ -72,7 +72,7 @@ void StartPathScript(PathTutor& app) {
   // question which of two activities is meant answered by the critical one),
   // the project length, or the asked activity's times.
   network::AddRightVerb(script, [a] {
-    if (!a->frmWork().IsLoaded() || !a->Session().Running()) return;
+    if (!a->frmWork().IsLoaded() || !a->Session().Running()) return false;
     const PathState& st = a->Session().State();
     if (st.cycle.step() == 1) {
       for (int number : network::CriticalNodeNumbers(st.net, st.criticalActivities)) {
@@ -93,7 +93,10 @@ void StartPathScript(PathTutor& app) {
           st.net.activities[static_cast<std::size_t>(st.askedActivity)], st.timesPhase);
       a->frmWork().step3UTxt0.Text(first);
       a->frmWork().step3UTxt1.Text(second);
+    } else {
+      return false;
     }
+    return true;
   });
   verb("previous", [a](const ScriptStep&) { a->frmMDI().mnuprev.click(); });
   verb("closeprevious", [a](const ScriptStep&) {

@@ -46,7 +46,7 @@ void StartScript(ThreePointTutor& app) {
   // against, as its grid writes it. The drawing and picking steps (1, 3, 5)
   // are left to the drawing verbs.
   network::AddRightVerb(script, [a] {
-    if (!a->frmWork().IsLoaded()) return;
+    if (!a->frmWork().IsLoaded()) return false;
     const int step = a->session.currentStep;
     const FlowState& f = a->flow().State();
     if (step == 7) {
@@ -55,7 +55,10 @@ void StartScript(ThreePointTutor& app) {
       const ItemValue c =
           CorrectItemValue(a->problem, a->flow().View().grid, step, f.stepPart, f.stepItem);
       a->frmWork().pnltxtans.Text(c.text);
+    } else {
+      return false;
     }
+    return true;
   });
   script.add("calculator", [a](const ScriptStep&) { a->frmMDI().Command3D1.click(); });
   script.add("problem", [a](const ScriptStep&) { a->OpenProblem(); });
