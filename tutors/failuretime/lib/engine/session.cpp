@@ -20,6 +20,13 @@ constexpr const char* kAssuredPass =
 constexpr const char* kWrongBoxMessage = "Your answer is incorrect.";
 constexpr const char* kCompletedAtLastPart = "You have successfully completed certification.";
 
+// What the tutor records itself, or what needs no record.
+shell::ShownPiece NoRecord() {
+  shell::ShownPiece none;
+  none.record = false;
+  return none;
+}
+
 // A right answer moves on at once.
 shell::DriverRules Rules() {
   shell::DriverRules r;
@@ -135,9 +142,7 @@ shell::ShownPiece Session::NextProblem() {
   // The problem, then its first part.
   driver_.WriteShown(problem().ProblemText, 0);
   driver_.WriteShown(partShown(), cycle_.step());
-  shell::ShownPiece none;
-  none.record = false;
-  return none;
+  return NoRecord();
 }
 
 shell::ShownPiece Session::NextStep() {
@@ -151,9 +156,7 @@ shell::ShownPiece Session::NextStep() {
 shell::ShownPiece Session::ContinuePracticing() {
   cycle_.End();
   commands_.StartPractice();
-  shell::ShownPiece none;
-  none.record = false;
-  return none;
+  return NoRecord();
 }
 
 shell::ShownPiece Session::partShown() {
@@ -303,10 +306,8 @@ shell::ShownPiece Session::ShowAnswer() {
   view.answerShown = true;
   view.shownAnswer = ShownAnswerText(problem());
   HintLevel = 1;
-  // The answer window shows it; no record of its own.
-  shell::ShownPiece none;
-  none.record = false;
-  return none;
+  // The Answer window shows it; no record of its own.
+  return NoRecord();
 }
 
 void Session::ShowSubmitCaption(const std::string& caption) {
