@@ -76,7 +76,7 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
   PageDrawings d;
   const network::Network& drawn = w.logic.view == TutorView::Explain ? w.explainNet : s.net;
   d.boxSize = [&drawn](Drawing) { return boxSizeOf(drawn); };
-  d.drawBox = [&w, &s](Drawing kind, double left, double top) {
+  d.drawBox = [&w, &s](Drawing kind, double left, double top) -> QRectF {
     forms::PictureBox& box = w.Draw_Area;
     const network::Network& net = kind == Drawing::BoxStudentSelection ? w.explainNet : s.net;
     const auto [width, height] = boxSizeOf(net);
@@ -89,18 +89,20 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
     box.Move(left, top, width, height);
     box.Visible(true);
     w.logic.drawingBox = true;
+    const QRectF placed(left, top, width, height);
     DrawScale scale = ShellDrawScale();
     if (kind == Drawing::BoxStudentSelection) {
       DrawNetwork(box, w.explainNet, w.explainSelection, nullptr, scale);
-      return;
+      return placed;
     }
     scale.headsAtFrom = kind == Drawing::BoxBackwards;
     const CriticalPath critical{s.criticalActivities, s.criticalThroughDummy};
     DrawNetwork(box, WithCriticalNodes(s.net, s.criticalActivities), network::CriticalSelection{},
                 &critical, scale);
+    return placed;
   };
   d.drawOnPage = [&surface](Drawing kind, double x, double y) {
-    DrawLectureExample(surface, kind, x, y);
+    return DrawLectureExample(surface, kind, x, y);
   };
   const PrintedExtent extent = PrintPage(surface, page, d, sh.YFactor);
   w.FontBold(true);
