@@ -48,13 +48,16 @@ void Blank(PageSurface& page, int lines) {
 
 double BlankLineShare() { return blankShare; }
 
-void PrintClosingUp(PageSurface& page, double foot, const std::function<void()>& print) {
+void PrintClosingUp(PageSurface& page, double foot, double fromX,
+                    const std::function<void()>& print) {
   const platform::gui::FontSpec font = page.CurrentFont();
   const QColor colour = page.Color();
   print();
-  double bottom = 0;
-  for (const shell::TextExtent& t : page.TextExtents()) bottom = std::max(bottom, t.rect.bottom());
-  if (bottom <= foot) return;
+  const auto& texts = page.TextExtents();
+  if (std::none_of(texts.begin(), texts.end(), [&](const shell::TextExtent& t) {
+        return t.rect.bottom() > foot && t.rect.right() > fromX;
+      }))
+    return;
   page.Cls();
   page.ClearTextExtents();
   page.canvas().setFont(font);

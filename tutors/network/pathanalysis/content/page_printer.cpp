@@ -157,11 +157,9 @@ struct Printer {
       case DrawPlace::FromPrint:
         break;
     }
-    // A drawing never starts left of the surface or a box above it (it
-    // would be cut).
-    double top = (l.drawTopFixed || l.place == DrawPlace::Fixed ? 0 : y) + l.drawY * yf;
+    // A drawing never starts left of the surface (it would be cut).
+    const double top = (l.drawTopFixed || l.place == DrawPlace::Fixed ? 0 : y) + l.drawY * yf;
     left = std::max(0.0, left);
-    if (box) top = std::max(0.0, top);
     {
       // The drawing keeps the page's font and colour.
       const shell::FontKeeper keep(p, false);
@@ -226,7 +224,7 @@ PrintedExtent PrintPage(shell::PageSurface& surface, const Page& page, const Pag
   PrintedExtent extent;
   // A page that runs past the foot of a window shorter than its design (a
   // window manager's title bar takes its room) closes up its empty lines.
-  network::PrintClosingUp(surface, surface.Height(), [&] {
+  network::PrintClosingUp(surface, surface.Height(), 0, [&] {
     Printer p{surface, drawings, gapScale, surface.XF(), surface.YF(), surface.FF()};
     p.blankShare = network::BlankLineShare();
     surface.FontSize(page.bodySize * surface.FF());

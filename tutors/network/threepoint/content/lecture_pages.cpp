@@ -688,7 +688,8 @@ void PrintLecturePage(PageTools& t, int page) {
   // A page whose last lines would reach the page buttons (a window shorter
   // than its design) closes up its empty lines.
   if (t.prevButtonTop < 0) return printLecturePage(t, page);
-  network::PrintClosingUp(t.page, t.prevButtonTop, [&] { printLecturePage(t, page); });
+  network::PrintClosingUp(t.page, t.prevButtonTop, t.prevButtonLeft,
+                          [&] { printLecturePage(t, page); });
 }
 
 }  // namespace threepoint::content

@@ -1,7 +1,7 @@
 // The page printer's places for the lines around a drawing: a line that
 // would run into a drawing placed before it goes on below it, a drawing
-// after a line that ends stands below that line, a box never starts above
-// the page, and a page too long for its surface closes up its empty lines.
+// after a line that ends stands below that line, and a page too long for
+// its surface closes up its empty lines.
 
 #include "tutors/network/pathanalysis/content/page_printer.h"
 
@@ -60,8 +60,6 @@ TEST(PagePrinter, LinesKeepClearOfTheDrawingsBeforeThemAndABoxStandsBelowTheLine
   sum.drawX = 100;
   sum.drawY = 2;
   p.lines.push_back(sum);
-  // A box asked for above the page's top.
-  p.lines.push_back(drawingLine(Drawing::BoxBackwards, DrawPlace::FromPrint, 300, -500, false));
   PrintPage(page, p, drawings, 1);
 
   const QRectF drawing(300, 0, 200, 100);
@@ -70,9 +68,8 @@ TEST(PagePrinter, LinesKeepClearOfTheDrawingsBeforeThemAndABoxStandsBelowTheLine
   ASSERT_EQ(textsWith(page, "long").size(), 1u);
   EXPECT_GE(textsWith(page, "long")[0].top(), drawing.bottom());
   ASSERT_EQ(textsWith(page, "follows").size(), 1u);
-  ASSERT_EQ(placedBoxes.size(), 2u);
+  ASSERT_EQ(placedBoxes.size(), 1u);
   EXPECT_GE(placedBoxes[0].top(), textsWith(page, "follows")[0].bottom());
-  EXPECT_EQ(placedBoxes[1].top(), 0);
 }
 
 TEST(PagePrinter, APageTooLongForItsSurfaceClosesUpItsEmptyLines) {
