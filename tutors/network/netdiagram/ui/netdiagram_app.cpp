@@ -552,7 +552,7 @@ void NetdTutor::refreshWorkArea() {
     if (editor_) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
     w.ChooseTool(st.cycle.step() == 2 ? Tool::Select : Tool::None);
     // The tool box's title names the step's tool; hovering changes it after.
-    w.Label4.Caption(st.cycle.step() >= 2 ? "Select" : "Tools");
+    network::TitleToolBox(w.Label4, st.cycle.step() >= 2 ? "Select" : "Tools");
     if (st.cycle.step() == 3) w.Text1.Text("");
   }
   refreshTools();
