@@ -61,8 +61,7 @@ void TitleToolBox(forms::Label& title, const std::string& caption) {
   const auto fits = [&] {
     const QFontMetrics fm(label->font());
     const int room = label->contentsRect().width() - 2 * label->margin();
-    return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, text).width() <=
-           room;
+    return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, text).width() <= room;
   };
   for (int k = 0; k < 16 && !fits() && title.FontSize() > 6; ++k)
     title.FontSize(title.FontSize() - 0.25f);

@@ -25,9 +25,9 @@ TextStyle numberStyleOf(const PainterPolicy& policy) {
 double nodeRadius(NetSurface& surface, const NetNode& node, const PainterPolicy& policy) {
   const TextStyle style = numberStyleOf(policy);
   const std::string number = std::to_string(node.number);
-  return std::max(policy.nodeRadius * policy.xFactor,
-                  std::hypot(surface.textWidth(number, style) / 2,
-                             surface.textHeight(number, style) / 2));
+  return std::max(
+      policy.nodeRadius * policy.xFactor,
+      std::hypot(surface.textWidth(number, style) / 2, surface.textHeight(number, style) / 2));
 }
 
 // The surface a tutor's label drawing writes on: each text goes to its
@@ -154,7 +154,8 @@ void DrawNodeLabel(NetSurface& surface, int number, double x, double y,
                     TextStyle{policy.numberFontSize * policy.xFactor, false, kColourWhite});
 }
 
-void DrawCentredNumber(NetSurface& surface, int number, double x, double y, const TextStyle& style) {
+void DrawCentredNumber(NetSurface& surface, int number, double x, double y,
+                       const TextStyle& style) {
   const std::string text = std::to_string(number);
   surface.text(x - surface.textWidth(text, style) / 2, y - surface.textHeight(text, style) / 2,
                text, style);

@@ -6,10 +6,10 @@
 
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
-#include "shell/pages/demo_frame.h"
-#include "shell/pages/page_window.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/scaling.h"
+#include "shell/pages/demo_frame.h"
+#include "shell/pages/page_window.h"
 
 namespace network {
 

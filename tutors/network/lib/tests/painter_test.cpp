@@ -76,9 +76,8 @@ TEST(NetworkPainter, ActivityLabelsStandClearOfEveryLineAndOfEachOther) {
   net.appendNode(NetNode{2, 80, 20, 0});
   net.appendNode(NetNode{3, 90, 180, 0});
   net.appendNode(NetNode{4, 170, 100, 0});
-  for (auto [name, from, to] : {std::tuple{"A", 1, 2}, std::tuple{"B", 1, 3},
-                                std::tuple{"C", 2, 4}, std::tuple{"D", 3, 4},
-                                std::tuple{"E", 1, 4}}) {
+  for (auto [name, from, to] : {std::tuple{"A", 1, 2}, std::tuple{"B", 1, 3}, std::tuple{"C", 2, 4},
+                                std::tuple{"D", 3, 4}, std::tuple{"E", 1, 4}}) {
     NetActivity a;
     a.name = name;
     a.from = static_cast<std::int16_t>(from);
@@ -101,8 +100,8 @@ TEST(NetworkPainter, ActivityLabelsStandClearOfEveryLineAndOfEachOther) {
   for (const Segment& t : surface.texts) {
     for (const Segment& l : surface.lines)
       EXPECT_FALSE(SegmentMeetsBox(l, t.x1, t.y1, t.x2 - t.x1, t.y2 - t.y1))
-          << "a text at " << t.x1 << "," << t.y1 << " over the line " << l.x1 << "," << l.y1
-          << " " << l.x2 << "," << l.y2;
+          << "a text at " << t.x1 << "," << t.y1 << " over the line " << l.x1 << "," << l.y1 << " "
+          << l.x2 << "," << l.y2;
     for (const Segment& o : surface.texts)
       if (&o != &t) {
         EXPECT_FALSE(t.x1 < o.x2 && o.x1 < t.x2 && t.y1 < o.y2 && o.y1 < t.y2);
@@ -132,7 +131,7 @@ TEST(NetworkPainter, LinesRunFromCircleEdgeToCircleEdgeOfAGrownCircle) {
   for (HeadAt head : {HeadAt::ToNode, HeadAt::FromNode}) {
     BoxSurface surface;
     DrawNetwork(surface, net, kColourNode, policy, {}, head);
-    ASSERT_EQ(surface.texts.size(), 7u);  // three labels, then the four numbers
+    ASSERT_EQ(surface.texts.size(), 7u);         // three labels, then the four numbers
     const double radius = std::hypot(6.0, 6.5);  // of a two-digit number
     for (std::size_t n = 3; n < surface.texts.size(); ++n) {
       const Segment& t = surface.texts[n];

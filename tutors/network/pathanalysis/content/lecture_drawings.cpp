@@ -116,10 +116,9 @@ QRectF DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
     int from, to;
     bool centres;
   };
-  const Arc arcs[] = {{"a", 1, 2, false}, {"d", 1, 3, false}, {"e", 1, 4, false},
-                      {"b", 2, 5, true},  {"c", 2, 6, false}, {"h", 3, 7, false},
-                      {"i", 4, 7, false}, {"f", 5, 8, true},  {"g", 6, 8, false},
-                      {"j", 7, 8, false}};
+  const Arc arcs[] = {{"a", 1, 2, false}, {"d", 1, 3, false}, {"e", 1, 4, false}, {"b", 2, 5, true},
+                      {"c", 2, 6, false}, {"h", 3, 7, false}, {"i", 4, 7, false}, {"f", 5, 8, true},
+                      {"g", 6, 8, false}, {"j", 7, 8, false}};
   // Each label keeps clear of every arc, not only its own.
   std::vector<network::Segment> lines;
   for (const Arc& a : arcs) {
@@ -127,8 +126,8 @@ QRectF DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
     lines.push_back({cx[a.from - 1] + inset, cy[a.from - 1], cx[a.to - 1] - inset, cy[a.to - 1]});
   }
   for (std::size_t i = 0; i < lines.size(); ++i)
-    DrawExampleActivity(w, arcs[i].letter, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2,
-                        true, lines);
+    DrawExampleActivity(w, arcs[i].letter, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2, true,
+                        lines);
   for (int i = 0; i < 8; ++i) DrawExampleNode(w, cx[i], cy[i], std::to_string(i + 1));
   const double r = 10 * w.XF();
   return QRectF(QPointF(cx[0] - r, cy[4] - r), QPointF(cx[7] + r, cy[3] + r));
