@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <initializer_list>
 #include <tuple>
 
 namespace network {
@@ -25,6 +26,21 @@ Network Sample() {
   dummy.from = 3;
   dummy.to = 2;
   net.appendActivity(dummy);
+  return net;
+}
+
+// A network of these nodes and activities (name, from-node, to-node).
+Network Built(std::initializer_list<NetNode> nodes,
+              std::initializer_list<std::tuple<const char*, int, int>> activities) {
+  Network net;
+  for (const NetNode& n : nodes) net.appendNode(n);
+  for (const auto& [name, from, to] : activities) {
+    NetActivity a;
+    a.name = name;
+    a.from = static_cast<std::int16_t>(from);
+    a.to = static_cast<std::int16_t>(to);
+    net.appendActivity(a);
+  }
   return net;
 }
 
@@ -71,19 +87,8 @@ class BoxSurface final : public NetSurface {
 // the arrow's middle, stood across their own line or a neighbour's: every
 // label of the drawing now stands clear of every line and of each other.
 TEST(NetworkPainter, ActivityLabelsStandClearOfEveryLineAndOfEachOther) {
-  Network net;
-  net.appendNode(NetNode{1, 50, 100, 0});
-  net.appendNode(NetNode{2, 80, 20, 0});
-  net.appendNode(NetNode{3, 90, 180, 0});
-  net.appendNode(NetNode{4, 170, 100, 0});
-  for (auto [name, from, to] : {std::tuple{"A", 1, 2}, std::tuple{"B", 1, 3}, std::tuple{"C", 2, 4},
-                                std::tuple{"D", 3, 4}, std::tuple{"E", 1, 4}}) {
-    NetActivity a;
-    a.name = name;
-    a.from = static_cast<std::int16_t>(from);
-    a.to = static_cast<std::int16_t>(to);
-    net.appendActivity(a);
-  }
+  const Network net = Built({{1, 50, 100, 0}, {2, 80, 20, 0}, {3, 90, 180, 0}, {4, 170, 100, 0}},
+                            {{"A", 1, 2}, {"B", 1, 3}, {"C", 2, 4}, {"D", 3, 4}, {"E", 1, 4}});
   PainterPolicy policy;
   // Each label's duration under its letter, as the tutors print them.
   policy.activityLabel = [](NetSurface& s, std::string_view name, double x1, double y1, double x2,
@@ -113,19 +118,8 @@ TEST(NetworkPainter, ActivityLabelsStandClearOfEveryLineAndOfEachOther) {
 // at 120 dpi): no line, arrow head or dotted dummy reaches into a number's
 // box, and each line ends on a circle's outline.
 TEST(NetworkPainter, LinesRunFromCircleEdgeToCircleEdgeOfAGrownCircle) {
-  Network net;
-  net.appendNode(NetNode{9, 40, 60, 0});
-  net.appendNode(NetNode{10, 140, 60, 0});
-  net.appendNode(NetNode{11, 140, 140, 0});
-  net.appendNode(NetNode{12, 60, 150, 0});
-  for (auto [name, from, to] : {std::tuple{"A", 9, 10}, std::tuple{"DUMMY", 11, 10},
-                                std::tuple{"C", 12, 10}, std::tuple{"D", 9, 12}}) {
-    NetActivity a;
-    a.name = name;
-    a.from = static_cast<std::int16_t>(from);
-    a.to = static_cast<std::int16_t>(to);
-    net.appendActivity(a);
-  }
+  const Network net = Built({{9, 40, 60, 0}, {10, 140, 60, 0}, {11, 140, 140, 0}, {12, 60, 150, 0}},
+                            {{"A", 9, 10}, {"DUMMY", 11, 10}, {"C", 12, 10}, {"D", 9, 12}});
   PainterPolicy policy;
   policy.nodeRadius = 6;  // under the 8.85 that a 12 x 13 number's box needs
   for (HeadAt head : {HeadAt::ToNode, HeadAt::FromNode}) {

@@ -158,7 +158,7 @@ struct Printer {
         break;
     }
     // A drawing never starts left of the surface (it would be cut).
-    const double top = (l.drawTopFixed || l.place == DrawPlace::Fixed ? 0 : y) + l.drawY * yf;
+    const double top = (l.drawTopFixed ? 0 : y) + l.drawY * yf;
     left = std::max(0.0, left);
     {
       // The drawing keeps the page's font and colour.

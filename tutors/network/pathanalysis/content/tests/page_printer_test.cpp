@@ -26,17 +26,6 @@ std::vector<QRectF> textsWith(const PageSurface& page, const std::string& word) 
   return found;
 }
 
-Line drawingLine(Drawing kind, DrawPlace place, double x, double y, bool topFixed) {
-  Line l;
-  l.ends = false;
-  l.drawing = kind;
-  l.place = place;
-  l.drawX = x;
-  l.drawY = y;
-  l.drawTopFixed = topFixed;
-  return l;
-}
-
 TEST(PagePrinter, LinesKeepClearOfTheDrawingsBeforeThemAndABoxStandsBelowTheLineItFollows) {
   platform::gui::Canvas canvas(600, 400);
   PageSurface page(canvas, PageFactors::ForFontFactor(1));
@@ -50,7 +39,7 @@ TEST(PagePrinter, LinesKeepClearOfTheDrawingsBeforeThemAndABoxStandsBelowTheLine
   // A page drawing at (300, 0) covering 200 x 100 pixels.
   drawings.drawOnPage = [](Drawing, double x, double y) { return QRectF(x, y, 200, 100); };
   Page p;
-  p.lines.push_back(drawingLine(Drawing::TimesBackward, DrawPlace::Fixed, 300, 0, true));
+  p.lines.push_back(DrawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 300, 0, true));
   p.lines.push_back(Col(5, "short beside"));
   p.lines.push_back(Col(5, "a long line that runs on to the right of the page and its drawing"));
   Line sum = Col(5, "the line a box follows");
@@ -96,6 +85,32 @@ TEST(PagePrinter, APageTooLongForItsSurfaceClosesUpItsEmptyLines) {
   EXPECT_LE(closed, shorter);
   EXPECT_LE(closedExtent, shorter);
   EXPECT_GT(closed, tall - 6 * 10);  // the lines keep their own height
+}
+
+// A drawing at a fixed left takes its top from the print position unless it
+// is fixed to the page's top: the two graphs of a page each stand under
+// their own line.
+TEST(PagePrinter, AFixedDrawingFollowsThePrintPositionUnlessItsTopIsFixed) {
+  platform::gui::Canvas canvas(600, 400);
+  PageSurface page(canvas, PageFactors::ForFontFactor(1));
+  std::vector<double> tops;
+  PageDrawings drawings;
+  drawings.drawOnPage = [&](Drawing, double x, double y) {
+    tops.push_back(y);
+    return QRectF(x, y, 10, 10);
+  };
+  Page p;
+  p.lines.push_back(Col(5, "the first graph"));
+  p.lines.push_back(DrawingAt(Drawing::TimesForward, DrawPlace::Fixed, 100, 0, false));
+  for (int i = 0; i < 3; ++i) p.lines.push_back(Blank());
+  p.lines.push_back(Col(5, "the second graph"));
+  p.lines.push_back(DrawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 100, 0, false));
+  p.lines.push_back(DrawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 400, -30, true));
+  PrintPage(page, p, drawings, 1);
+  ASSERT_EQ(tops.size(), 3u);
+  EXPECT_EQ(tops[0], textsWith(page, "first")[0].top() + page.LineHeight());
+  EXPECT_EQ(tops[1], textsWith(page, "second")[0].top() + page.LineHeight());
+  EXPECT_EQ(tops[2], -30);
 }
 
 }  // namespace
