@@ -22,6 +22,7 @@ PerfectInfoTutor::PerfectInfoTutor(forms::RandomSource& random)
                                {"mnudata", "&Data", "Ctrl+D"},
                                16,
                                SessionRules(false)}),
+      payoff::ui::CycleView(static_cast<payoff::ui::PayoffFrame&>(*this)),
       random_(random) {
   problem_ = std::make_unique<ProblemWindow>();
   answer_ = std::make_unique<AnswerWindow>();
@@ -93,13 +94,6 @@ void PerfectInfoTutor::wire() {
   wireDemo();
 }
 
-std::string PerfectInfoTutor::modeName() const {
-  return cycle_.certification()   ? "certification"
-         : cycle_.demonstration() ? "demonstration"
-         : cycle_.practice()      ? "practice"
-                                  : "";
-}
-
 // ---------------------------------------------------------------- modes
 
 void PerfectInfoTutor::resetPreviousValues() {
@@ -144,8 +138,6 @@ void PerfectInfoTutor::LayOutSet(shell::SessionMode mode) {
   if (data_->IsLoaded()) data_->Left(30000 * xf());
   layoutModeWindows();
 }
-
-void PerfectInfoTutor::FirstProblem(shell::SessionMode /*mode*/) { nextProblem(); }
 
 void PerfectInfoTutor::layoutModeWindows() {
   ShowBackdrop(false);
@@ -321,20 +313,7 @@ void PerfectInfoTutor::endToIdle() {
   resetPreviousValues();
 }
 
-void PerfectInfoTutor::failCertification() {
-  FailCertification();
-  resetPreviousValues();
-}
-
 bool PerfectInfoTutor::pending() const { return cycle_.passPending(); }
-
-// Shows and registers the pass of this session once (the family's call).
-void PerfectInfoTutor::registerPass() {
-  resetPreviousValues();
-  parent().mnuExtra.Enabled(false);
-  if (cycle_.pass().passed) RegisterCertification();
-  parent().mnuPrint.Enabled(true);
-}
 
 // ---------------------------------------------------------------- the Previous Values window
 
