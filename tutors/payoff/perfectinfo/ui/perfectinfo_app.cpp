@@ -15,13 +15,9 @@ namespace perfectinfo::ui {
 
 using payoff::ui::ParentWindow;
 
-PerfectInfoTutor::PerfectInfoTutor(forms::RandomSource& random)
-    : payoff::ui::PayoffFrame({kProgramTitle,
-                               kProgramTitle,
-                               kModuleCode,
-                               {"mnudata", "&Data", "Ctrl+D"},
-                               16,
-                               SessionRules(false)}),
+PerfectInfoTutor::PerfectInfoTutor(const payoff::ui::PayoffProgram& program,
+                                   forms::RandomSource& random)
+    : payoff::ui::PayoffFrame(program),
       payoff::ui::CycleView(static_cast<payoff::ui::PayoffFrame&>(*this)),
       random_(random) {
   problem_ = std::make_unique<ProblemWindow>();
@@ -55,9 +51,11 @@ void PerfectInfoTutor::designToolbar(ParentWindow& m) {
   m.mnuExtra.Enabled(false);
 }
 
-void PerfectInfoTutor::Begin(std::string_view commandLine) {
+void PerfectInfoTutor::ReadCommandLine(std::string_view commandLine) {
   g_.ShortSessionMode = shell::holdsShortTestToken(commandLine) ? -1 : 0;
-  Start(commandLine);
+}
+
+void PerfectInfoTutor::Started() {
   // The Previous Values button's active and inactive pictures.
   shell::LoadPictureFile(*cmdStepAns_, "data.bmp");
   shell::LoadPictureFile(*cmdstepans1_, "data1.bmp");

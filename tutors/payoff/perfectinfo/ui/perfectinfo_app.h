@@ -33,11 +33,8 @@ inline constexpr int kModuleCode = 4;
 
 class PerfectInfoTutor final : public payoff::ui::PayoffFrame, private payoff::ui::CycleView {
  public:
-  explicit PerfectInfoTutor(forms::RandomSource& random);
+  PerfectInfoTutor(const payoff::ui::PayoffProgram& program, forms::RandomSource& random);
   ~PerfectInfoTutor() override;
-
-  // Main: notes the short test mode token, then the family's start-up.
-  void Begin(std::string_view commandLine);
 
   ProblemWindow& Problem() { return *problem_; }
   AnswerWindow& Answer() { return *answer_; }
@@ -73,6 +70,10 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame, private payoff::u
   void DemoEnd();
 
  protected:
+  // The short test mode token of the command line; the Previous Values
+  // button's pictures once the main window is up.
+  void ReadCommandLine(std::string_view commandLine) override;
+  void Started() override;
   void DemonstrationMenu() override;
   bool HasDemonstration() const override { return true; }
   // shell::SetHooks: the row of the set, practice's counters and steps, the

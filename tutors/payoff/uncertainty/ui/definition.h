@@ -1,17 +1,27 @@
 #pragma once
-// The decision-making under uncertainty tutor as the shell runs it: its row of the teaching cycle,
-// the tutor and its window script.
+// The decision-making under uncertainty tutor as one definition of the
+// payoff family: its names and codes, its row of the teaching cycle, the
+// tutor on the family's frame, its answer box and grid as the script types
+// into them, and its own script verbs.
 
-#include "shell/session/tutor_definition.h"
-#include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
-#include "tutors/payoff/uncertainty/ui/uncertainty_script.h"
+#include "tutors/payoff/lib/ui/payoff_definition.h"
 
 namespace uncertainty::ui {
 
-class Definition final : public shell::ProgramDefinition<UncertaintyTutor, &UncertaintyTutor::Start,
-                                                         &StartUncertaintyScript> {
+class UncertaintyTutor;
+
+class Definition final : public payoff::ui::PayoffTutorDefinition {
  public:
-  Definition() : ProgramDefinition(SessionRules()) {}
+  Definition();
+
+ protected:
+  payoff::ui::PayoffFrame& Build(const payoff::ui::PayoffProgram& program,
+                                 forms::RandomSource& random) override;
+  payoff::ui::AnswerVerbs Answers() override;
+  void AddVerbs(platform::gui::Script& script) override;
+
+ private:
+  UncertaintyTutor* tutor_ = nullptr;
 };
 
 }  // namespace uncertainty::ui
