@@ -8,6 +8,7 @@
 // content and one definition. A tutor's main is
 // `return shell::RunTutor(argc, argv, Definition());`.
 
+#include <string>
 #include <string_view>
 
 #include "platform/gui/script.h"
@@ -43,6 +44,31 @@ class PayoffTutorDefinition : public shell::TutorDefinition {
  private:
   PayoffProgram program_;
   PayoffFrame* frame_ = nullptr;
+};
+
+// The definition of a tutor that is one class on the frame: built with the
+// program and the random source, its answer box and grid taking scripted
+// text through its TypeAnswer and SetAnswerCell, its own verbs added by
+// `verbs(script, tutor)`.
+template <class Tutor, auto verbs>
+class TutorDefinitionOf : public PayoffTutorDefinition {
+ public:
+  using PayoffTutorDefinition::PayoffTutorDefinition;
+
+ protected:
+  PayoffFrame& Build(const PayoffProgram& program, forms::RandomSource& random) override {
+    tutor_ = new Tutor(program, random);
+    return *tutor_;
+  }
+  AnswerVerbs Answers() override {
+    Tutor* t = tutor_;
+    return {[t](const std::string& text) { t->TypeAnswer(text); },
+            [t](int col, int row, const std::string& text) { t->SetAnswerCell(col, row, text); }};
+  }
+  void AddVerbs(platform::gui::Script& script) override { verbs(script, *tutor_); }
+
+ private:
+  Tutor* tutor_ = nullptr;
 };
 
 }  // namespace payoff::ui
