@@ -77,7 +77,7 @@ void SessionDriver::right(const std::string& typed) {
   engine_.Right();
   judged(typed, Verdict::Correct, text(SessionBox::Correct));
   Message(SessionBox::Correct);
-  if (engine_.EarlyPassDue() && offerEarlyPass()) return;
+  if (engine_.EarlyPassDue(view_.AnswersLeft(engine_.answersLeft())) && offerEarlyPass()) return;
   if (!engine_.running()) return;
   if (!rules_.rightMovesOn) {
     ShowAnswer();

@@ -87,6 +87,10 @@ class SessionView {
   virtual void LockWork(bool locked) = 0;
   // The strikes or the place in the set changed.
   virtual void ShowStatus() {}
+  // The answers of the set left after a right one, for the early pass: the
+  // engine's count, unless the tutor counts them otherwise (a set whose
+  // problems' steps are drawn from sizes fixed for the set).
+  virtual int AnswersLeft(int answersLeft) { return answersLeft; }
   // The wrong-answer box, shown modeless; the tutor tells the driver how it
   // was left (SessionDriver::WrongBoxLeft).
   virtual void ShowWrongBox() = 0;
