@@ -76,6 +76,10 @@ class SessionView {
   // step comes as that part, the engine's step and its count of tries
   // started afresh.
   virtual bool StepHasAnotherPart() { return false; }
+  // The answers of the set left after the current one, as the early pass
+  // counts them (a step worked in parts counts its parts still to come);
+  // `answersLeft` is the engine's count. Negative: no early pass here.
+  virtual int AnswersLeft(int answersLeft) { return answersLeft; }
   // The text of a box: the row's, unless the tutor's state words it otherwise.
   virtual std::string BoxText(SessionBox /*box*/, const std::string& rowText) { return rowText; }
   // A box of the cycle, shown modally; true when it was answered Yes.

@@ -16,6 +16,7 @@
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
 #include "tutors/network/lib/drawing_check.h"
 #include "tutors/network/lib/editor.h"
@@ -97,7 +98,7 @@ struct NetdState : network::SessionProgress {
   GeneratorMemory generator;
 };
 
-class NetdSession : private shell::SetHooks {
+class NetdSession : private shell::SetHooks, private shell::SessionView {
  public:
   NetdSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
               SessionNumbers numbers);
@@ -157,30 +158,33 @@ class NetdSession : private shell::SetHooks {
   void LayOutSet(shell::SessionMode /*mode*/) override {}
   void FirstProblem(shell::SessionMode /*mode*/) override;
 
-  void NextProblem();
-  void AdvanceStep();
+  // shell::SessionView: the driver's boxes through the host, the answer
+  // shown, the next step and problem.
+  std::string QuestionShown() override { return s_.questionText; }
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  bool Message(const shell::SessionMessage& message) override;
+  // The boxes are modal over the main window; the state tells whether the
+  // wrong-answer box is up.
+  void LockWork(bool /*locked*/) override { s_.wrongBoxUp = driver_.wrongBoxUp(); }
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  void ShowSubmitCaption(const std::string& caption) override { s_.submitCaption = caption; }
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override;
+  void BackToIdle() override {}
+  shell::CertificateCalls Certificate() override { return passCalls(); }
+
   // The step the cycle stands at begins.
   void BeginStep();
-  void CountWrongAnswer();
-  // The offer to display the answer after the step's wrong tries.
-  void AskShowAnswer();
-  void ShowCorrectAnswer();
-  void ClearStepAnswer();
-  void AnnounceCorrectAnswer();
-  void CheckEnoughToCertify();
+  shell::Check CheckAnswer(const std::string& lengthText);
   // The enrolment library's certificate calls for the engine's hand-over.
   shell::CertificateCalls passCalls();
-  void CloseCertificationSession();
-  void EndPracticeSession();
-  void ShowTooManyErrors();
-  void ReturnToIdle();
-  int CheckDrawing();
-  int CheckCriticalActivities();
-  int CheckPathLength(const std::string& text);
-  void Judged(const std::string& typed, platform::transcript::Verdict verdict,
-              const std::string& message);
-  void ShownProblem();
-  std::string ModeName() const;
+  shell::Check CheckDrawing();
+  shell::Check CheckCriticalActivities();
+  shell::Check CheckPathLength(const std::string& text);
+  shell::ShownPiece ShownProblem() const;
   int Ask(const std::string& text, int flags, const std::string& title = kTitle);
 
   SessionHost& host_;
@@ -188,6 +192,8 @@ class NetdSession : private shell::SetHooks {
   forms::RandomSource& random_;
   NetdState s_;
   shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
+  // A right answer moves on at once; the answer is shown after wrong tries.
+  shell::SessionDriver driver_{s_.cycle, *this, {.rightMovesOn = true}};
 };
 
 // The step-2 judgement of a selection on the student's drawing: 0 right, or

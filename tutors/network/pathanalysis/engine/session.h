@@ -12,6 +12,7 @@
 
 #include "platform/forms/language/random.h"
 #include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
 #include "shell/session/session_skeleton.h"
 #include "tutors/network/lib/critical_selection.h"
@@ -66,6 +67,11 @@ using shell::kNextStepCaption;
 // sent back.
 shell::SessionSettings SessionRules(const SessionNumbers& numbers);
 
+// The answers of the set left after activity `askedActivity`'s, as the early
+// offer to certify counts them: the slack answers still to come; -1 outside
+// the slack part of the times, where no offer is made.
+int earlyOfferAnswersLeft(int timesPhase, int askedActivity, int activityCount);
+
 // Whether a right slack answer of a certification earns the offer to certify
 // at once: in the slack part of the times, the cycle's offer due with the
 // slack answers still to come (activity `askedActivity` was just answered).
@@ -84,6 +90,7 @@ struct PathState : network::SessionProgress {
   shell::SessionEngine cycle{SessionRules(SessionNumbers{})};
   int timesPhase = 0;  // 0 ES/EF, 1 LS/LF, 2 slack
   int askedActivity = 0;
+  int stepBegun = 0;  // the step whose question was last begun
   HintFlags hints;
   int prevAnswersLevel = 0;
   bool previousStepsEnabled = false;
@@ -109,7 +116,7 @@ struct PathState : network::SessionProgress {
   GeneratorMemory generator;
 };
 
-class PathSession : private shell::SetHooks {
+class PathSession : private shell::SetHooks, private shell::SessionView {
  public:
   PathSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
               SessionNumbers numbers);
@@ -164,34 +171,43 @@ class PathSession : private shell::SetHooks {
   void LayOutSet(shell::SessionMode /*mode*/) override {}
   void FirstProblem(shell::SessionMode /*mode*/) override;
 
-  void NextProblem();
-  void AdvanceStep();
+  // shell::SessionView: the driver's boxes through the host, the answer
+  // shown, the next step (or the next activity of the times) and problem.
+  std::string QuestionShown() override { return CurrentQuestionText(); }
+  int StepShown(int step) override;
+  bool StepHasAnotherPart() override;
+  int AnswersLeft(int answersLeft) override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  bool Message(const shell::SessionMessage& message) override;
+  // The boxes are modal over the main window; the state tells whether the
+  // wrong-answer box is up.
+  void LockWork(bool /*locked*/) override { s_.wrongBoxUp = driver_.wrongBoxUp(); }
+  void ShowWrongBox() override { host_.OpenWrongBox(); }
+  shell::ShownPiece ShowAnswer() override;
+  void ShowSubmitCaption(const std::string& caption) override { s_.submitCaption = caption; }
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override { host_.CloseSessionWindows(); }
+  void BackToIdle() override { ReturnToIdle(); }
+  shell::CertificateCalls Certificate() override { return passCalls(); }
+
   // The step the cycle stands at begins.
   void BeginStep();
+  // The times of the next activity, or of the next part of the times.
+  void NextActivity();
   void AskTimesQuestion();
-  void HandleWrongAnswer();
-  // The offer to display the answer after the step's wrong tries.
-  void AskShowAnswer();
-  void ShowCorrectAnswer();
-  void ClearStepAnswer();
-  void AnnounceCorrectAnswer();
-  void CheckEnoughToCertify();
+  shell::Check CheckAnswer(const std::string& lengthText, const std::string& time0,
+                           const std::string& time1);
   // The enrolment library's certificate calls for the engine's hand-over.
   shell::CertificateCalls passCalls();
-  bool EndCertificationSession();
-  void CloseCertificationSession();
-  void EndPracticeSession();
-  void ShowTooManyErrors();
   void ReturnToIdle();
-  void FinishCertification();
-  void CheckSelection();
-  void CheckLength(const std::string& text);
-  void CheckTimes(const std::string& time0, const std::string& time1);
+  shell::Check CheckSelection();
+  shell::Check CheckLength(const std::string& text);
+  shell::Check CheckTimes(const std::string& time0, const std::string& time1);
   void RecordShownAnswer();
-  void Judged(const std::string& typed, bool right, const std::string& message);
-  void ShownProblem();
+  shell::ShownPiece ShownProblem() const;
   std::string CurrentQuestionText() const;
-  std::string ModeName() const;
   int Ask(const std::string& text, int flags, const std::string& title = kTitle);
 
   SessionHost& host_;
@@ -199,6 +215,8 @@ class PathSession : private shell::SetHooks {
   forms::RandomSource& random_;
   PathState s_;
   shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
+  // A right answer moves on at once; the answer is shown after wrong tries.
+  shell::SessionDriver driver_{s_.cycle, *this, {.rightMovesOn = true}};
 };
 
 }  // namespace pathanalysis
