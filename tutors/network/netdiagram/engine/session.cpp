@@ -3,8 +3,8 @@
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
 #include "tutors/network/lib/critical_selection.h"
-#include "tutors/network/lib/cycle_boxes.h"
 #include "tutors/network/lib/geometry.h"
+#include "tutors/network/lib/session_calls.h"
 
 namespace netdiagram {
 
@@ -395,20 +395,12 @@ void NetdSession::CloseSet() {
 }
 
 void NetdSession::End() {
-  if (s_.cycle.practice()) {
-    driver_.EndSet();
-    host_.Refresh();
-    return;
-  }
-  if (!s_.cycle.certification()) return;
-  if (Ask(std::string("Are you sure you want to exit") + "\r" + "Certification Mode?",
-          forms::vbYesNo + forms::vbQuestion, "End Certification") != forms::vbYes) {
-    s_.endCancelled = true;
-    return;
-  }
-  s_.endCancelled = false;
-  driver_.EndSet();
-  if (s_.cycle.passPending()) s_.cycle.HandOver(passCalls());
+  network::EndSet(
+      driver_, s_,
+      [this](const std::string& text, int flags, const std::string& title) {
+        return Ask(text, flags, title);
+      },
+      certificates_);
   host_.Refresh();
 }
 
@@ -421,17 +413,15 @@ void NetdSession::SelectNode(int number) {
 }
 
 bool NetdSession::ConfirmQuit() {
-  if (Ask(std::string("You are about to quit ") + kTitle + ".",
-          forms::vbOKCancel + forms::vbInformation, "Quit Module") != forms::vbOK)
-    return false;
-  s_.cycle.HandOverOnQuit(passCalls());
-  return true;
+  return network::ConfirmQuit(
+      s_.cycle, kTitle,
+      [this](const std::string& text, int flags, const std::string& title) {
+        return Ask(text, flags, title);
+      },
+      certificates_);
 }
 
-void NetdSession::PrintCertificate() {
-  if (s_.cycle.PrintCertificate(passCalls()) == shell::PassCode::FromRecords)
-    certificates_.PrintCertFromModule();
-}
+void NetdSession::PrintCertificate() { network::PrintCertificate(s_.cycle, certificates_); }
 
 void NetdSession::ChooseCertificationSeries() {
   const std::int32_t r = certificates_.CertificationSeries();

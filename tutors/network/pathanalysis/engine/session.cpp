@@ -1,7 +1,7 @@
 #include "tutors/network/pathanalysis/engine/session.h"
 
 #include "platform/forms/types.h"
-#include "tutors/network/lib/cycle_boxes.h"
+#include "tutors/network/lib/session_calls.h"
 #include "tutors/network/pathanalysis/engine/entry.h"
 
 namespace pathanalysis {
@@ -436,35 +436,24 @@ void PathSession::ReturnToIdle() {
 }
 
 void PathSession::End() {
-  if (s_.cycle.practice()) {
-    driver_.EndSet();
-    return;
-  }
-  if (!s_.cycle.certification()) return;
-  const bool pending = s_.cycle.passPending();
-  s_.endCancelled = false;
-  const int reply = Ask(std::string("Are you sure you want to exit") + "\r" + "Certification Mode?",
-                        forms::vbYesNo + forms::vbQuestion, "End Certification");
-  if (reply != forms::vbYes) {
-    s_.endCancelled = true;
-    return;
-  }
-  driver_.EndSet();
-  if (pending) s_.cycle.HandOver(passCalls());
+  network::EndSet(
+      driver_, s_,
+      [this](const std::string& text, int flags, const std::string& title) {
+        return Ask(text, flags, title);
+      },
+      certificates_);
 }
 
 bool PathSession::ConfirmQuit() {
-  const int reply = Ask(std::string("You are about to quit ") + kTitle + ".",
-                        forms::vbOKCancel + forms::vbInformation, "Quit Module");
-  if (reply != forms::vbOK) return false;
-  s_.cycle.HandOverOnQuit(passCalls());
-  return true;
+  return network::ConfirmQuit(
+      s_.cycle, kTitle,
+      [this](const std::string& text, int flags, const std::string& title) {
+        return Ask(text, flags, title);
+      },
+      certificates_);
 }
 
-void PathSession::PrintCertificate() {
-  if (s_.cycle.PrintCertificate(passCalls()) == shell::PassCode::FromRecords)
-    certificates_.PrintCertFromModule();
-}
+void PathSession::PrintCertificate() { network::PrintCertificate(s_.cycle, certificates_); }
 
 void PathSession::ChooseCertificationSeries() {
   if (s_.cycle.pass().passedThisRun) return;  // the item is disabled after a pass
