@@ -395,12 +395,7 @@ void NetdSession::CloseSet() {
 }
 
 void NetdSession::End() {
-  network::EndSet(
-      driver_, s_,
-      [this](const std::string& text, int flags, const std::string& title) {
-        return Ask(text, flags, title);
-      },
-      certificates_);
+  network::EndSet(driver_, s_, ask_, certificates_);
   host_.Refresh();
 }
 
@@ -413,12 +408,7 @@ void NetdSession::SelectNode(int number) {
 }
 
 bool NetdSession::ConfirmQuit() {
-  return network::ConfirmQuit(
-      s_.cycle, kTitle,
-      [this](const std::string& text, int flags, const std::string& title) {
-        return Ask(text, flags, title);
-      },
-      certificates_);
+  return network::ConfirmQuit(s_.cycle, kTitle, ask_, certificates_);
 }
 
 void NetdSession::PrintCertificate() { network::PrintCertificate(s_.cycle, certificates_); }

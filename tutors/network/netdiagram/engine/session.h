@@ -22,6 +22,7 @@
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/selection.h"
+#include "tutors/network/lib/session_calls.h"
 #include "tutors/network/lib/session_kinds.h"
 #include "tutors/network/lib/session_progress.h"
 #include "tutors/network/netdiagram/engine/problem.h"
@@ -191,6 +192,11 @@ class NetdSession : private shell::SetHooks, private shell::SessionView {
   CertificateCalls& certificates_;
   forms::RandomSource& random_;
   NetdState s_;
+  // The host's message boxes, for the family's calls.
+  const network::AskBox ask_ = [this](const std::string& text, int flags,
+                                      const std::string& title) {
+    return host_.Ask(text, flags, title);
+  };
   shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
   // A right answer moves on at once; the answer is shown after wrong tries.
   shell::SessionDriver driver_{s_.cycle, *this, {.rightMovesOn = true}};

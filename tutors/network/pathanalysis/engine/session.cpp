@@ -435,22 +435,10 @@ void PathSession::ReturnToIdle() {
   host_.Refresh();
 }
 
-void PathSession::End() {
-  network::EndSet(
-      driver_, s_,
-      [this](const std::string& text, int flags, const std::string& title) {
-        return Ask(text, flags, title);
-      },
-      certificates_);
-}
+void PathSession::End() { network::EndSet(driver_, s_, ask_, certificates_); }
 
 bool PathSession::ConfirmQuit() {
-  return network::ConfirmQuit(
-      s_.cycle, kTitle,
-      [this](const std::string& text, int flags, const std::string& title) {
-        return Ask(text, flags, title);
-      },
-      certificates_);
+  return network::ConfirmQuit(s_.cycle, kTitle, ask_, certificates_);
 }
 
 void PathSession::PrintCertificate() { network::PrintCertificate(s_.cycle, certificates_); }

@@ -20,6 +20,7 @@
 #include "tutors/network/lib/paths.h"
 #include "tutors/network/lib/precedence.h"
 #include "tutors/network/lib/schedule.h"
+#include "tutors/network/lib/session_calls.h"
 #include "tutors/network/lib/session_kinds.h"
 #include "tutors/network/lib/session_progress.h"
 #include "tutors/network/pathanalysis/engine/generator.h"
@@ -214,6 +215,11 @@ class PathSession : private shell::SetHooks, private shell::SessionView {
   CertificateCalls& certificates_;
   forms::RandomSource& random_;
   PathState s_;
+  // The host's message boxes, for the family's calls.
+  const network::AskBox ask_ = [this](const std::string& text, int flags,
+                                      const std::string& title) {
+    return host_.Ask(text, flags, title);
+  };
   shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
   // A right answer moves on at once; the answer is shown after wrong tries.
   shell::SessionDriver driver_{s_.cycle, *this, {.rightMovesOn = true}};
