@@ -151,13 +151,9 @@ shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
 
 NetdSession::NetdSession(SessionHost& host, CertificateCalls& certificates,
                          forms::RandomSource& random, SessionNumbers numbers)
-    : host_(host), certificates_(certificates), random_(random) {
+    : CycleSession(host, certificates, kTitle, false, {.rightMovesOn = true}), random_(random) {
   s_.numbers = numbers;
   s_.cycle.settings() = SessionRules(numbers);
-}
-
-int NetdSession::Ask(const std::string& text, int flags, const std::string& title) {
-  return host_.Ask(text, flags, title);
 }
 
 std::string NetdSession::BoxText(shell::SessionBox box, const std::string& rowText) {
@@ -184,11 +180,6 @@ std::string NetdSession::BoxText(shell::SessionBox box, const std::string& rowTe
   }
 }
 
-bool NetdSession::Message(const shell::SessionMessage& m) {
-  const std::string title = m.title.empty() ? std::string(kTitle) : m.title;
-  return Ask(m.text, network::CycleBoxFlags(m, false), title) == forms::vbYes;
-}
-
 bool NetdSession::ChangeLevel(int /*from*/, int to) {
   const std::string text = std::string("Would you like to end practicing in ") + "\r" +
                            (to == 0 ? "\"Level 2\" and begin practicing in \"Level 1\"?"
@@ -204,11 +195,6 @@ void NetdSession::PrepareSet(shell::SessionMode mode, int level) {
   host_.CloseSessionWindows();
   s_.BeginPractice(level);
   s_.solutionViewed = false;
-}
-
-void NetdSession::FirstProblem(shell::SessionMode /*mode*/) {
-  driver_.Follow(s_.cycle.NextQuestion());
-  host_.Refresh();
 }
 
 shell::ShownPiece NetdSession::NextProblem() {
@@ -276,8 +262,7 @@ void NetdSession::Submit(const std::string& lengthText) {
     default:
       break;
   }
-  driver_.Submit(s_.submitCaption, typed, [&] { return CheckAnswer(lengthText); });
-  host_.Refresh();
+  SubmitAnswer(typed, [&] { return CheckAnswer(lengthText); });
 }
 
 shell::Check NetdSession::CheckAnswer(const std::string& lengthText) {
@@ -339,11 +324,6 @@ NetdSession::WrongBoxCaptions NetdSession::WrongBoxLabels() const {
   return c;
 }
 
-void NetdSession::WrongBoxTryAgain() {
-  driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain);
-  host_.Refresh();
-}
-
 void NetdSession::WrongBoxViewAnswer() {
   driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, WrongBoxLabels().viewAnswer);
 }
@@ -387,8 +367,6 @@ shell::ShownPiece NetdSession::ShowAnswer() {
   return none;
 }
 
-shell::CertificateCalls NetdSession::passCalls() { return network::PassCalls(certificates_); }
-
 void NetdSession::CloseSet() {
   network::ClearNetwork(s_.drawing);
   host_.CloseSessionWindows();
@@ -406,12 +384,6 @@ void NetdSession::SelectNode(int number) {
   });
   host_.Refresh();
 }
-
-bool NetdSession::ConfirmQuit() {
-  return network::ConfirmQuit(s_.cycle, kTitle, ask_, certificates_);
-}
-
-void NetdSession::PrintCertificate() { network::PrintCertificate(s_.cycle, certificates_); }
 
 void NetdSession::ChooseCertificationSeries() {
   const std::int32_t r = certificates_.CertificationSeries();

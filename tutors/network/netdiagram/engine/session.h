@@ -18,6 +18,7 @@
 #include "shell/session/session_commands.h"
 #include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
+#include "tutors/network/lib/cycle_session.h"
 #include "tutors/network/lib/drawing_check.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/model.h"
@@ -99,19 +100,15 @@ struct NetdState : network::SessionProgress {
   GeneratorMemory generator;
 };
 
-class NetdSession : private shell::SetHooks, private shell::SessionView {
+class NetdSession : public network::CycleSession<SessionHost, NetdState> {
  public:
   NetdSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
               SessionNumbers numbers);
 
-  NetdState& State() { return s_; }
-  const NetdState& State() const { return s_; }
-  bool Running() const { return s_.cycle.running(); }
   int AnswersToCertify() const { return answersToCertify(s_.numbers); }
 
-  // The mode menus: Practice at Level 1 (0) or Level 2 (1) (the Practice
-  // menu of the short test mode starts Level 2), and Certification.
-  shell::SessionCommands& Commands() { return commands_; }
+  // Commands(), the mode menus: Practice at Level 1 (0) or Level 2 (1) (the
+  // Practice menu of the short test mode starts Level 2), and Certification.
 
   // The Work Area.
   void Submit(const std::string& lengthText);
@@ -126,7 +123,7 @@ class NetdSession : private shell::SetHooks, private shell::SessionView {
     std::string tryAgain, viewAnswer;
   };
   WrongBoxCaptions WrongBoxLabels() const;
-  void WrongBoxTryAgain();
+  // The second button (WrongBoxTryAgain(), the first).
   void WrongBoxViewAnswer();
 
   // The Tutor window. Its pages set the step-3 hint flag (the hint shown, or
@@ -137,9 +134,7 @@ class NetdSession : private shell::SetHooks, private shell::SessionView {
   void SolutionShown();
   void TutorClosed(bool fromWrongBox);
 
-  // The main window.
-  bool ConfirmQuit();
-  void PrintCertificate();
+  // The main window (with ConfirmQuit() and PrintCertificate()).
   void ChooseCertificationSeries();
   std::int32_t series = 0;
 
@@ -151,55 +146,30 @@ class NetdSession : private shell::SetHooks, private shell::SessionView {
   // not the cycle); the level's question, the set's state; the windows
   // follow the mode at the first problem's Refresh.
   bool SetMayStart(shell::SessionMode /*mode*/) const override { return !s_.cycle.demonstration(); }
-  void Busy(bool on) override { host_.Busy(on); }
   bool ChangeLevel(int from, int to) override;
   void PrepareSet(shell::SessionMode mode, int level) override;
-  void ShowModeCaption(const std::string& /*caption*/) override {}
-  void DisableModeMenus() override {}
-  void LayOutSet(shell::SessionMode /*mode*/) override {}
-  void FirstProblem(shell::SessionMode /*mode*/) override;
 
   // shell::SessionView: the driver's boxes through the host, the answer
   // shown, the next step and problem.
   std::string QuestionShown() override { return s_.questionText; }
   std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
-  bool Message(const shell::SessionMessage& message) override;
-  // The boxes are modal over the main window; the state tells whether the
-  // wrong-answer box is up.
-  void LockWork(bool /*locked*/) override { s_.wrongBoxUp = driver_.wrongBoxUp(); }
   void ShowWrongBox() override;
   shell::ShownPiece ShowAnswer() override;
-  void ShowSubmitCaption(const std::string& caption) override { s_.submitCaption = caption; }
   shell::ShownPiece NextStep() override;
   shell::ShownPiece NextProblem() override;
   void Explain(const std::string& caption) override;
   void CloseSet() override;
   void BackToIdle() override {}
-  shell::CertificateCalls Certificate() override { return passCalls(); }
 
   // The step the cycle stands at begins.
   void BeginStep();
   shell::Check CheckAnswer(const std::string& lengthText);
-  // The enrolment library's certificate calls for the engine's hand-over.
-  shell::CertificateCalls passCalls();
   shell::Check CheckDrawing();
   shell::Check CheckCriticalActivities();
   shell::Check CheckPathLength(const std::string& text);
   shell::ShownPiece ShownProblem() const;
-  int Ask(const std::string& text, int flags, const std::string& title = kTitle);
 
-  SessionHost& host_;
-  CertificateCalls& certificates_;
   forms::RandomSource& random_;
-  NetdState s_;
-  // The host's message boxes, for the family's calls.
-  const network::AskBox ask_ = [this](const std::string& text, int flags,
-                                      const std::string& title) {
-    return host_.Ask(text, flags, title);
-  };
-  shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
-  // A right answer moves on at once; the answer is shown after wrong tries.
-  shell::SessionDriver driver_{s_.cycle, *this, {.rightMovesOn = true}};
 };
 
 // The step-2 judgement of a selection on the student's drawing: 0 right, or

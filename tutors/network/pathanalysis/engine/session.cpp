@@ -19,13 +19,9 @@ bool earlyOfferDue(const shell::SessionEngine& cycle, int timesPhase, int askedA
 
 PathSession::PathSession(SessionHost& host, CertificateCalls& certificates,
                          forms::RandomSource& random, SessionNumbers numbers)
-    : host_(host), certificates_(certificates), random_(random) {
+    : CycleSession(host, certificates, kTitle, true, {.rightMovesOn = true}), random_(random) {
   s_.numbers = numbers;
   s_.cycle.settings() = SessionRules(numbers);
-}
-
-int PathSession::Ask(const std::string& text, int flags, const std::string& title) {
-  return host_.Ask(text, flags, title);
 }
 
 shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
@@ -89,11 +85,6 @@ std::string PathSession::BoxText(shell::SessionBox box, const std::string& rowTe
   }
 }
 
-bool PathSession::Message(const shell::SessionMessage& m) {
-  const std::string title = m.title.empty() ? std::string(kTitle) : m.title;
-  return Ask(m.text, network::CycleBoxFlags(m, true), title) == forms::vbYes;
-}
-
 // ---------------------------------------------------------------- sessions
 
 bool PathSession::ChangeLevel(int /*from*/, int to) {
@@ -114,12 +105,6 @@ void PathSession::PrepareSet(shell::SessionMode mode, int level) {
     s_.tutorEnabled = false;
     ResetCertificationShapes(s_.generator);
   }
-}
-
-void PathSession::FirstProblem(shell::SessionMode /*mode*/) {
-  s_.previousStepsEnabled = false;
-  driver_.Follow(s_.cycle.NextQuestion());
-  host_.Refresh();
 }
 
 void PathSession::StartDemonstration() {
@@ -294,8 +279,7 @@ void PathSession::Submit(const std::string& lengthText, const std::string& time0
     default:
       break;
   }
-  driver_.Submit(s_.submitCaption, typed, [&] { return CheckAnswer(lengthText, time0, time1); });
-  host_.Refresh();
+  SubmitAnswer(typed, [&] { return CheckAnswer(lengthText, time0, time1); });
 }
 
 shell::Check PathSession::CheckAnswer(const std::string& lengthText, const std::string& time0,
@@ -360,11 +344,6 @@ WrongBoxCaptions PathSession::WrongBoxLabels() const {
   return wrongBoxCaptions(s_.cycle.certification(), s_.cycle.step(), s_.timesPhase, s_.hints);
 }
 
-void PathSession::WrongBoxTryAgain() {
-  driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain);
-  host_.Refresh();
-}
-
 void PathSession::WrongBoxViewAnswer() {
   driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, WrongBoxLabels().viewAnswer);
   host_.Refresh();
@@ -420,8 +399,6 @@ shell::ShownPiece PathSession::ShowAnswer() {
   return none;
 }
 
-shell::CertificateCalls PathSession::passCalls() { return network::PassCalls(certificates_); }
-
 void PathSession::ReturnToIdle() {
   s_.level = -1;
   s_.cycle.Reset();
@@ -436,12 +413,6 @@ void PathSession::ReturnToIdle() {
 }
 
 void PathSession::End() { network::EndSet(driver_, s_, ask_, certificates_); }
-
-bool PathSession::ConfirmQuit() {
-  return network::ConfirmQuit(s_.cycle, kTitle, ask_, certificates_);
-}
-
-void PathSession::PrintCertificate() { network::PrintCertificate(s_.cycle, certificates_); }
 
 void PathSession::ChooseCertificationSeries() {
   if (s_.cycle.pass().passedThisRun) return;  // the item is disabled after a pass

@@ -16,6 +16,7 @@
 #include "shell/session/session_engine.h"
 #include "shell/session/session_skeleton.h"
 #include "tutors/network/lib/critical_selection.h"
+#include "tutors/network/lib/cycle_session.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/paths.h"
 #include "tutors/network/lib/precedence.h"
@@ -117,19 +118,15 @@ struct PathState : network::SessionProgress {
   GeneratorMemory generator;
 };
 
-class PathSession : private shell::SetHooks, private shell::SessionView {
+class PathSession : public network::CycleSession<SessionHost, PathState> {
  public:
   PathSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
               SessionNumbers numbers);
 
-  PathState& State() { return s_; }
-  const PathState& State() const { return s_; }
   // The visible step 1..5 (0 before the first).
   int VisibleStep() const;
-  bool Running() const { return s_.cycle.running(); }
 
-  // The mode menus: Practice at Level A (0) or B (1), and Certification.
-  shell::SessionCommands& Commands() { return commands_; }
+  // Commands(), the mode menus: Practice at Level A (0) or B (1), and Certification.
   // The demonstration runs from idle on its fixed problem (the windows
   // stage themselves) until End Demo returns to idle.
   void StartDemonstration();
@@ -142,17 +139,14 @@ class PathSession : private shell::SetHooks, private shell::SessionView {
   void Submit(const std::string& lengthText, const std::string& time0, const std::string& time1);
   void End();
 
-  // The wrong-answer box's two buttons.
-  void WrongBoxTryAgain();
+  // The wrong-answer box's second button (WrongBoxTryAgain(), the first).
   void WrongBoxViewAnswer();
   WrongBoxCaptions WrongBoxLabels() const;
   // The Tutor window closed after a solution: the step's answer goes on the
   // Work Area and the step is over (nothing happens when it shows already).
   void DisplayAnswer();
 
-  // The main window.
-  bool ConfirmQuit();  // true: the program ends
-  void PrintCertificate();
+  // The main window (with ConfirmQuit() and PrintCertificate()).
   void ChooseCertificationSeries();
   std::int32_t series = 0;
 
@@ -161,37 +155,25 @@ class PathSession : private shell::SetHooks, private shell::SessionView {
   Rows PreviousAnswerRows() const;
 
  private:
-  // shell::SetHooks: the level's question, the set's state; the windows
-  // follow the mode at the first problem's Refresh.
-  void Busy(bool on) override { host_.Busy(on); }
+  // shell::SetHooks: the level's question, the set's state.
   bool ChangeLevel(int from, int to) override;
   void EndLevel() override { host_.CloseSessionWindows(); }
   void PrepareSet(shell::SessionMode mode, int level) override;
-  void ShowModeCaption(const std::string& /*caption*/) override {}
-  void DisableModeMenus() override {}
-  void LayOutSet(shell::SessionMode /*mode*/) override {}
-  void FirstProblem(shell::SessionMode /*mode*/) override;
 
-  // shell::SessionView: the driver's boxes through the host, the answer
-  // shown, the next step (or the next activity of the times) and problem.
+  // shell::SessionView: the answer shown, the next step (or the next
+  // activity of the times) and problem.
   std::string QuestionShown() override { return CurrentQuestionText(); }
   int StepShown(int step) override;
   bool StepHasAnotherPart() override;
   int AnswersLeft(int answersLeft) override;
   std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
-  bool Message(const shell::SessionMessage& message) override;
-  // The boxes are modal over the main window; the state tells whether the
-  // wrong-answer box is up.
-  void LockWork(bool /*locked*/) override { s_.wrongBoxUp = driver_.wrongBoxUp(); }
   void ShowWrongBox() override { host_.OpenWrongBox(); }
   shell::ShownPiece ShowAnswer() override;
-  void ShowSubmitCaption(const std::string& caption) override { s_.submitCaption = caption; }
   shell::ShownPiece NextStep() override;
   shell::ShownPiece NextProblem() override;
   void Explain(const std::string& caption) override;
   void CloseSet() override { host_.CloseSessionWindows(); }
   void BackToIdle() override { ReturnToIdle(); }
-  shell::CertificateCalls Certificate() override { return passCalls(); }
 
   // The step the cycle stands at begins.
   void BeginStep();
@@ -200,8 +182,6 @@ class PathSession : private shell::SetHooks, private shell::SessionView {
   void AskTimesQuestion();
   shell::Check CheckAnswer(const std::string& lengthText, const std::string& time0,
                            const std::string& time1);
-  // The enrolment library's certificate calls for the engine's hand-over.
-  shell::CertificateCalls passCalls();
   void ReturnToIdle();
   shell::Check CheckSelection();
   shell::Check CheckLength(const std::string& text);
@@ -209,20 +189,8 @@ class PathSession : private shell::SetHooks, private shell::SessionView {
   void RecordShownAnswer();
   shell::ShownPiece ShownProblem() const;
   std::string CurrentQuestionText() const;
-  int Ask(const std::string& text, int flags, const std::string& title = kTitle);
 
-  SessionHost& host_;
-  CertificateCalls& certificates_;
   forms::RandomSource& random_;
-  PathState s_;
-  // The host's message boxes, for the family's calls.
-  const network::AskBox ask_ = [this](const std::string& text, int flags,
-                                      const std::string& title) {
-    return host_.Ask(text, flags, title);
-  };
-  shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
-  // A right answer moves on at once; the answer is shown after wrong tries.
-  shell::SessionDriver driver_{s_.cycle, *this, {.rightMovesOn = true}};
 };
 
 }  // namespace pathanalysis
