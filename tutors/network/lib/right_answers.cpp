@@ -1,7 +1,6 @@
 #include "tutors/network/lib/right_answers.h"
 
 #include <algorithm>
-#include <set>
 
 namespace network {
 
@@ -56,20 +55,38 @@ std::vector<DrawingStroke> NetworkStrokes(const Network& problem, const Area& ar
 
 void ClickPath(const Network& drawing, std::string_view letters,
                const std::function<void(int node, const std::string& choice)>& click) {
-  std::set<int> nodes;
-  for (int k = 0; k < drawing.activityCount; ++k) {
-    const NetActivity& a = drawing.activities[static_cast<std::size_t>(k)];
-    if (OnPath(letters, a)) nodes.insert({a.from, a.to});
+  // The path's nodes in the order the path passes them, from each node no
+  // path activity enters: a triangle's join is then clicked after both its
+  // origins, where its question asks for the activity that enters it.
+  std::vector<const NetActivity*> onPath;
+  for (int k = 0; k < drawing.activityCount; ++k)
+    if (OnPath(letters, drawing.activities[static_cast<std::size_t>(k)]))
+      onPath.push_back(&drawing.activities[static_cast<std::size_t>(k)]);
+  std::vector<int> order;
+  auto visit = [&order](int number) {
+    if (std::find(order.begin(), order.end(), number) != order.end()) return false;
+    order.push_back(number);
+    return true;
+  };
+  for (const NetActivity* start : onPath) {
+    if (std::any_of(onPath.begin(), onPath.end(),
+                    [start](const NetActivity* a) { return a->to == start->from; }))
+      continue;
+    for (int node = start->from; visit(node);) {
+      const auto next = std::find_if(onPath.begin(), onPath.end(),
+                                     [node](const NetActivity* a) { return a->from == node; });
+      if (next == onPath.end()) break;
+      node = (*next)->to;
+    }
   }
-  for (int number : nodes) {
+  for (const NetActivity* a : onPath) visit(a->from), visit(a->to);
+  for (int number : order) {
     const int i = drawing.findNodeIndex(number);
     if (i < 0 || drawing.nodes[static_cast<std::size_t>(i)].selected) continue;
     std::string entering, leaving;
-    for (int k = 0; k < drawing.activityCount; ++k) {
-      const NetActivity& a = drawing.activities[static_cast<std::size_t>(k)];
-      if (!OnPath(letters, a)) continue;
-      if (a.to == number && entering.empty()) entering = a.name;
-      if (a.from == number && leaving.empty()) leaving = a.name;
+    for (const NetActivity* a : onPath) {
+      if (a->to == number && entering.empty()) entering = a->name;
+      if (a->from == number && leaving.empty()) leaving = a->name;
     }
     click(number, entering.empty() ? leaving : entering);
   }

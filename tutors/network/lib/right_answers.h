@@ -31,10 +31,11 @@ struct DrawingStroke {
 std::vector<DrawingStroke> NetworkStrokes(const Network& problem, const Area& area);
 
 // Clicks `click(node, choice)` on the nodes of `drawing` that the path
-// `letters` (path letters, "z" the dummy, in any case) touches, in ascending
-// number, each while it is not yet selected (`drawing` is the live drawing
-// the clicks change); `choice` names the path's activity a triangle's
-// question is answered with: the one entering the node, else one leaving it.
+// `letters` (path letters, "z" the dummy, in any case) passes, in the order
+// it passes them, each while it is not yet selected (`drawing` is the live
+// drawing the clicks change); `choice` names the path's activity a
+// triangle's question is answered with: the one entering the node, else one
+// leaving it.
 void ClickPath(const Network& drawing, std::string_view letters,
                const std::function<void(int node, const std::string& choice)>& click);
 
