@@ -10,6 +10,21 @@ namespace network {
 
 namespace {
 
+// The radius DrawNode gives the node's circle: the policy's, grown to hold
+// the node's number.
+double NodeRadius(NetSurface& surface, const NetNode& node, const PainterPolicy& policy,
+                  const TextStyle& style) {
+  const std::string number = std::to_string(node.number);
+  return std::max(
+      policy.nodeRadius * policy.xFactor,
+      std::hypot(surface.textWidth(number, style) / 2, surface.textHeight(number, style) / 2));
+}
+
+TextStyle NumberStyle(const PainterPolicy& policy) {
+  return policy.numberStyle.value_or(
+      TextStyle{policy.numberFontSize * policy.xFactor, false, kColourWhite});
+}
+
 Segment between(const NetNode& from, const NetNode& to) {
   return {static_cast<double>(from.x), static_cast<double>(from.y), static_cast<double>(to.x),
           static_cast<double>(to.y)};
@@ -58,7 +73,15 @@ void drawActivity(NetSurface& surface, const Network& network, int fromNumber, i
   const auto& from = network.nodes[static_cast<std::size_t>(a)];
   const auto& to = network.nodes[static_cast<std::size_t>(b)];
   const bool dummy = name.size() == 5;
-  surface.line(from.x, from.y, to.x, to.y, colour, dummy);
+  // The line runs from circle edge to circle edge: the circles, drawn over
+  // the lines' ends, leave nothing of it under their numbers.
+  const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+  const TextStyle numbers = NumberStyle(policy);
+  const double r1 = NodeRadius(surface, from, policy, numbers);
+  const double r2 = NodeRadius(surface, to, policy, numbers);
+  if (length > r1 + r2)
+    surface.line(from.x + dx * r1 / length, from.y + dy * r1 / length, to.x - dx * r2 / length,
+                 to.y - dy * r2 / length, colour, dummy);
   const auto strokes = head == HeadAt::ToNode
                            ? ArrowHeadSegments(from.x, from.y, to.x, to.y, policy.arrow)
                            : ArrowHeadSegments(to.x, to.y, from.x, from.y, policy.arrow);
@@ -127,7 +150,8 @@ void DrawNodeLabel(NetSurface& surface, int number, double x, double y,
                     TextStyle{policy.numberFontSize * policy.xFactor, false, kColourWhite});
 }
 
-void DrawCentredNumber(NetSurface& surface, int number, double x, double y, const TextStyle& style) {
+void DrawCentredNumber(NetSurface& surface, int number, double x, double y,
+                       const TextStyle& style) {
   const std::string text = std::to_string(number);
   surface.text(x - surface.textWidth(text, style) / 2, y - surface.textHeight(text, style) / 2,
                text, style);
@@ -137,13 +161,8 @@ void DrawNode(NetSurface& surface, const Network& network, int index, int colour
               const PainterPolicy& policy) {
   if (index < 0 || index >= network.nodeCount) return;
   const auto& node = network.nodes[static_cast<std::size_t>(index)];
-  const TextStyle style = policy.numberStyle.value_or(
-      TextStyle{policy.numberFontSize * policy.xFactor, false, kColourWhite});
-  const std::string number = std::to_string(node.number);
-  const double radius = std::max(policy.nodeRadius * policy.xFactor,
-                                 std::hypot(surface.textWidth(number, style) / 2,
-                                            surface.textHeight(number, style) / 2));
-  surface.circle(node.x, node.y, radius, colour, kColourBlack);
+  const TextStyle style = NumberStyle(policy);
+  surface.circle(node.x, node.y, NodeRadius(surface, node, policy, style), colour, kColourBlack);
   DrawCentredNumber(surface, node.number, node.x, node.y, style);
 }
 

@@ -32,11 +32,11 @@ TEST(NetworkPainter, TheWholeNetworkActivitiesFirstThenNodes) {
   DrawNetwork(surface, Sample(), kColourNode, PainterPolicy{});
   const std::vector<std::string> expected = {
       "clear",
-      "line 50,50 150,50 c9",
+      "line 60,50 140,50 c9",  // from circle edge to circle edge
       "line 141,50 131,47 c9",
       "line 141,50 131,53 c9",
       "text 94,36 \"a\" 10b c0",
-      "dotted 150,100 150,50 c9",
+      "dotted 150,90 150,60 c9",
       "line 150,59 147,69 c9",
       "line 150,59 153,69 c9",
       "circle 50,50 r10 fill13 c0",
@@ -118,10 +118,10 @@ TEST(NetworkPainter, AHighlightedPathKeepsTheHeadColourAndScalesWithThePolicy) {
   DrawNetwork(surface, net, kColourNode, policy, PathColouring(net, "a"));
   const auto& calls = surface.calls();
   ASSERT_EQ(calls.size(), 14u);
-  EXPECT_EQ(calls[1], "line 50,50 150,50 c12");
+  EXPECT_EQ(calls[1], "line 62.5,50 137.5,50 c12");
   EXPECT_EQ(calls[2], "line 141,50 131,47 c9");  // heads are unscaled by default
   EXPECT_EQ(calls[4], "text 92,32 \"a\" 12.5b c0");
-  EXPECT_EQ(calls[5], "dotted 150,100 150,50 c9");
+  EXPECT_EQ(calls[5], "dotted 150,87.5 150,62.5 c9");
   EXPECT_EQ(calls[8], "circle 50,50 r12.5 fill12 c0");
   EXPECT_EQ(calls[9], "text 47,43.5 \"1\" 10.3125 c15");
   EXPECT_EQ(calls[10], "circle 150,50 r12.5 fill12 c0");
