@@ -88,9 +88,12 @@ void StartTasksScript(TsTutor& app) {
     }
     drag(Tool::Rect, x1, y1, x2, y2);
   });
-  verb("answer", [a](const ScriptStep& s) {
-    if (a->Work().IsLoaded()) a->Work().submitText.Text(s.rest);
-  });
+  // `type` is the same for the walks' tables, where `answer` gives a line of
+  // the answers file.
+  for (const char* name : {"answer", "type"})
+    verb(name, [a](const ScriptStep& s) {
+      if (a->Work().IsLoaded()) a->Work().submitText.Text(s.rest);
+    });
   verb("idle", [a](const ScriptStep& s) {
     if (!a->IdleTable().IsLoaded()) return;
     for (std::size_t i = 0; i < s.words.size(); ++i)
