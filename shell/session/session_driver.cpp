@@ -385,6 +385,7 @@ SessionMessage SessionDriver::message(SessionBox box) const {
 void SessionDriver::judged(const std::string& typed, Verdict verdict, const std::string& t) {
   platform::transcript::Judged j = engine_.Judged(view_.QuestionShown(), typed, verdict, t);
   j.step = view_.StepShown(j.step);
+  j.strikes = view_.StrikesShown(j.strikes);
   platform::transcript::write(j);
 }
 

@@ -76,6 +76,9 @@ class SessionView {
   // step comes as that part, the engine's step and its count of tries
   // started afresh.
   virtual bool StepHasAnotherPart() { return false; }
+  // The strikes as the tutor counts them, for the `judged` records (a tutor
+  // may count a practice step's wrong tries there).
+  virtual int StrikesShown(int strikes) { return strikes; }
   // The text of a box: the row's, unless the tutor's state words it otherwise.
   virtual std::string BoxText(SessionBox /*box*/, const std::string& rowText) { return rowText; }
   // A box of the cycle, shown modally; true when it was answered Yes.

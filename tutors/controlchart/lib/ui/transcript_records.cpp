@@ -46,11 +46,7 @@ void RecordProblemShown(ChartTutor& app) {
   ChartSession& engine = app.Engine();
   SampleWindow& sample = app.Sample();
   if (!sample.IsLoaded()) return;
-  platform::transcript::Shown record;
-  record.mode = shell::SessionModeName(engine.Mode());
-  record.problem = engine.ProblemCounter();
-  record.step = 0;
-  record.text = sample.ShownText;
+  platform::transcript::Shown record = engine.Cycle().Shown(sample.ShownText, 0);
   platform::transcript::Table grid{"data", {}};
   for (int row = 0; row <= sample.data.MaxRows(); ++row) {
     std::vector<std::string> cells;
@@ -67,11 +63,7 @@ void RecordSampleShown(ChartTutor& app) {
   ChartSession& engine = app.Engine();
   AnswerWindow& w = app.limits();
   if (!w.IsLoaded()) return;
-  platform::transcript::Shown record;
-  record.mode = shell::SessionModeName(engine.Mode());
-  record.problem = engine.ProblemCounter();
-  record.step = 4;
-  record.text = shownQuestion(w, 4);
+  platform::transcript::Shown record = engine.Cycle().Shown(shownQuestion(w, 4), 4);
   // The rows under the question, where the window shows them.
   if (!w.Label2.Visible()) {
     platform::transcript::write(record);
@@ -89,23 +81,16 @@ void RecordJudged(ChartTutor& app) {
   ChartSession& engine = app.Engine();
   AnswerWindow& w = app.limits();
   const Judgement& j = engine.LastJudgement();
-  platform::transcript::Judged record;
-  record.mode = shell::SessionModeName(engine.Mode());
-  record.problem = engine.ProblemCounter();
+  const std::string question = w.IsLoaded() ? shownQuestion(w, j.step) : engine.Question();
+  std::string typed = j.typed;
+  if (j.step == 4) typed = j.option == 0 || j.option == 1 ? w.option3d1[j.option].Caption() : "";
+  // The wrong-answer box told the student where no box of the step did.
+  std::string message = j.message;
+  if (message.empty() && shell::wrongbox().IsLoaded()) message = shell::wrongbox().Caption();
+  platform::transcript::Judged record =
+      engine.Cycle().Judged(question, typed, j.verdict, Trim(message));
   record.step = j.step;
-  record.question = w.IsLoaded() ? shownQuestion(w, j.step) : engine.Question();
-  if (j.step == 4)
-    record.typed = j.option == 0 || j.option == 1 ? w.option3d1[j.option].Caption() : "";
-  else
-    record.typed = j.typed;
-  record.verdict = j.verdict;
-  record.message = j.message;
-  // The wrong-answer box told the student.
-  if (record.message.empty() && shell::wrongbox().IsLoaded())
-    record.message = shell::wrongbox().Caption();
-  record.message = Trim(record.message);
   record.strikes = engine.StrikeCount();
-  record.correctCount = engine.CorrectCount();
   platform::transcript::write(record);
 }
 

@@ -18,6 +18,21 @@ constexpr const char* kAssuredPass =
     "You have correctly answered enough questions to certify!  Would you like to finish the "
     "problems?";
 constexpr const char* kWrongBoxMessage = "Your answer is incorrect.";
+constexpr const char* kCompletedAtLastPart = "You have successfully completed certification.";
+
+// What the tutor records itself, or what needs no record.
+shell::ShownPiece NoRecord() {
+  shell::ShownPiece none;
+  none.record = false;
+  return none;
+}
+
+// A right answer moves on at once.
+shell::DriverRules Rules() {
+  shell::DriverRules r;
+  r.rightMovesOn = true;
+  return r;
+}
 
 }  // namespace
 
@@ -37,6 +52,13 @@ shell::SessionSettings SessionRules(const SessionSettings& settings, const std::
   s.continuePracticingText = settings.continuePracticeText;
   s.earlyPassText = kAssuredPass;
   s.setCompletedText = "You have successfully completed\nthis Certification Session.";
+  // The boxes of an answer.
+  s.emptyText = kEmptyText;
+  s.correctText = settings.correctText;
+  s.wrongText = kWrongBoxMessage;
+  s.improperTitle = kImproperFormatTitle;
+  s.improperText = settings.improperPracticeText;
+  s.improperStrikeText = settings.improperCertificationText;
   // Print Certificate hands over the set's pass still pending; any other
   // pass of the run has its code shown again and registered again.
   s.printHandsOver = shell::PrintHandsOver::Pending;
@@ -49,6 +71,7 @@ Session::Session(SessionSettings settings, ProblemSource& source, SessionHost& h
     : settings_(std::move(settings)),
       cycle_(SessionRules(settings_, settings_.programTitle)),
       commands_(cycle_, *this, settings_.programTitle),
+      driver_(cycle_, *this, Rules()),
       source_(source),
       host_(host),
       random_(random) {}
@@ -75,19 +98,11 @@ void Session::LayOutSet(shell::SessionMode mode) {
   host_.OpenSessionWindows();
 }
 
-void Session::FirstProblem(shell::SessionMode /*mode*/) {
-  cycle_.NextQuestion();
-  newProblem();
-}
+void Session::FirstProblem(shell::SessionMode /*mode*/) { driver_.Follow(cycle_.NextQuestion()); }
 
 void Session::StartDemonstration() { cycle_.StartDemonstration(); }
 
-void Session::EndSession() {
-  cycle_.End();
-  WrongBoxShown = false;
-  view = AnswerView{};
-  host_.CloseSessionWindows();
-}
+void Session::EndSession() { driver_.EndSet(); }
 
 void Session::EndButton() {
   if (cycle_.practice()) {
@@ -95,23 +110,58 @@ void Session::EndButton() {
     return;
   }
   if (!cycle_.certification()) return;
-  if (host_.Box("Are you sure you want to exit\nCertification Mode?",
-                forms::vbYesNo + forms::vbQuestion, "End Certification") != forms::vbYes)
-    return;
-  if (CodePending()) RegisterCertification();
-  EndSession();
+  shell::SessionMessage ask;
+  ask.text = "Are you sure you want to exit\nCertification Mode?";
+  ask.title = "End Certification";
+  ask.question = true;
+  if (!driver_.Show(ask)) return;
+  if (CodePending())
+    driver_.HandOver();
+  else
+    EndSession();
 }
 
-void Session::newProblem() {
+void Session::CloseSet() {
+  WrongBoxShown = false;
+  lockEntryAfterLastPart();
+}
+
+// The session's windows go once the engine has ended (after a hand-over's
+// code, which shows over them).
+void Session::BackToIdle() {
+  view = AnswerView{};
+  lastPartRight_ = false;
+  host_.CloseSessionWindows();
+}
+
+shell::ShownPiece Session::NextProblem() {
+  lastPartRight_ = false;
   source_.NewProblem(cycle_.question(), random_);
   awaitAnswer();
   host_.ShowProblem();
+  // The problem, then its first part.
+  driver_.WriteShown(problem().ProblemText, 0);
+  driver_.WriteShown(partShown(), cycle_.step());
+  return NoRecord();
 }
 
-void Session::nextPart() {
+shell::ShownPiece Session::NextStep() {
   source_.NextPart(cycle_.step(), random_);
   awaitAnswer();
   host_.ShowPart();
+  return partShown();
+}
+
+// A new practice set, as the Practice menu starts it.
+shell::ShownPiece Session::ContinuePracticing() {
+  cycle_.End();
+  commands_.StartPractice();
+  return NoRecord();
+}
+
+shell::ShownPiece Session::partShown() {
+  const ProblemState& p = problem();
+  return {p.QuestionText, {{"answer", {{"caption", p.AnswerCaption}}}}};
 }
 
 void Session::awaitAnswer() {
@@ -121,279 +171,167 @@ void Session::awaitAnswer() {
   view.clearEntry = true;
 }
 
+void Session::lockEntryAfterLastPart() {
+  if (!lastPartRight_ || view.entryLocked) return;
+  view.entryLocked = true;
+  host_.Refresh();
+}
+
 // ---------------------------------------------------------------- answers
 
 void Session::Submit(const std::string& entry) {
-  if (!cycle_.running()) return;
-  if (view.submitCaption != kSubmitCaption) {
-    movedOn();
-    return;
-  }
-  if (forms::Trim(entry).empty()) {
-    host_.Judged(entry, platform::transcript::Verdict::Refused, kEmptyText);
-    host_.Box(kEmptyText, forms::vbExclamation, settings_.programTitle);
-    return;
-  }
-  if (ReadsAsNumber(entry))
-    checkAnswer(entry);
-  else
-    improperFormat(entry);
+  driver_.Submit(view.submitCaption, entry, [this, &entry] { return check(entry); });
 }
 
-void Session::improperFormat(const std::string& entry) {
-  switch (cycle_.ImproperFormat()) {
-    case shell::Response::FormatShowAnswer:
-      host_.Judged(entry, platform::transcript::Verdict::Wrong,
-                   settings_.improperCertificationText);
-      host_.Refresh();
-      host_.Box(settings_.improperCertificationText, forms::vbExclamation, kImproperFormatTitle);
-      ShowCorrectAnswer();
-      return;
-    case shell::Response::FormatOffer: {
-      const std::string question = moveOnQuestion(std::string(kImproperOften) + "\n\n");
-      host_.Judged(entry, platform::transcript::Verdict::Refused, question);
-      if (host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle) ==
-          forms::vbYes)
-        ShowCorrectAnswer();
-      return;
-    }
-    default:
-      host_.Judged(entry, platform::transcript::Verdict::Refused, settings_.improperPracticeText);
-      host_.Box(settings_.improperPracticeText, forms::vbExclamation, kImproperFormatTitle);
-      return;
-  }
-}
-
-void Session::checkAnswer(const std::string& entry) {
+shell::Check Session::check(const std::string& entry) {
+  scale_ = Scale{};
+  if (forms::Trim(entry).empty()) return shell::Check::Empty;
+  if (!ReadsAsNumber(entry)) return shell::Check::ImproperFormat;
   switch (CheckAnswer(entry, problem())) {
-    case Verdict::ScaleMistake:
-      handleScaleMistake(entry);
-      return;
+    case Verdict::ScaleMistake: {
+      const bool probability = problem().Kind == AnswerKind::Probability;
+      scale_.opening =
+          probability ? "You have given the answer as a percentage rather than a probability.  "
+                      : "You have given the answer as a probability rather than a percentage.  ";
+      scale_.target = probability ? "probability" : "percentage";
+      // In practice such a scale mistake is a wrong try, told by a box of its own.
+      scale_.wrongTry = settings_.scaleMistakeIsWrongTry && cycle_.practice();
+      return scale_.wrongTry ? shell::Check::Wrong : shell::Check::Slip;
+    }
     case Verdict::Correct:
-      handleCorrect(entry);
-      return;
+      lastPartRight_ = lastProblem() && lastPart();
+      return shell::Check::Right;
     case Verdict::Wrong:
-      handleWrong(entry, cycle_.Wrong());
-      return;
+      break;
+  }
+  return shell::Check::Wrong;
+}
+
+std::string Session::BoxText(shell::SessionBox box, const std::string& rowText) {
+  using shell::SessionBox;
+  switch (box) {
+    case SessionBox::Wrong:
+      if (!scale_.wrongTry) return rowText;
+      return scale_.opening + "Please change your answer to a " + scale_.target +
+             " and submit it again.";
+    case SessionBox::WrongOffer: {
+      offerTries_ = cycle_.settings().wrongBoxesBeforeOffer + 1;
+      if (scale_.wrongTry) return moveOnQuestion(kWrongOften);
+      std::string advice;
+      if (settings_.adviceByHintsSeen)
+        advice =
+            std::string(host_.AllHintsSeen()
+                            ? "At any time, selecting \"Display Solution\" and then \"Close\" "
+                              "allows you to move on to the next "
+                            : "At any time, selecting \"Display Hint\" followed by \"Solution\" "
+                              "and then \"Close\" allows you to move on to the next ") +
+            (lastPart() ? "problem." : "part.");
+      else if (lastPart() && lastProblem())
+        advice =
+            "At any time, selecting \"Display Solution\" and then \"Close\" allows you to move on "
+            "to the next problem.";
+      else
+        advice = std::string(
+                     "At any time, selecting \"Display Hint\" followed by \"Solution\" and "
+                     "then \"Close\" allows you to move on to the next ") +
+                 (lastPart() ? "problem." : "part.");
+      return advice + "\n\n" + moveOnQuestion(kWrongOften);
+    }
+    case SessionBox::FormatOffer:
+      return moveOnQuestion(std::string(kImproperOften) + "\n\n");
+    case SessionBox::SlipBack:
+      return scale_.opening +
+             (cycle_.practice() ? "Please change your answer to a "
+                                : "You will be given one chance to change your answer to a ") +
+             scale_.target + " and submit it again.";
+    case SessionBox::SlipOffer:
+      return moveOnQuestion(kWrongOften);
+    case SessionBox::SetCompleted:
+      return lastPartRight_ ? kCompletedAtLastPart : rowText;
+    default:
+      return rowText;
   }
 }
 
-void Session::handleCorrect(const std::string& entry) {
-  cycle_.Right();
-  host_.Judged(entry, platform::transcript::Verdict::Correct, settings_.correctText);
-  host_.Box(settings_.correctText, forms::vbExclamation, settings_.programTitle);
-  if (!(lastProblem() && lastPart())) {
-    if (cycle_.certification() && assuredPass()) return;
-    if (!lastPart()) {
-      cycle_.NextStep();
-      nextPart();
-    } else {
-      cycle_.NextQuestion();
-      newProblem();
-    }
+bool Session::Message(const shell::SessionMessage& m) {
+  using shell::SessionBox;
+  int flags = m.question      ? forms::vbYesNo + forms::vbQuestion
+              : m.exclamation ? forms::vbExclamation
+                              : 0;
+  std::string title = m.title.empty() ? settings_.programTitle : m.title;
+  if (m.box == SessionBox::SlipBack) {
+    // A scale mistake's box: titled as a wrong answer where it counts as one.
+    flags = settings_.scaleMistakeIsWrongTry ? forms::vbExclamation : 0;
+    if (settings_.scaleMistakeIsWrongTry) title = kWrongBoxMessage;
+  }
+  if (m.box == SessionBox::SetCompleted && lastPartRight_) title = settings_.programTitle;
+  if (m.box == SessionBox::ContinuePracticing || m.box == SessionBox::SetCompleted)
+    lockEntryAfterLastPart();
+  const int reply = host_.Box(m.text, flags, title);
+  if (m.box == SessionBox::WrongOffer) offerTries_ = 0;
+  return reply == forms::vbYes;
+}
+
+void Session::ShowStatus() {
+  if (!scale_.wrongTry) host_.Refresh();
+}
+
+void Session::ShowWrongBox() {
+  if (scale_.wrongTry) {
+    // The scale mistake's own box stands for the wrong-answer box.
+    host_.Box(BoxText(shell::SessionBox::Wrong, {}), forms::vbExclamation, kWrongBoxMessage);
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain);
     return;
   }
-  view.entryLocked = true;
+  WrongBoxShown = true;
   host_.Refresh();
-  if (cycle_.certification())
-    passAtEnd();
-  else
-    askContinuePractice();
+  host_.OpenWrongBox();
+  WrongBoxShown = false;
+  host_.Refresh();
 }
 
-void Session::handleWrong(const std::string& entry, shell::Response response) {
-  if (response == shell::Response::WrongBox) {
-    host_.Judged(entry, platform::transcript::Verdict::Wrong, kWrongBoxMessage);
-    host_.Refresh();
-    WrongBoxShown = true;
-    host_.Refresh();
-    host_.OpenWrongBox();
-    WrongBoxShown = false;
-    host_.Refresh();
-    return;
-  }
-  std::string advice;
-  if (settings_.adviceByHintsSeen)
-    advice = std::string(host_.AllHintsSeen()
-                             ? "At any time, selecting \"Display Solution\" and then \"Close\" "
-                               "allows you to move on to the next "
-                             : "At any time, selecting \"Display Hint\" followed by \"Solution\" "
-                               "and then \"Close\" allows you to move on to the next ") +
-             (lastPart() ? "problem." : "part.");
-  else if (lastPart() && lastProblem())
-    advice =
-        "At any time, selecting \"Display Solution\" and then \"Close\" allows you to move on to "
-        "the next problem.";
-  else
-    advice = std::string(
-                 "At any time, selecting \"Display Hint\" followed by \"Solution\" and "
-                 "then \"Close\" allows you to move on to the next ") +
-             (lastPart() ? "problem." : "part.");
-  const std::string question = advice + "\n\n" + moveOnQuestion(kWrongOften);
-  offerTries_ = cycle_.settings().wrongBoxesBeforeOffer + 1;
-  host_.Judged(entry, platform::transcript::Verdict::Wrong, question);
-  const int answer =
-      host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle);
-  offerTries_ = 0;
-  if (answer == forms::vbYes) ShowCorrectAnswer();
+void Session::TryAgain() { driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain); }
+
+void Session::ViewAnswer() { driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain); }
+
+// The wrong-answer box's second button: the Tutor window, whose worked
+// solution shows the answer.
+void Session::Explain(const std::string& /*caption*/) {
+  if (host_.OpenTutor()) driver_.ShowAnswer();
 }
 
-void Session::handleScaleMistake(const std::string& entry) {
-  const bool probability = problem().Kind == AnswerKind::Probability;
-  const std::string opening =
-      probability ? "You have given the answer as a percentage rather than a probability.  "
-                  : "You have given the answer as a probability rather than a percentage.  ";
-  const std::string target = probability ? "probability" : "percentage";
-  if (settings_.scaleMistakeIsWrongTry) {
-    scaleMistakeAsWrongTry(entry, opening, target);
-    return;
-  }
-  if (!cycle_.running()) return;
-  const shell::Response response = cycle_.Slip();
-  if (cycle_.practice()) {
-    if (response == shell::Response::SlipBack) {
-      const std::string text =
-          opening + "Please change your answer to a " + target + " and submit it again.";
-      host_.Judged(entry, platform::transcript::Verdict::Refused, text);
-      host_.Box(text, 0, settings_.programTitle);
-      return;
-    }
-    const std::string question = moveOnQuestion(kWrongOften);
-    host_.Judged(entry, platform::transcript::Verdict::Refused, question);
-    const int answer =
-        host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle);
-    if (answer == forms::vbYes) ShowCorrectAnswer();
-    return;
-  }
-  if (response == shell::Response::SlipBack) {
-    const std::string text = opening + "You will be given one chance to change your answer to a " +
-                             target + " and submit it again.";
-    host_.Judged(entry, platform::transcript::Verdict::Refused, text);
-    host_.Box(text, 0, settings_.programTitle);
-    return;
-  }
-  handleWrong(entry, response);
-}
+void Session::ShowCorrectAnswer() { driver_.ShowAnswer(); }
 
-void Session::scaleMistakeAsWrongTry(const std::string& entry, const std::string& opening,
-                                     const std::string& target) {
-  const char* title = kWrongBoxMessage;
-  if (cycle_.practice()) {
-    if (cycle_.Wrong() == shell::Response::WrongBox) {
-      const std::string text =
-          opening + "Please change your answer to a " + target + " and submit it again.";
-      host_.Judged(entry, platform::transcript::Verdict::Wrong, text);
-      host_.Box(text, forms::vbExclamation, title);
-      return;
-    }
-    const std::string question = moveOnQuestion(kWrongOften);
-    offerTries_ = cycle_.settings().wrongBoxesBeforeOffer + 1;
-    host_.Judged(entry, platform::transcript::Verdict::Wrong, question);
-    const int answer =
-        host_.Box(question, forms::vbYesNo + forms::vbQuestion, settings_.programTitle);
-    offerTries_ = 0;
-    if (answer == forms::vbYes) ShowCorrectAnswer();
-    return;
-  }
-  if (!cycle_.certification()) return;
-  const shell::Response response = cycle_.Slip();
-  if (response == shell::Response::SlipBack) {
-    const std::string text = opening + "You will be given one chance to change your answer to a " +
-                             target + " and submit it again.";
-    host_.Judged(entry, platform::transcript::Verdict::Refused, text);
-    host_.Box(text, forms::vbExclamation, title);
-    return;
-  }
-  handleWrong(entry, response);
-}
-
-void Session::ShowCorrectAnswer() {
-  const ProblemState& p = problem();
+shell::ShownPiece Session::ShowAnswer() {
   view.answerShown = true;
-  view.submitCaption = cycle_.CaptionAfterShownAnswer();
-  view.shownAnswer = ShownAnswerText(p);
+  view.shownAnswer = ShownAnswerText(problem());
   HintLevel = 1;
-  host_.Refresh();
+  // The Answer window shows it; no record of its own.
+  return NoRecord();
 }
 
-void Session::TryAgain() {
-  if (cycle_.certification()) ShowCorrectAnswer();
-}
-
-void Session::ViewAnswer() {
-  if (host_.OpenTutor()) ShowCorrectAnswer();
-}
-
-void Session::movedOn() {
-  switch (cycle_.MoveOn(view.submitCaption)) {
-    case shell::Advance::Failed:
-      host_.Box(kTooManyErrors, 0, settings_.programTitle);
-      EndSession();
-      return;
-    case shell::Advance::NextStep:
-      nextPart();
-      return;
-    case shell::Advance::NextQuestion:
-      newProblem();
-      return;
-    case shell::Advance::AskToContinue:
-      askContinuePractice();
-      return;
-    case shell::Advance::Completed:
-      host_.Box(cycle_.settings().setCompletedText, 0, "Congratulations");
-      EndSession();
-      return;
-    case shell::Advance::HandOverPass:
-      CertifyAndEndSession();
-      return;
-  }
+void Session::ShowSubmitCaption(const std::string& caption) {
+  view.submitCaption = caption;
+  // A caption that moves on follows the shown answer; "&Submit Answer" comes
+  // with the next part or problem, which refreshes the window itself.
+  if (caption != kSubmitCaption) host_.Refresh();
 }
 
 // ---------------------------------------------------------------- certification
-
-bool Session::assuredPass() {
-  if (!cycle_.EarlyPassDue()) return false;
-  const int answer = host_.Box(kAssuredPass, forms::vbYesNo + forms::vbQuestion, "Congratulations");
-  if (!cycle_.EarlyPassAnswered(answer != forms::vbNo)) return false;
-  RegisterCertification();
-  EndSession();
-  return true;
-}
-
-void Session::passAtEnd() {
-  if (cycle_.FinishCertification() == shell::Advance::Completed) {
-    host_.Box("You have successfully completed certification.", 0, settings_.programTitle);
-  } else {
-    RegisterCertification();
-  }
-  EndSession();
-}
-
-void Session::askContinuePractice() {
-  const int answer =
-      host_.Box(settings_.continuePracticeText, forms::vbYesNo + forms::vbQuestion, "Next Session");
-  if (answer == forms::vbYes) {
-    // A new practice set, as the Practice menu starts it.
-    cycle_.End();
-    commands_.StartPractice();
-  } else {
-    EndSession();
-  }
-}
 
 shell::CertificateCalls Session::certificateCalls() {
   return {[this](int firstTime) { host_.ShowCertCode(firstTime); },
           [this] { return host_.RegisterCertCode(); }};
 }
 
+shell::CertificateCalls Session::Certificate() {
+  CertificationSeriesBarred = true;
+  return certificateCalls();
+}
+
 void Session::RegisterCertification() {
   cycle_.HandOver(certificateCalls());
   CertificationSeriesBarred = true;
-}
-
-void Session::CertifyAndEndSession() {
-  RegisterCertification();
-  EndSession();
 }
 
 // Print Certificate after a pass of this run shows the code (for the first

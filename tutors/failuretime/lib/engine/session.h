@@ -5,15 +5,18 @@
 // answer, the wrong-answer box's two choices and the certificate calls. The
 // counting (problems and parts, tries, improper formats, strikes, the
 // assured pass, the end of a set, the Submit captions) is the shell's
-// session engine on the template's row; the scale mistake is the
-// template's own. What it shows and asks goes through the host; the
-// problems come from the tutor's generator (ProblemSource).
+// session engine on the template's row, and what follows an answer is the
+// shell's session driver; this is the driver's view of the template (the
+// scale mistake's wording is the template's own). What it shows and asks
+// goes through the host; the problems come from the tutor's generator
+// (ProblemSource).
 
 #include <string>
 
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
 #include "tutors/failuretime/lib/engine/problem_state.h"
 
@@ -79,9 +82,6 @@ class SessionHost {
   virtual int CertificationSeries() = 0;  // -1: unchanged
   // Every hint level of the current part has been shown in the Tutor window.
   virtual bool AllHintsSeen() const { return false; }
-  // What the tutor judged, for the transcript.
-  virtual void Judged(const std::string& typed, platform::transcript::Verdict verdict,
-                      const std::string& message) = 0;
 };
 
 struct SessionSettings {
@@ -127,7 +127,7 @@ struct AnswerView {
   bool clearEntry = false;   // the host empties the answer box (read and reset by the host)
 };
 
-class Session : private shell::SetHooks {
+class Session : private shell::SetHooks, private shell::SessionView {
  public:
   Session(SessionSettings settings, ProblemSource& source, SessionHost& host,
           forms::RandomSource& random);
@@ -165,16 +165,19 @@ class Session : private shell::SetHooks {
   void ViewAnswer();
   // The correct answer shown; the Submit button moves on.
   void ShowCorrectAnswer();
+  // A `shown` record of what the tutor put up outside the cycle (a page, a table).
+  void WriteShown(const shell::ShownPiece& piece, int step) { driver_.WriteShown(piece, step); }
 
   // ---- Options and quitting ----
   void PrintCertificate();
   void ChangeCertificationSeries(int& series);
   void RegisterCertification();
-  void CertifyAndEndSession();
   // The quit step: a passed certification whose code is pending is registered.
   void Quit();
 
  private:
+  // How the template's check took an answer; the scale mistake's wording.
+  shell::Check check(const std::string& entry);
   shell::CertificateCalls certificateCalls();
   // shell::SetHooks: the generator's session, the Answer window's view and
   // the session's windows; the first problem.
@@ -182,33 +185,52 @@ class Session : private shell::SetHooks {
   void DisableModeMenus() override { host_.DisableModeMenus(); }
   void LayOutSet(shell::SessionMode mode) override;
   void FirstProblem(shell::SessionMode mode) override;
-  // The problem or part the engine moved on to, from the generator.
-  void newProblem();
-  void nextPart();
-  // A new part awaits its answer: the part's counters and the Answer window's first state.
+  // shell::SessionView: the template's boxes, the Answer window's states,
+  // the generator's problems and parts, the certificate calls.
+  std::string QuestionShown() override { return problem().QuestionText; }
+  int StrikesShown(int /*strikes*/) override { return StrikeCount(); }
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  bool Message(const shell::SessionMessage& message) override;
+  void LockWork(bool /*locked*/) override {}
+  void ShowStatus() override;
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  void ShowSubmitCaption(const std::string& caption) override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  shell::ShownPiece ContinuePracticing() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override;
+  void BackToIdle() override;
+  shell::CertificateCalls Certificate() override;
+  // A new part awaits its answer: the Answer window's first state.
   void awaitAnswer();
-  void checkAnswer(const std::string& entry);
-  void handleCorrect(const std::string& entry);
-  void handleWrong(const std::string& entry, shell::Response response);
-  void handleScaleMistake(const std::string& entry);
-  void scaleMistakeAsWrongTry(const std::string& entry, const std::string& opening,
-                              const std::string& target);
-  void improperFormat(const std::string& entry);
-  void movedOn();
-  // Applies the assured-pass rule; true when the session has ended.
-  bool assuredPass();
-  void passAtEnd();
-  void askContinuePractice();
+  // The part on show, for its `shown` record (with the Answer window's caption).
+  shell::ShownPiece partShown();
+  // After the set's last part was answered right, the answer box and Help
+  // are locked under the box that ends the set.
+  void lockEntryAfterLastPart();
   bool lastPart() const { return cycle_.lastStep(); }
   bool lastProblem() const { return cycle_.lastQuestion(); }
   std::string moveOnQuestion(const std::string& opening) const;
 
+  // The answer just checked was a scale mistake: its words (empty for
+  // none), and whether it counts as a wrong try told by a box of its own.
+  struct Scale {
+    std::string opening;
+    std::string target;
+    bool wrongTry = false;
+  };
+
   SessionSettings settings_;
   shell::SessionEngine cycle_;
   shell::SessionCommands commands_;
+  shell::SessionDriver driver_;
   // The wrong tries that brought the offer to show the answer, while it is
   // asked (the engine counts afresh at the offer; the records name them).
   int offerTries_ = 0;
+  Scale scale_;
+  bool lastPartRight_ = false;  // the set's last part was answered right
   ProblemSource& source_;
   SessionHost& host_;
   forms::RandomSource& random_;

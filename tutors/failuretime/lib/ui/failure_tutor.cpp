@@ -8,13 +8,13 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/state.h"
@@ -93,23 +93,18 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
     };
     tutor_->onPageShown = [this](const std::string& caption, const std::string& text) {
       if (!platform::transcript::enabled()) return;
-      const ProblemState& p = session_->problem();
-      platform::transcript::Shown record;
-      record.mode = ModeName();
-      record.problem = p.QuestionNumber;
-      record.step = p.PartNumber;
-      record.text = text;
+      shell::ShownPiece piece{text, {}};
       // The window's place and size in design twips.
       const shell::ShellState& st = shell::state();
       const auto twips = [](double v, float factor) {
         return std::to_string(std::lround(v / factor));
       };
-      record.tables.push_back(
+      piece.tables.push_back(
           {"window",
            {{"hint", caption},
             {"place", twips(tutor_->Left(), st.XFactor), twips(tutor_->Top(), st.YFactor),
              twips(tutor_->Width(), st.XFactor), twips(tutor_->Height(), st.YFactor)}}});
-      platform::transcript::write(record);
+      WriteShown(piece);
     };
   }
   if (definition_.Tables() != nullptr) {
@@ -167,6 +162,10 @@ void FailureTutor::Start(std::string_view commandLine) {
 forms::Form& FailureTutor::Owner() { return *main_; }
 int FailureTutor::ProblemNumber() const { return session_->problem().QuestionNumber; }
 int FailureTutor::PartNumber() const { return session_->problem().PartNumber; }
+
+void FailureTutor::WriteShown(const shell::ShownPiece& piece) {
+  session_->WriteShown(piece, PartNumber());
+}
 
 void FailureTutor::OpenTable(int which, bool fromToolbar) {
   TableSet* tables = definition_.Tables();
@@ -410,15 +409,12 @@ void FailureTutor::ShowProblem() {
     b->currentQnum.Caption(std::to_string(p.QuestionNumber));
   if (tutor_) tutor_->NewPart();
   showPartInWindows();
-  recordShown(0);
-  recordShown(p.PartNumber);
   Refresh();
 }
 
 void FailureTutor::ShowPart() {
   if (tutor_) tutor_->NewPart();
   showPartInWindows();
-  recordShown(session_->problem().PartNumber);
   Refresh();
 }
 
@@ -540,34 +536,6 @@ std::string FailureTutor::ModeName() const {
     default:
       return "practice";
   }
-}
-
-void FailureTutor::recordShown(int step) {
-  if (!platform::transcript::enabled()) return;
-  const ProblemState& p = session_->problem();
-  platform::transcript::Shown record;
-  record.mode = ModeName();
-  record.problem = p.QuestionNumber;
-  record.step = step;
-  record.text = step == 0 ? p.ProblemText : p.QuestionText;
-  if (step != 0) record.tables.push_back({"answer", {{"caption", p.AnswerCaption}}});
-  platform::transcript::write(record);
-}
-
-void FailureTutor::Judged(const std::string& typed, platform::transcript::Verdict verdict,
-                          const std::string& message) {
-  if (!platform::transcript::enabled()) return;
-  const ProblemState& p = session_->problem();
-  platform::transcript::Judged record;
-  record.mode = ModeName();
-  record.problem = p.QuestionNumber;
-  record.step = p.PartNumber;
-  record.question = p.QuestionText;
-  record.typed = typed;
-  record.verdict = verdict;
-  record.message = message;
-  record.strikes = session_->StrikeCount();
-  platform::transcript::write(record);
 }
 
 // ---------------------------------------------------------------- commands

@@ -93,9 +93,12 @@ class FailureTutor final : public SessionHost, public TableHost {
   forms::Form& Owner() override;
   int ChildWindowOpen() const override { return childWindowOpen_; }
   void RestoreTutorMenus() override;
-  std::string ModeName() const override;
-  int ProblemNumber() const override;
-  int PartNumber() const override;
+  void WriteShown(const shell::ShownPiece& piece) override;
+  // "practice", "certification", "demonstration" or "" (no session), and the
+  // current problem and part, for the window script's records.
+  std::string ModeName() const;
+  int ProblemNumber() const;
+  int PartNumber() const;
 
   // ---- SessionHost ----
   int Box(const std::string& text, int flags, const std::string& title) override;
@@ -112,13 +115,10 @@ class FailureTutor final : public SessionHost, public TableHost {
   bool RegisterCertCode() override;
   void PrintCertFromModule() override;
   int CertificationSeries() override;
-  void Judged(const std::string& typed, platform::transcript::Verdict verdict,
-              const std::string& message) override;
   bool AllHintsSeen() const override;
 
  private:
   void showPartInWindows();
-  void recordShown(int step);
   bool inSession() const;
   shell::ScoreBoard* board();
 

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "shell/session/session_driver.h"
+
 namespace forms {
 class Form;
 }
@@ -24,11 +26,9 @@ class TableHost {
   virtual int ChildWindowOpen() const = 0;
   // The table closed over the Tutor window: its menus come back.
   virtual void RestoreTutorMenus() = 0;
-  // "practice", "certification", "demonstration" or "" (no session), and the
-  // current problem and part, for the transcript.
-  virtual std::string ModeName() const = 0;
-  virtual int ProblemNumber() const = 0;
-  virtual int PartNumber() const = 0;
+  // A `shown` record of what a table put up, under the session's mode,
+  // problem and part.
+  virtual void WriteShown(const shell::ShownPiece& piece) = 0;
 };
 
 class TableSet {

@@ -5,15 +5,11 @@
 
 namespace failuretime {
 
-void RecordTableShown(const TableHost& host, const std::string& text, const TableRows* rows) {
+void RecordTableShown(TableHost& host, const std::string& text, const TableRows* rows) {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown record;
-  record.mode = host.ModeName();
-  record.problem = host.ProblemNumber();
-  record.step = host.PartNumber();
-  record.text = text;
-  if (rows != nullptr) record.tables.push_back({"table", *rows});
-  platform::transcript::write(record);
+  shell::ShownPiece piece{text, {}};
+  if (rows != nullptr) piece.tables.push_back({"table", *rows});
+  host.WriteShown(piece);
 }
 
 void ShowTableOver(forms::Form& table, TableHost& host) {

@@ -19,8 +19,7 @@ using TableRows = std::vector<std::vector<std::string>>;
 
 // A "shown" record of the table window's text, with its rows as the table
 // "table" when `rows` is given.
-void RecordTableShown(const TableHost& host, const std::string& text,
-                      const TableRows* rows = nullptr);
+void RecordTableShown(TableHost& host, const std::string& text, const TableRows* rows = nullptr);
 
 // Shows `table` modally over the host's main window; when it closes, the
 // main window stays disabled under an open child window, otherwise the

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <deque>
 #include <string>
 #include <vector>
 
+#include "platform/base/tests/transcript_file.h"
 #include "platform/forms/types.h"
 
 namespace session_test {
@@ -65,15 +68,11 @@ class RecordingHost final : public SessionHost {
   }
   void PrintCertFromModule() override { calls.push_back("print"); }
   int CertificationSeries() override { return 3; }
-  void Judged(const std::string&, platform::transcript::Verdict verdict,
-              const std::string&) override {
-    verdicts.push_back(platform::transcript::verdictText(verdict));
-  }
 
   Session* session = nullptr;
   bool registers = true;  // false: the class records stay busy
   std::deque<int> replies;
-  std::vector<std::string> boxes, calls, verdicts;
+  std::vector<std::string> boxes, calls;
   int wrongBoxes = 0, closed = 0;
 
   bool saw(const std::string& start) const {
@@ -268,6 +267,58 @@ TEST_F(SessionRules, EndingACertificationRegistersOnlyAnAssuredPass) {
   int series = 0;
   session.ChangeCertificationSeries(series);
   EXPECT_EQ(series, 3);
+}
+
+// The records in short: "judged VERDICT problem.part strikes: MESSAGE" and
+// "shown problem.part: TEXT".
+std::vector<std::string> shortRecords(const platform::testing::TranscriptFile& file) {
+  std::vector<std::string> out;
+  for (const QByteArray& line : file.lines()) {
+    const QJsonObject r = QJsonDocument::fromJson(line).object();
+    const std::string at =
+        std::to_string(r["problem"].toInt()) + "." + std::to_string(r["step"].toInt());
+    if (r["kind"] == "judged")
+      out.push_back("judged " + r["verdict"].toString().toStdString() + " " + at + " " +
+                    std::to_string(r["strikes"].toInt()) + ": " +
+                    r["message"].toString().left(24).toStdString());
+    else if (r["kind"] == "shown")
+      out.push_back("shown " + at + ": " + r["text"].toString().toStdString());
+  }
+  return out;
+}
+
+// A practice part's records count its wrong tries as its strikes (four at
+// the offer), a new problem is shown as the problem and then its first
+// part, and a scale mistake that is a wrong try is told by a box of its own.
+TEST(SessionRecords, PracticeRecordsCountTheWrongTriesOfThePart) {
+  platform::testing::TranscriptFile file;
+  ASSERT_TRUE(file.valid());
+  FixedSource source;
+  RecordingHost host;
+  forms::TwisterRandom random{1};
+  SessionSettings settings{"Title", 5, 2};
+  settings.scaleMistakeIsWrongTry = true;
+  Session session(settings, source, host, random);
+  host.session = &session;
+  session.Commands().StartPractice();
+  session.Submit("0.9");
+  session.Submit("50");  // a percentage for the probability
+  session.Submit("0.9");
+  host.replies = {forms::vbYes};
+  session.Submit("0.9");
+  session.Submit("");  // Next Part
+  session.Submit("0.5");
+  EXPECT_EQ(host.wrongBoxes, 2);
+  EXPECT_TRUE(
+      host.saw("You have given the answer as a percentage rather than a probability.  "
+               "Please change your answer to a probability"));
+  EXPECT_EQ(shortRecords(file),
+            (std::vector<std::string>{
+                "shown 1.0: ", "shown 1.1: Q1.1", "judged wrong 1.1 1: Your answer is incorrect",
+                "judged wrong 1.1 2: You have given the answe",
+                "judged wrong 1.1 3: Your answer is incorrect",
+                "judged wrong 1.1 4: At any time, selecting \"", "shown 1.2: Q1.2",
+                "judged correct 1.2 0:                  Correct", "shown 1.3: Q1.3"}));
 }
 
 }  // namespace session_test
