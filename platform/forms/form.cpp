@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -794,9 +795,23 @@ void Form::applyFrame() {
     }
   }
   if (mdiFrame_) f = (f & ~Qt::Window) | Qt::SubWindow;
-  if (frame()->windowFlags() == f) return;
-  const bool shown = frame()->isVisible();
-  frame()->setWindowFlags(f);
+  QWidget* window = frame();
+  if (window->windowFlags() == f) return;
+  // A shown window of its own takes its new buttons and border where it
+  // stands. Setting a widget's flags hides it and shows it again, and under a
+  // loaded window manager that unmaps and maps the window at once: the
+  // manager may take the unmap last and withdraw the window for good, while
+  // the program takes it for shown (and a script waits on it in vain).
+  QWindow* handle = window->windowHandle();
+  const Qt::WindowFlags type = Qt::WindowType_Mask;
+  if (window->isWindow() && window->isVisible() && handle != nullptr &&
+      (window->windowFlags() & type) == (f & type)) {
+    window->overrideWindowFlags(f);
+    handle->setFlags(f);
+    return;
+  }
+  const bool shown = window->isVisible();
+  window->setWindowFlags(f);
   if (shown) showWindowNow();
 }
 

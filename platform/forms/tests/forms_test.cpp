@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QTimer>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,35 @@ TEST(FormFrame, FixedBorderAndMissingMaximize) {
   EXPECT_FALSE(d.window()->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_EQ(d.window()->minimumSize(), d.window()->maximumSize());
   d.Unload();
+}
+
+// A shown window whose buttons change keeps standing: it is never hidden
+// and shown again (which a loaded window manager can take as a withdrawal).
+TEST(FormFrame, AShownWindowTakesNewButtonsWithoutBeingHidden) {
+  PlacedForm f;
+  f.Show();
+  DoEvents();
+  int hidden = 0;
+  struct HideCounter : QObject {
+    int* count;
+    explicit HideCounter(int* c) : count(c) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Hide) ++*count;
+      return false;
+    }
+  } counter(&hidden);
+  f.window()->installEventFilter(&counter);
+  f.MinButton(false);
+  f.ControlBox(false);
+  DoEvents();
+  EXPECT_EQ(hidden, 0);
+  EXPECT_TRUE(f.window()->isVisible());
+  EXPECT_FALSE(f.window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_FALSE(f.window()->windowFlags() & Qt::WindowCloseButtonHint);
+  ASSERT_NE(f.window()->windowHandle(), nullptr);
+  EXPECT_FALSE(f.window()->windowHandle()->flags() & Qt::WindowCloseButtonHint);
+  f.window()->removeEventFilter(&counter);
+  f.Unload();
 }
 
 TEST(FormFrame, ResizeRaisedWhenShownAndWhenTheSizeChanges) {

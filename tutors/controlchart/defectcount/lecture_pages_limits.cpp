@@ -92,6 +92,8 @@ void DrawLimitsGraphicalPage(LecturePageContext& c) {
                       : std::vector<std::string>{"Average", "Number of ", "Defects per Unit "};
   labels.note = {"Together these two areas ", "form the probability of making ",
                  "a Type I error, which in this ", "case equals 0.003."};
+  // Clear of the arrows from the "Typical" box drawn at its left.
+  labels.centreLeft = 150 * page.XF();
   DrawSidewaysNormalRozur(page, static_cast<int>(std::lround(250 * page.XF())),
                           static_cast<int>(std::lround(100 * page.YF())), labels);
   if (page.At(1.28f) || page.At(1.05f)) page.SmallFont();

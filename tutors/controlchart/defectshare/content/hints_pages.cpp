@@ -30,12 +30,14 @@ const char* SigmaDigit(Single confidencePercent) {
 }
 
 int PrintSampleTable(PageSurface& page, const Problem& p, const SampleTableColumns& columns) {
-  // The whole table moves left where the type is too wide for the window.
+  // The whole table moves right of a formula beside it, and left where the
+  // type is too wide for the window.
   page.Tab(columns.head);
   double headX = page.X();
   page.Tab(columns.count);
   double countRight = page.X();
-  const double shift = std::max(0.0, countRight + page.TW(" ") - page.Width());
+  const double right = std::max(0.0, columns.clearOf - headX);
+  const double shift = std::max(0.0, countRight + right + page.TW(" ") - page.Width()) - right;
   headX -= shift;
   countRight -= shift;
   page.Tab(columns.number);
@@ -66,10 +68,10 @@ int PrintSampleTable(PageSurface& page, const Problem& p, const SampleTableColum
   return total;
 }
 
-int PrintSampleTable(PageSurface& page, const Problem& p) {
+int PrintSampleTable(PageSurface& page, const Problem& p, double clearOf) {
   const int c = page.At(1.6f) || page.At(1.05f) ? 10 : 0;
-  const int total =
-      PrintSampleTable(page, p, {c + 50, c + 54, c + 69, 40 * page.YF(), 5 * page.YF(), 0});
+  const int total = PrintSampleTable(
+      page, p, {c + 50, c + 54, c + 69, 40 * page.YF(), 5 * page.YF(), 0, clearOf});
   page.Y(page.Y() + 0.4 * page.TH("X"));
   return total;
 }
@@ -132,14 +134,15 @@ void CenterLineHint(TutorPageTarget& target, const Problem& p, int hintPage) {
   HintChart(target, page, 1);
 }
 
-// LIMIT TAG FORMULA of the control-limit hints.
-void LimitLine(PageSurface& page, int step, bool pageThree) {
+// LIMIT TAG FORMULA of the control-limit hints; returns the formula's end.
+double LimitLine(PageSurface& page, int step, bool pageThree) {
   const bool upper = step == 2;
   PrintBlueOnForm(page, upper ? (pageThree ? "Upper Control limit" : "Upper Control Limit")
                               : (pageThree ? "Lower Control limit" : "Lower Control Limit"));
   page.Print(upper ? " (UCL)  =  " : " (LCL)  =  ");
-  DrawLimitFormula(page, upper ? "UCL" : "LCL", false);
+  const double end = DrawLimitFormula(page, upper ? "UCL" : "LCL", false);
   page.EndLine();
+  return end;
 }
 
 void ControlLimitHint(TutorPageTarget& target, const ChartSession& engine, int step, int hintPage) {
@@ -163,15 +166,18 @@ void ControlLimitHint(TutorPageTarget& target, const ChartSession& engine, int s
     return;
   }
   if (hintPage == 2) {
-    page.SmallFont();
-    PrintSampleTable(page, p);
-    page.BodyFont();
+    // The formula first, and the table beside it clear of its end.
     page.MoveTo(0, 0);
     BlankLines(page, 2);
     page.Tab(5);
     const double x0 = page.X();
-    LimitLine(page, step, false);
+    const double formulaEnd = LimitLine(page, step, false);
     page.EndLine();
+    const double below = page.Y();
+    page.SmallFont();
+    PrintSampleTable(page, p, formulaEnd + page.TW("  "));
+    page.BodyFont();
+    page.MoveTo(0, below);
     legend.totalDefectives = std::to_string(TotalDefectives(p));
     legend.unitsSampled = std::to_string(p.sampleSize) + " x " + std::to_string(p.sampleCount);
     legend.pBarValue = Format(static_cast<double>(TotalDefectives(p)) /

@@ -27,15 +27,21 @@ void MarkedP(PageSurface& page, const QColor& color, bool hat) {
   const double x1 = page.X();
   const double markY = top + page.Ascent() - page.XHeight() - 2;
   const double w = x1 - x0;
+  // What follows starts clear of the mark: the bar reaches past the italic
+  // letter's advance, as its slanted top does, and a parenthesis after it
+  // rises to the bar's height.
+  double next = x1 + 0.1 * w;
   if (hat) {
     const double mid = x0 + 0.55 * w;
     page.Line(x0 + 0.15 * w, markY, mid, markY - 3, color);
     page.Line(mid, markY - 3, x0 + 0.95 * w, markY, color);
   } else {
-    page.Line(x0 + 0.2 * w, markY, x1 + 0.05 * w, markY, color);
+    const double barEnd = x1 + 0.05 * w;
+    page.Line(x0 + 0.2 * w, markY, barEnd, markY, color);
+    next = std::max(next, barEnd + 3);
   }
   page.Color(c::black);
-  page.MoveTo(x1 + 0.1 * w, keep.startY());
+  page.MoveTo(next, keep.startY());
 }
 
 void InColor(PageSurface& page, const QColor& color, std::string_view key) {

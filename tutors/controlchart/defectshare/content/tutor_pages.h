@@ -41,15 +41,17 @@ void PrintAt(PageSurface& page, int column, std::string_view text);
 const char* SigmaDigit(Single confidencePercent);
 // The problem's data table at the window's right: "Sample" and " # Defective"
 // at 40 x YFactor from the top, one row a sample, the total under a rule.
-// Returns the total of the counts.
-int PrintSampleTable(PageSurface& page, const Problem& problem);
+// Returns the total of the counts. `clearOf` as in the columns below.
+int PrintSampleTable(PageSurface& page, const Problem& problem, double clearOf = 0);
 // The same table at other columns: "Sample" at tab `head`, the sample
 // numbers right-aligned at tab `number`, the counts at tab `count`; the
 // heading at `top` pixels, the rows `rowsGap` lower, the rule `totalGap`
-// under the last row.
+// under the last row; the whole table no further left than `clearOf` (the
+// end of a formula printed beside it), unless that takes it past the page.
 struct SampleTableColumns {
   int head, number, count;
   double top, rowsGap, totalGap;
+  double clearOf = 0;
 };
 int PrintSampleTable(PageSurface& page, const Problem& problem, const SampleTableColumns& columns);
 

@@ -1,8 +1,9 @@
 #pragma once
 // Laying a scenario text out in lines, word by word, as the Problem
 // Description window prints it. Pure: the caller gives the line width and a
-// measure of texts in the same unit (twips of the window's font, or
-// characters in a test).
+// measure of pieces in the same unit (twips of the window's font, or
+// characters in a test), which measures a piece as it prints it: a symbol
+// word in the types it is printed in.
 
 #include <functional>
 #include <string>
@@ -28,11 +29,13 @@ struct ScenarioLayout {
   double heightInLines = 0;
 };
 
-using TextMeasure = std::function<double(std::string_view)>;
+// The width a piece takes where it is printed (a piece without a symbol is
+// its text in the window's font).
+using PieceMeasure = std::function<double(const LayoutPiece&)>;
 
 // `chartSymbolWord` is the word printed as the chart's symbol ("x-chart";
 // "" for none).
 ScenarioLayout LayOutScenarioText(std::string_view text, double lineWidth,
-                                  const TextMeasure& widthOf, std::string_view chartSymbolWord);
+                                  const PieceMeasure& widthOf, std::string_view chartSymbolWord);
 
 }  // namespace controlchart

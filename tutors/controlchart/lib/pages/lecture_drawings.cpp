@@ -213,6 +213,40 @@ double AnnotateSidewaysCurve(PageSurface& page, double x, double y, double last)
 
 }  // namespace
 
+namespace {
+
+// The lines broken at their words where they are wider than `room`; a line
+// broken keeps its trailing blank on its last piece.
+std::vector<std::string> FitLines(PageSurface& page, const std::vector<std::string>& lines,
+                                  double room) {
+  std::vector<std::string> out;
+  for (const std::string& line : lines) {
+    if (page.TW(line) <= room) {
+      out.push_back(line);
+      continue;
+    }
+    const std::size_t end = line.find_last_not_of(' ');
+    const std::string tail = end == std::string::npos ? std::string() : line.substr(end + 1);
+    std::string piece;
+    std::size_t at = 0;
+    while (end != std::string::npos && at <= end) {
+      const std::size_t blank = std::min(line.find(' ', at), end + 1);
+      const std::string word = line.substr(at, blank - at);
+      at = blank + 1;
+      if (word.empty()) continue;
+      if (!piece.empty() && page.TW(piece + " " + word) > room) {
+        out.push_back(piece);
+        piece.clear();
+      }
+      piece += (piece.empty() ? "" : " ") + word;
+    }
+    out.push_back(piece + tail);
+  }
+  return out;
+}
+
+}  // namespace
+
 SidewaysCurvePlaces DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0,
                                             const SidewaysCurveLabels& labels) {
   SidewaysCurvePlaces places;
@@ -249,9 +283,12 @@ SidewaysCurvePlaces DrawSidewaysNormalRozur(PageSurface& page, int x0, int y0,
       page.Line(x0, yAt(i + 1), x, yAt(i + 1), pagecolor::blue);
       page.Font("MS Sans Serif", 9.75 * page.FF());
       const double lineHeight = page.LineHeight();
+      const std::vector<std::string> centre =
+          labels.centreLeft > 0 ? FitLines(page, labels.centre, x0 - 4 - labels.centreLeft)
+                                : labels.centre;
       double ly = yAt(i + 1) - 8 - page.TH("P") * 0.5 -
-                  (static_cast<double>(labels.centre.size()) - 1) * lineHeight / 2;
-      for (const std::string& line : labels.centre) {
+                  (static_cast<double>(centre.size()) - 1) * lineHeight / 2;
+      for (const std::string& line : centre) {
         PrintEndingAt(page, line, x0 - 4, ly);
         ly += lineHeight;
       }

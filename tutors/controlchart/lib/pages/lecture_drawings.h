@@ -47,6 +47,9 @@ struct SidewaysCurveLabels {
   // The notes of the tails more than three sigma from the mean and of the
   // typical 99.7 % between the limits.
   bool annotated = false;
+  // Where the page draws beside the curve's left (its own boxes and arrows):
+  // a centre line's text reaching further left is broken at its words.
+  double centreLeft = 0;
 };
 
 // Where the curve on its side put what a page may set beside it.

@@ -6,6 +6,13 @@
 
 namespace controlchart::ui {
 
+namespace {
+
+// The ring round the point a question asks about (twips of the chart).
+constexpr double kRingRadius = 100;
+
+}  // namespace
+
 double ChartSurface::xOf(double period) const {
   return PeriodX(axisH.X1(), axisH.X2(), problem.sampleCount, period);
 }
@@ -50,13 +57,15 @@ void DrawChartGrid(ChartSurface& chart) {
   f.ForeColor(forms::vbBlack);
 
   const int k = chart.problem.sampleCount;
+  // The period numbers stand below the ring of a point on the axis.
+  const double numbersTop = bottom + kRingRadius;
   for (int p = 0; p <= k + 4; ++p) {
     const double x = chart.xOf(p);
     f.Line(x, bottom, x, top, kGridColour);
     f.Circle(x, bottom, 22, kAnsweredColour);
     if (p % 2 == 0) {
       f.CurrentX(x - 75);
-      f.CurrentY(bottom + 50);
+      f.CurrentY(numbersTop);
       f.PrintPart(" " + std::to_string(p));
     }
   }
@@ -94,7 +103,7 @@ void PlotChartPoint(ChartSurface& chart, double period, double value, bool last)
   f.Circle(x, y, 30, forms::vbBlack);
   if (last) {
     f.FillStyle(1);
-    f.Circle(x, y, 100, forms::vbBlack);
+    f.Circle(x, y, kRingRadius, forms::vbBlack);
     f.FillStyle(0);
   }
 }

@@ -237,7 +237,10 @@ void SampleWindow::LayOutScenarioText() {
   if (s.FontFactor == 1.28f || s.FontFactor == 1.05f) lineWidth -= Picture1.TextWidth("X");
   const std::string& symbolWord = app_.Profile().Settings().chartSymbolWord;
   const ScenarioLayout layout = controlchart::LayOutScenarioText(
-      text, lineWidth, [this](std::string_view t) { return Picture1.TextWidth(std::string(t)); },
+      text, lineWidth,
+      [this, &symbolWord](const LayoutPiece& piece) {
+        return printPiece(piece, symbolWord, false);
+      },
       symbolWord);
   if (layout.skipped) return;
   const double lineHeight = Picture1.TextHeight("a");
@@ -263,58 +266,72 @@ void SampleWindow::LayOutScenarioText() {
       Picture1.CurrentX(0);
       Picture1.CurrentY(static_cast<double>(l) * lineHeight);
     }
-    for (const LayoutPiece& piece : layout.lines[l]) {
-      if (piece.symbol != 0) {
-        printSymbolWord(piece.symbol, symbolWord);
-        if (s.FontFactor == 1.6f) Picture1.FontSize(12);
-        if (piece.text.back() == ' ' && piece.text.front() != ' ') Picture1.PrintPart(" ");
-      } else {
-        Picture1.PrintPart(piece.text);
-      }
-    }
+    for (const LayoutPiece& piece : layout.lines[l]) printPiece(piece, symbolWord, true);
   }
 }
 
-void SampleWindow::printSymbolWord(char key, const std::string& chartWord) {
+double SampleWindow::printPiece(const LayoutPiece& piece, const std::string& chartWord,
+                                bool print) {
   const shell::ShellState& s = shell::state();
+  // Each part is printed from where the one before ended; measured, only
+  // the end moves.
+  double x = print ? Picture1.CurrentX() : 0;
+  const double start = x;
+  auto put = [&](const std::string& part) {
+    if (print) {
+      Picture1.PrintPart(part);
+      x = Picture1.CurrentX();
+    } else {
+      x += Picture1.TextWidth(part);
+    }
+  };
+  if (piece.symbol == 0) {
+    put(piece.text);
+    return x - start;
+  }
   const double y = Picture1.CurrentY();
   const forms::Font saved = Picture1.font();
-  const float size = Picture1.FontSize();
   const double lineHeight = Picture1.TextHeight("a");
-  if (key == 'x') {
+  if (piece.symbol == 'x') {
     double raise = 10 * s.YFactor;
     if (s.FontFactor == 1.28f) raise = 15 * s.YFactor;
     if (s.FontFactor == 1.6f) raise = -10 * s.YFactor;
     Picture1.FontName("Times New Roman");
     Picture1.FontItalic(true);
-    Picture1.CurrentY(y - raise);
-    Picture1.PrintPart("  " + chartWord.substr(0, 1));
-    const double end = Picture1.CurrentX();
+    if (print) Picture1.CurrentY(y - raise);
+    put("  " + chartWord.substr(0, 1));
     const double wx = Picture1.TextWidth(chartWord.substr(0, 1));
     Picture1.font(saved);
-    const double barY = y - raise + lineHeight * 0.22;
-    Picture1.Line(end - wx, barY, end - wx + Picture1.TextWidth("X") * 0.8, barY, forms::vbBlack);
-    Picture1.CurrentX(end);
-    Picture1.CurrentY(y);
-    Picture1.PrintPart(chartWord.substr(1));
-  } else if (key == 'a') {
+    if (print) {
+      const double barY = y - raise + lineHeight * 0.22;
+      Picture1.Line(x - wx, barY, x - wx + Picture1.TextWidth("X") * 0.8, barY, forms::vbBlack);
+      Picture1.CurrentX(x);
+      Picture1.CurrentY(y);
+    }
+    put(chartWord.substr(1));
+  } else if (piece.symbol == 'a') {
     double raise = 15 * s.YFactor + 0.05 * lineHeight;
     if (s.FontFactor == 1.6f) raise += 10 * s.YFactor;
     if (s.FontFactor == 1.28f) raise -= 20 * s.YFactor;
     Picture1.FontName("Symbol");
-    Picture1.CurrentY(y - raise + 15 * s.YFactor);
-    Picture1.PrintPart(" a");
+    if (print) Picture1.CurrentY(y - raise + 15 * s.YFactor);
+    put(" a");
     Picture1.font(saved);
-    const double x = Picture1.CurrentX();
-    const double dashY = y + lineHeight * 0.55;
     const double wi = Picture1.TextWidth("i");
-    Picture1.Line(x + wi * 0.2, dashY, x + wi * 1.2, dashY, forms::vbBlack);
-    Picture1.CurrentX(x + wi * 1.4);
-    Picture1.CurrentY(y);
-    Picture1.PrintPart("risk");
+    if (print) {
+      const double dashY = y + lineHeight * 0.55;
+      Picture1.Line(x + wi * 0.2, dashY, x + wi * 1.2, dashY, forms::vbBlack);
+      Picture1.CurrentX(x + wi * 1.4);
+      Picture1.CurrentY(y);
+    }
+    x += wi * 1.4;
+    put("risk");
   }
   Picture1.font(saved);
-  (void)size;
+  if (s.FontFactor == 1.6f) Picture1.FontSize(12);
+  // A symbol word at a line's start keeps the blank behind it.
+  if (piece.text.back() == ' ' && piece.text.front() != ' ') put(" ");
+  return x - start;
 }
 
 void SampleWindow::RestoreSize() {

@@ -13,6 +13,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
 #include "tutors/controlchart/lib/engine/problem.h"
+#include "tutors/controlchart/lib/engine/scenario_layout.h"
 
 namespace controlchart::ui {
 
@@ -51,8 +52,10 @@ class SampleWindow : public forms::Form {
 
  private:
   void loaded();
-  // A symbol word: the chart's own (its first letter barred) or the alpha-risk.
-  void printSymbolWord(char key, const std::string& chartWord);
+  // A piece of the scenario where it is printed, or (with `print` false) only
+  // the width it takes there: a symbol word, the chart's own (its first
+  // letter barred) or the alpha-risk, in the types it is printed in.
+  double printPiece(const LayoutPiece& piece, const std::string& chartWord, bool print);
   // The grid of a chart of counts: the problem's own columns, centred.
   bool countColumns() const;
   void showCounts(const Problem& problem);

@@ -108,10 +108,10 @@ TEST(PageText, TheSolutionRestatesWorksOutAndPlacesTheCalculator) {
   EXPECT_TRUE(has(hint2, restated));
   EXPECT_FALSE(has(hint2, "Click for the Calculator."));
   EXPECT_TRUE(has(hint2, "= 1 - e^-(T/MTBF)    P(T < T) = 1 - e^-(T/MTBF)"));
-  for (const char* line : {"P(a randomly selected camera will fail before 6.0 years)",
-                           "= P( T < 6.0 )    Symbolic representation.",
-                           "= 1 - e^-0.8    Divide values in exponent.",
-                           "Click for the Calculator.", "= 1 - 0.4493", "= 0.5507"})
+  for (const char* line :
+       {"P(a randomly selected camera will fail before 6.0 years)",
+        "= P( T < 6.0 )    Symbolic representation.", "= 1 - e^-0.8    Divide values in exponent.",
+        "Click for the Calculator.", "= 1 - 0.4493", "= 0.5507"})
     EXPECT_TRUE(has(solution, line)) << line;
   // In the percentage form the restatement names the plural.
   ExpProblem cameras = camera;
@@ -164,6 +164,34 @@ TEST(PageText, ThePercentageTypesSolveForTheLifeThroughTheLogarithm) {
                                          ? "P( T  >  ? ) = 95%    Symbolic representation."
                                          : "P( T  <  ? ) = 5%    Symbolic representation."))
         << c.p.QuestionType;
+  }
+}
+
+// A page closed up to fit a short window says the same, and ends higher by
+// the share of its blank lines and moves down that it gave up.
+TEST(PageText, AClosedUpPageSaysTheSameAndEndsHigherByWhatItsBlanksGaveUp) {
+  struct Drawn {
+    std::vector<std::string> lines;
+    double end = 0, closable = 0;
+  };
+  const auto draw = [](const ExpProblem& p, double closeUp) {
+    Surface surface;
+    surface.Load();
+    surface.Scale(0, 0, 8830, 6900);
+    failuretime::PageWriter writer(surface);
+    writer.closeUp = closeUp;
+    writer.Down(100);
+    ExpPages(p).DrawPart(writer, 0);
+    Drawn d{writer.Lines(), surface.CurrentY(), writer.Closable()};
+    surface.Unload();
+    return d;
+  };
+  for (const ExpProblem& p :
+       {problem(6, "battery", 9, 4, 12, 1, 5), problem(7, "battery", 9, 4, 22, 2, 95)}) {
+    const Drawn whole = draw(p, 1), closed = draw(p, 0.5);
+    EXPECT_EQ(closed.lines, whole.lines) << p.QuestionType;
+    EXPECT_GT(whole.closable, 0) << p.QuestionType;
+    EXPECT_NEAR(whole.end - closed.end, whole.closable / 2, 1) << p.QuestionType;
   }
 }
 

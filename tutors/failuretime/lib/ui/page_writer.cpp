@@ -171,11 +171,18 @@ void PageWriter::Wrapped(const std::string& text, int column, forms::Color colou
 }
 
 void PageWriter::Blank() {
+  const double before = surface_.CurrentY();
   surface_.Print();
+  const double height = surface_.CurrentY() - before;
+  closable_ += height;
+  surface_.CurrentY(before + height * closeUp);
   lines_.emplace_back();
 }
 
-void PageWriter::Down(double units) { surface_.CurrentY(surface_.CurrentY() + units * yFactor_); }
+void PageWriter::Down(double units) {
+  closable_ += units * yFactor_;
+  surface_.CurrentY(surface_.CurrentY() + units * yFactor_ * closeUp);
+}
 
 void PageWriter::CalculatorIcon() {
   static const std::string kLabel = "Click for the Calculator.";

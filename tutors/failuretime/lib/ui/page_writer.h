@@ -97,6 +97,11 @@ class PageWriter {
   // A text word-wrapped to the surface's width, every line from `column`.
   void Wrapped(const std::string& text, int column = 5, forms::Color colour = kBlack);
   void Blank();
+  // The share of every blank line and move down that is kept (1: the whole;
+  // less closes the page up to fit a window shorter than its design).
+  double closeUp = 1;
+  // What the blank lines and moves down so far took at their whole size.
+  double Closable() const { return closable_; }
   // A text that the page drew outside the lines (a graph's label or
   // statement box), for the transcript only.
   void Note(const std::string& text) { lines_.push_back(text); }
@@ -126,6 +131,7 @@ class PageWriter {
   forms::Form& surface_;
   float yFactor_;
   std::vector<std::string> lines_;
+  double closable_ = 0;
 };
 
 }  // namespace failuretime

@@ -1,5 +1,7 @@
 #include "tutors/failuretime/lib/ui/tutor_window.h"
 
+#include <algorithm>
+
 #include "platform/forms/dialogs.h"
 #include "shell/frame/calculator.h"
 #include "shell/frame/resources.h"
@@ -354,13 +356,26 @@ void TutorWindow::ShowHint(int level) {
   } else {
     cmdNextHint.Visible(level < levels);
   }
-  PageWriter writer(*this);
-  writer.Down(100);
-  pages_.DrawPart(writer, level);
+  lastText_ = drawFitted([this, level](PageWriter& writer) { pages_.DrawPart(writer, level); });
   FontBold(false);
-  lastText_ = writer.Text();
   MousePointer(forms::vbDefault);
   recordPage();
+}
+
+std::string TutorWindow::drawFitted(const std::function<void(PageWriter&)>& draw) {
+  const forms::Font font = this->font();
+  PageWriter writer(*this);
+  writer.Down(100);
+  draw(writer);
+  const double over = CurrentY() - ScaleHeight();
+  if (over <= 0 || writer.Closable() <= 0) return writer.Text();
+  Cls();
+  this->font(font);
+  PageWriter closer(*this);
+  closer.closeUp = std::max(0.0, 1 - over / writer.Closable());
+  closer.Down(100);
+  draw(closer);
+  return closer.Text();
 }
 
 void TutorWindow::ShowSolution(int page) {
@@ -379,18 +394,17 @@ void TutorWindow::ShowSolution(int page) {
     Command1.Enabled(page < pages);
     Command2.Enabled(page > 1);
   }
-  PageWriter writer(*this);
-  writer.placeCalculator = [this](double x, double y) {
-    piccalc.Move(x, y);
-    piccalc.Visible(true);
-    return std::pair{piccalc.Width(), piccalc.Height()};
-  };
-  writer.Down(100);
-  pages_.DrawSolutionPage(writer, page);
+  lastText_ = drawFitted([this, page](PageWriter& writer) {
+    writer.placeCalculator = [this](double x, double y) {
+      piccalc.Move(x, y);
+      piccalc.Visible(true);
+      return std::pair{piccalc.Width(), piccalc.Height()};
+    };
+    pages_.DrawSolutionPage(writer, page);
+  });
   showTableButtons();
   FontBold(false);
   Caption("Solution");
-  lastText_ = writer.Text();
   MousePointer(forms::vbDefault);
   recordPage();
 }

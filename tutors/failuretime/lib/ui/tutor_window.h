@@ -89,6 +89,10 @@ class TutorWindow : public forms::Form {
   void tableClicked();
   void pageFont();
   void recordPage();
+  // A hint or solution page drawn by `draw` from 100 units down; drawn again
+  // closed up where it runs past the inside (a window manager's frame leaves
+  // the window shorter than its design). Returns what the page showed.
+  std::string drawFitted(const std::function<void(PageWriter&)>& draw);
   void showTableButtons();
   void hideLookupIcons();
   void saveMenus();

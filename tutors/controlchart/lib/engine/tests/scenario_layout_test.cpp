@@ -5,7 +5,7 @@
 namespace controlchart {
 namespace {
 
-double Chars(std::string_view text) { return static_cast<double>(text.size()); }
+double Chars(const LayoutPiece& piece) { return static_cast<double>(piece.text.size()); }
 
 std::string Line(const std::vector<LayoutPiece>& pieces) {
   std::string s;
@@ -46,6 +46,27 @@ TEST(LayOutScenarioText, TheChartSymbolIsTheProfilesWord) {
     ASSERT_EQ(l.lines[0].size(), 5u);
     EXPECT_EQ(l.lines[0][1].symbol, c.x) << c.symbolWord;
     EXPECT_EQ(l.lines[0][4].symbol, c.p) << c.symbolWord;
+  }
+}
+
+// A symbol word is measured as it is printed, wider than its letters: a
+// line that holds it keeps within the width in the symbol's measure.
+TEST(LayOutScenarioText, ASymbolWordTakesTheWidthItPrintsIn) {
+  const auto wideSymbol = [](const LayoutPiece& p) {
+    return static_cast<double>(p.text.size()) + (p.symbol != 0 ? 4 : 0);
+  };
+  const std::string_view text = "one an x-chart two";
+  const ScenarioLayout plain = LayOutScenarioText(text, 17, Chars, "x-chart");
+  ASSERT_EQ(plain.lines.size(), 2u);
+  EXPECT_EQ(Line(plain.lines[0]), " one an x-chart");
+  const ScenarioLayout wide = LayOutScenarioText(text, 17, wideSymbol, "x-chart");
+  ASSERT_EQ(wide.lines.size(), 2u);
+  EXPECT_EQ(Line(wide.lines[0]), " one an");
+  EXPECT_EQ(Line(wide.lines[1]), "x-chart  two");
+  for (const auto& line : wide.lines) {
+    double width = 0;
+    for (const LayoutPiece& p : line) width += wideSymbol(p);
+    EXPECT_LT(width, 17) << Line(line);
   }
 }
 

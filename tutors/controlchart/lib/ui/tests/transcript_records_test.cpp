@@ -27,7 +27,9 @@ TEST(ShownScenario, WordsSurviveTheLayoutAtEveryWidth) {
     const std::string text = " Brandt Paints has decided to use an " + symbol +
                              " with an ^arisk of 5% to determine if their "
                              "12 oz filling machine is properly adjusted. ";
-    const auto measure = [](std::string_view t) { return static_cast<double>(t.size()); };
+    const auto measure = [](const controlchart::LayoutPiece& p) {
+      return static_cast<double>(p.text.size());
+    };
     const std::vector<std::string> want =
         wordsOf("Brandt Paints has decided to use an " + symbol +
                 " with an alpha-risk of 5% to determine "
