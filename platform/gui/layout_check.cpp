@@ -1248,8 +1248,18 @@ bool layoutReportWanted() {
   return file != nullptr && *file != '\0';
 }
 
+namespace {
+bool g_settling = false;
+}  // namespace
+
+bool layoutLookSettling() { return g_settling; }
+
 void settleBeforeDialogLook() {
-  if (!layoutReportWanted()) return;
+  if (!layoutReportWanted() || g_settling) return;
+  g_settling = true;
+  struct Done {
+    ~Done() { g_settling = false; }
+  } done;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (isOffscreen()) return;
   constexpr int kExposeLimitMs = 2000;

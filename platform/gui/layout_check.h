@@ -169,6 +169,8 @@ void layoutBeforeAnswer(const std::string& box);
 // while the layout check reports. (A message box is looked at from inside
 // the program's own call, where events must wait.)
 void settleBeforeDialogLook();
+// Whether that is under way: the window script takes no step meanwhile.
+bool layoutLookSettling();
 
 // The face (as the program names it) of the font a layer gave a control:
 // what the check reads an edit field's text through.

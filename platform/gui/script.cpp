@@ -197,7 +197,9 @@ struct Runner : std::enable_shared_from_this<Runner> {
     if (k >= steps.size()) return;
     auto self = shared_from_this();
     // A box the answers file is about to answer is answered first.
-    if (answerPending()) {
+    // So is a box or dialog being looked at before its answer, while the
+    // look takes in what the window system has to show.
+    if (answerPending() || layoutLookSettling()) {
       QTimer::singleShot(kAnswerWait, [self, k] { self->run(k); });
       return;
     }
