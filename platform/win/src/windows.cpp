@@ -424,12 +424,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR classNameIn, LPCSTR windowName, DWORD 
     w.client = new ClientWidget(h, frame);
     // A frame static is an outline drawn round a place (a picture area): the
     // ground of the texts that stand on it, not a sibling over them.
-    if (child && platform::text::equalsIgnoreCase(cls->name, "STATIC")) {
-      const DWORD type = style & SS_TYPEMASK;
-      if (type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_WHITEFRAME ||
-          type == SS_ETCHEDFRAME)
-        platform::gui::markFigure(frame);
-    }
+    if (child && platform::text::equalsIgnoreCase(cls->name, "STATIC") && isFrameStatic(style))
+      platform::gui::markFigure(frame);
     if (!child) {
       frame->setWindowTitle(toQt(w.text));
       frame->setProperty("marlowickClass", QString::fromStdString(cls->name));
