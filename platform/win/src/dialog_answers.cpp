@@ -227,9 +227,10 @@ void recordDialog(HWND dialog, const QString& answer, const QString& source) {
 INT_PTR runScriptedDialog(HWND dialog, bool* leftToRealInput) {
   dispatchPending();
   for (int round = 0; !ended(dialog) && round < kMostAnswers; ++round) {
-    platform::gui::TranscriptRecord record = baseRecord(dialog);
     // The layout check looks at the windows as they are when the answer comes.
     platform::gui::settleBeforeDialogLook();
+    if (ended(dialog)) break;
+    platform::gui::TranscriptRecord record = baseRecord(dialog);
     platform::gui::layoutBeforeAnswer(
         "dialog " +
         (record.title.isEmpty() ? QStringLiteral("(no title)") : record.title).toStdString());
