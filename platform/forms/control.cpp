@@ -455,8 +455,7 @@ void Control::materialize(QWidget* parent) {
     w->setProperty(
         "marlowickControlName",
         QString::fromStdString(index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"));
-    if (kind_ == ControlKind::Line || kind_ == ControlKind::Shape)
-      w->setProperty("marlowickFigure", true);
+    if (kind_ == ControlKind::Line || kind_ == ControlKind::Shape) platform::gui::markFigure(w);
     watch(w);
   } else {
     bridge_ = new detail::ControlBridge(this, parent);

@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryFile>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 
@@ -144,6 +146,18 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv, const App
 }
 
 bool isOffscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+bool shownWindowsExposed() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible() || w->isMinimized()) continue;
+    if (const QScreen* screen = w->screen();
+        screen != nullptr && !screen->geometry().intersects(w->frameGeometry()))
+      continue;
+    const QWindow* handle = w->windowHandle();
+    if (handle != nullptr && !handle->isExposed()) return false;
+  }
+  return true;
+}
 
 void doEvents() {
   if (QCoreApplication::instance() == nullptr) return;

@@ -28,6 +28,12 @@ std::unique_ptr<QApplication> startApplication(int& argc, char** argv,
 // True when the running application draws offscreen.
 bool isOffscreen();
 
+// Whether every window the program shows is on the screen: on a real display
+// a shown window appears only once the window system has mapped and exposed
+// it, some milliseconds after the program showed it (a minimized one, or one
+// parked beyond the screen's edges, never is and is not waited for).
+bool shownWindowsExposed();
+
 // Processes every pending event (the classic DoEvents).
 void doEvents();
 

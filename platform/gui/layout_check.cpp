@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -28,6 +29,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -1158,6 +1160,10 @@ void markMustRead(QWidget* widget, bool on, int keyColumn) {
   widget->setProperty(layout_detail::kMustRead, on ? QVariant(keyColumn + 1) : QVariant());
 }
 
+void markFigure(QWidget* control) {
+  if (control != nullptr) control->setProperty(layout_detail::kFigure, true);
+}
+
 void markMustNotCover(QWidget* frame, bool on) {
   if (frame != nullptr) frame->setProperty(layout_detail::kMustNotCover, on);
 }
@@ -1189,6 +1195,8 @@ std::string widgetPath(const QWidget* widget) {
   }
   return layout_detail::text8(path);
 }
+
+namespace {}  // namespace
 
 LayoutReport checkLayout() {
   layout_detail::Walk walk;
@@ -1238,6 +1246,29 @@ LayoutReport checkLayout() {
 bool layoutReportWanted() {
   const char* file = std::getenv("MARLOWICK_LAYOUT");
   return file != nullptr && *file != '\0';
+}
+
+namespace {
+bool g_settling = false;
+}  // namespace
+
+bool layoutLookSettling() { return g_settling; }
+
+void settleBeforeDialogLook() {
+  if (!layoutReportWanted() || g_settling) return;
+  g_settling = true;
+  struct Done {
+    ~Done() { g_settling = false; }
+  } done;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (isOffscreen()) return;
+  constexpr int kExposeLimitMs = 2000;
+  QElapsedTimer waited;
+  waited.start();
+  while (!shownWindowsExposed() && waited.elapsed() < kExposeLimitMs)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+  // The paints that answer the exposures.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void layoutBeforeAnswer(const std::string& box) {

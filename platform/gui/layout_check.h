@@ -122,6 +122,10 @@ std::vector<DrawnText> drawnTextsInside(const void* surface, const QRect& area);
 // Notes a text again, as it was, at another place of a surface.
 void noteDrawnText(const void* surface, const DrawnText& text);
 
+// A control that is a figure (a line, a shape, a frame drawn round a place):
+// the layout check passes over it as a sibling of the controls beside it.
+void markFigure(QWidget* control);
+
 // A window whose frame must not lie over a text of another window (the
 // wrong-answer box and the score board stand beside what the student reads).
 void markMustNotCover(QWidget* frame, bool on = true);
@@ -156,6 +160,17 @@ bool layoutReportWanted();
 // A box or dialog about to take its answer from the script: the report of
 // the moment under the last state's name and the box's ("practice 1 / wrongbox").
 void layoutBeforeAnswer(const std::string& box);
+// A dialog box answered from the file is looked at before the program has
+// taken in any event since it showed its windows, but a student sees them
+// once the window system has done what the program asked of it (a maximize,
+// a move) and, on a real display, once the X server has mapped and exposed
+// them and the program has painted them. This takes in those events first
+// (no input among them), waiting for the exposures a bounded while; only
+// while the layout check reports. (A message box is looked at from inside
+// the program's own call, where events must wait.)
+void settleBeforeDialogLook();
+// Whether that is under way: the window script takes no step meanwhile.
+bool layoutLookSettling();
 
 // The face (as the program names it) of the font a layer gave a control:
 // what the check reads an edit field's text through.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <array>
 #include <cstdio>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/gui/answers.h"
 #include "platform/gui/layout_check.h"
 #include "platform/gui/pending_answers.h"
+#include "platform/gui/placement.h"
 #include "platform/gui/step_times.h"
 
 namespace platform::gui {
@@ -105,6 +107,15 @@ std::vector<std::pair<QPushButton*, Button>> buildBox(QMessageBox& box, const QS
   return map;
 }
 
+// A message box is centred over its owner; one whose owner stands at the
+// screen's edge (or that grew as it laid itself out on showing) is moved in
+// so that it lies wholly on the work area, as every window does.
+void keepOnWorkArea(QWidget& box) {
+  const QRect frame = box.frameGeometry();
+  const QRect fit = placeInRoom(frame, workArea(&box));
+  if (fit.topLeft() != frame.topLeft()) box.move(box.pos() + (fit.topLeft() - frame.topLeft()));
+}
+
 // A box answered from the script is not shown; the layout check still looks
 // at it as it would stand.
 void layoutOfAnsweredBox(QWidget* owner, const QString& text, const QString& title, Buttons set,
@@ -115,6 +126,7 @@ void layoutOfAnsweredBox(QWidget* owner, const QString& text, const QString& tit
   box.setWindowTitle(title);
   buildBox(box, text, set, icon, defaultButton);
   box.show();
+  keepOnWorkArea(box);
   layoutBeforeAnswer("msgbox " + title.toStdString());
   box.hide();
 }
@@ -145,6 +157,8 @@ Button showReal(QWidget* owner, const QString& text, const QString& title, Butto
         hold.reset();
         push->click();
       });
+  // Once shown and laid out, within the box's own wait.
+  QTimer::singleShot(0, &box, [&box] { keepOnWorkArea(box); });
   box.exec();
   for (auto& [push, b] : map)
     if (box.clickedButton() == push) return b;

@@ -12,9 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -26,10 +26,11 @@
 #include <vector>
 
 #include "platform/gui/answers.h"
+#include "platform/gui/application.h"
 #include "platform/gui/desk_check.h"
 #include "platform/gui/layout_check.h"
-#include "platform/gui/real_input.h"
 #include "platform/gui/pending_answers.h"
+#include "platform/gui/real_input.h"
 #include "platform/gui/step_times.h"
 
 namespace platform::gui {
@@ -186,22 +187,6 @@ QString keyText(int key, Qt::KeyboardModifiers modifiers) {
   return {};
 }
 
-// Whether every window the program shows is on the screen: on a real display
-// a shown window appears only once the window system has mapped and exposed
-// it, some milliseconds after the program showed it (a minimized one never is).
-bool shownWindowsExposed() {
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible() || w->isMinimized()) continue;
-    // Nor one parked beyond the screen's edges (a hidden form's old way).
-    if (const QScreen* screen = w->screen();
-        screen != nullptr && !screen->geometry().intersects(w->frameGeometry()))
-      continue;
-    const QWindow* handle = w->windowHandle();
-    if (handle != nullptr && !handle->isExposed()) return false;
-  }
-  return true;
-}
-
 struct Runner : std::enable_shared_from_this<Runner> {
   const Script* script = nullptr;
   std::vector<ScriptStep> steps;
@@ -212,7 +197,9 @@ struct Runner : std::enable_shared_from_this<Runner> {
     if (k >= steps.size()) return;
     auto self = shared_from_this();
     // A box the answers file is about to answer is answered first.
-    if (answerPending()) {
+    // So is a box or dialog being looked at before its answer, while the
+    // look takes in what the window system has to show.
+    if (answerPending() || layoutLookSettling()) {
       QTimer::singleShot(kAnswerWait, [self, k] { self->run(k); });
       return;
     }

@@ -150,6 +150,43 @@ void AddPriceCurves(HWND g, int k) {
   }
 }
 
+struct Entry {
+  std::string text;
+  int style;
+  COLORREF colour;
+};
+
+// The legend's entries, the first column's four rows first.
+std::vector<Entry> legendEntries(const InventoryProblem& p, const LedgerMath& m) {
+  std::vector<Entry> entries;
+  if (p.model == kEoqModel) {
+    entries = {{"ordering cost", PS_SOLID, kDarkGreen},
+               {"holding cost", PS_SOLID, kBlue},
+               {"annual total cost", PS_SOLID, kRed},
+               {"optimal order quantity", PS_DOT, kMagenta},
+               {"reorder point", PS_DOT, kBlue},
+               {"minimum total cost", PS_DOT, kRed},
+               {"ordering cost at EOQ", PS_DOT, kDarkGreen},
+               {"AND holding cost at EOQ", -1, 0}};
+  } else {
+    static const COLORREF kPriceColours[] = {kDarkGreen, kBlue, kRed, kCyan};
+    static const COLORREF kBreakColours[] = {kMagenta, kDarkGreen, kRed, kBlue};
+    const int prices = PriceCount(p);
+    for (int i = 0; i < prices && i < 4; ++i) {
+      char text[64] = "Total Cost @ $";
+      AppendNumber(text, m, p.price[i], 2, i != 1);
+      entries.push_back({text, PS_SOLID, kPriceColours[i]});
+    }
+    const int breaks = BreakCount(p);
+    for (int i = 0; i < breaks && i < 4; ++i) {
+      char text[64] = "Pricebreak = ";
+      AppendNumber(text, m, p.breakQty[i], 3, true);
+      entries.push_back({text, PS_DOT, kBreakColours[i]});
+    }
+  }
+  return entries;
+}
+
 }  // namespace
 
 int GetGraphItem(GraphItem* item, int set, int index) {
@@ -271,48 +308,32 @@ void DrawChartLegend(HWND window, HDC dc) {
   TEXTMETRIC tm{};
   GetTextMetrics(dc, &tm);
   const int w = tm.tmAveCharWidth, h = tm.tmHeight;
-  const int left = static_cast<int>(0.43 * W), top = static_cast<int>(0.65 * H);
+  const int right = static_cast<int>(0.96 * W), top = static_cast<int>(0.65 * H);
+  int left = static_cast<int>(0.43 * W);
+  const std::vector<Entry> entries = legendEntries(p, m);
+  // The second column starts 26 characters in, or right after the first
+  // column's widest text where the type is wider than the characters
+  // average; and the frame reaches as far left as its two columns need, so
+  // that no text runs past its right edge (nor the window's).
+  int widest[2] = {0, 0};
+  for (std::size_t i = 0; i < entries.size() && i < 8; ++i) {
+    SIZE size{};
+    GetTextExtentPoint32(dc, entries[i].text.c_str(), static_cast<int>(entries[i].text.size()),
+                         &size);
+    widest[i / 4] = std::max(widest[i / 4], static_cast<int>(size.cx));
+  }
+  const int second = std::max(26 * w, 4 * w + widest[0] + w);
+  left = std::max(0, std::min(left, right - (second + 4 * w + widest[1] + w)));
   MoveToEx(dc, left, top, nullptr);
   LineTo(dc, static_cast<int>(0.96 * W), top);
   LineTo(dc, static_cast<int>(0.96 * W), H);
   LineTo(dc, left, H);
   LineTo(dc, left, top);
   TextOut(dc, left + w, top + 1, "Legend:", 7);
-  struct Entry {
-    std::string text;
-    int style;
-    COLORREF colour;
-  };
-  std::vector<Entry> entries;
-  if (p.model == kEoqModel) {
-    entries = {{"ordering cost", PS_SOLID, kDarkGreen},
-               {"holding cost", PS_SOLID, kBlue},
-               {"annual total cost", PS_SOLID, kRed},
-               {"optimal order quantity", PS_DOT, kMagenta},
-               {"reorder point", PS_DOT, kBlue},
-               {"minimum total cost", PS_DOT, kRed},
-               {"ordering cost at EOQ", PS_DOT, kDarkGreen},
-               {"AND holding cost at EOQ", -1, 0}};
-  } else {
-    static const COLORREF kPriceColours[] = {kDarkGreen, kBlue, kRed, kCyan};
-    static const COLORREF kBreakColours[] = {kMagenta, kDarkGreen, kRed, kBlue};
-    const int prices = PriceCount(p);
-    for (int i = 0; i < prices && i < 4; ++i) {
-      char text[64] = "Total Cost @ $";
-      AppendNumber(text, m, p.price[i], 2, i != 1);
-      entries.push_back({text, PS_SOLID, kPriceColours[i]});
-    }
-    const int breaks = BreakCount(p);
-    for (int i = 0; i < breaks && i < 4; ++i) {
-      char text[64] = "Pricebreak = ";
-      AppendNumber(text, m, p.breakQty[i], 3, true);
-      entries.push_back({text, PS_DOT, kBreakColours[i]});
-    }
-  }
   for (std::size_t i = 0; i < entries.size() && i < 8; ++i) {
     const int column = static_cast<int>(i) / 4;
     const int row = static_cast<int>(i) % 4;
-    const int x = left + (column == 0 ? 1 : 26) * w;
+    const int x = left + (column == 0 ? w : second);
     const int y = top + (2 * row + 1) * h;
     if (entries[i].style >= 0) {
       HPEN pen = CreatePen(entries[i].style, 1, entries[i].colour);

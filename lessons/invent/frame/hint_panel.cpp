@@ -1,5 +1,6 @@
 // The hint panel under the problem statement, the general formulas of the
 // steps, and the worked solutions with the problem's numbers.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -275,12 +276,17 @@ void DrawDiscountWorking(HDC dc, double x0, double y, double w, double h, int st
   switch (step) {
     case 2:
       if (!rate) {
+        // The table's rule runs under its headings and its rows below the
+        // rule, however tall the type.
+        TEXTMETRIC tm{};
+        GetTextMetrics(dc, &tm);
+        const int rule = std::max(65, 50 + static_cast<int>(tm.tmHeight) + 1);
         Put(dc, 30, 20, "Find the quantity range in which the EOQ falls:");
         Put(dc, 30, 50, "Quantity");
         Put(dc, 190, 50, "Price");
-        Line(dc, 30, 65, 240, 65);
-        int row = 70;
-        for (int k = f; k < prices; ++k, row += 18) {
+        Line(dc, 30, rule, 240, rule);
+        int row = rule + 5;
+        for (int k = f; k < prices; ++k, row += std::max(18, static_cast<int>(tm.tmHeight) + 1)) {
           Put(dc, 30, row, RangeOf(p, k, "1", 3, "more than ", true, " - "));
           Put(dc, 186, row, "$" + Num(p.price[k], 2, false));
         }
@@ -511,9 +517,14 @@ void DrawHints(HDC dc, const PaintMetrics& m, int hintLevel, int mode, int probl
 void DrawSolution(HDC dc, const PaintMetrics& m, int step, int model) {
   InventState& s = inventState();
   const lessons::LessonState& l = lessons::lessonState();
-  const int w = m.w, h = m.h;
   const bool ownFont = model == kDiscountModel && (step == 2 || step == 4);
   HGDIOBJ old = ownFont ? SelectObject(dc, s.firstFont) : nullptr;
+  // The lines are a character height apart: the window's type's, or the
+  // page's own where that is taller (the lesson's type at 120 dots an inch),
+  // so that a fraction's bar stays below its numerator.
+  TEXTMETRIC tm{};
+  GetTextMetrics(dc, &tm);
+  const int w = m.w, h = std::max(m.h, static_cast<int>(tm.tmHeight));
   if (s.answerInvalid == 1) {
     const int L = static_cast<int>(h * l.uniformFactor + 2);
     const std::string answer =

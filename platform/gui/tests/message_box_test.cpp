@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "platform/gui/answers.h"
+#include "platform/gui/placement.h"
 #include "platform/gui/tests/gui_test_support.h"
 
 using namespace platform::gui;
@@ -248,6 +249,38 @@ TEST_F(AnswersTest, ARealBoxShowsTheSetInOrderWithItsDefault) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]["source"].toString(), "user");
   EXPECT_EQ(records[0]["answer"].toString(), "No");
+}
+
+// A box centred over an owner at the screen's right or bottom edge lies
+// wholly on the work area all the same, shown or only looked at.
+TEST_F(AnswersTest, ABoxOverAnOwnerAtTheScreensEdgeStaysOnTheWorkArea) {
+  QWidget owner;
+  const QRect area = workArea(&owner);
+  owner.setGeometry(area.right() - 170, area.bottom() - 90, 160, 80);
+  owner.show();
+  QRect shownAt;
+  QTimer::singleShot(50, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shownAt = box->frameGeometry();
+    box->defaultButton()->click();
+  });
+  const QString text = QStringLiteral("Are you sure you want to end this certification now?");
+  MessageBox(&owner, text, QStringLiteral("End Certification"), Buttons::YesNo, Icon::Question, 1);
+  EXPECT_TRUE(area.contains(shownAt))
+      << shownAt.x() << "," << shownAt.y() << " " << shownAt.width() << "x" << shownAt.height();
+
+  const QString report = dir_.filePath(QStringLiteral("layout.txt"));
+  setenv("MARLOWICK_LAYOUT", qPrintable(report), 1);
+  writeFile(answers_, "Yes\n");
+  setenv("MARLOWICK_ANSWERS", qPrintable(answers_), 1);
+  MessageBox(&owner, text, QStringLiteral("End Certification"), Buttons::YesNo, Icon::Question, 1);
+  unsetenv("MARLOWICK_LAYOUT");
+  QFile file(report);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray findings = file.readAll();
+  EXPECT_TRUE(findings.contains("checked")) << findings.constData();
+  EXPECT_FALSE(findings.contains("offscreen")) << findings.constData();
 }
 
 TEST_F(AnswersTest, SecretFieldsAreMaskedInTheTranscript) {

@@ -29,8 +29,12 @@ constexpr Lesson kLessons[] = {{"LP1", "Linear Programming I"},
                                {"DB", "Decision Tree Building"},
                                {"DS", "Decision Tree Solving"}};
 
+// The welcome box is 255 by 167 dialog units and its button 209 by 36, in
+// the dialog's 8 point type: 383 by 251 and 314 by 54 pixels at 96 dots an
+// inch. Each picture is the size of its place (the larger ones a quarter
+// larger, as the type is), so it is shown whole and stays within it.
 QImage welcome(double scale) {
-  QImage image(static_cast<int>(383 * scale), static_cast<int>(271 * scale), QImage::Format_RGB32);
+  QImage image(static_cast<int>(383 * scale), static_cast<int>(251 * scale), QImage::Format_RGB32);
   QPainter p(&image);
   QLinearGradient sky(0, 0, 0, image.height());
   sky.setColorAt(0, QColor(0, 0, 128));
@@ -53,7 +57,7 @@ QImage welcome(double scale) {
 }
 
 QImage button(const char* title, bool selected, double scale) {
-  QImage image(static_cast<int>(314 * scale), static_cast<int>(59 * scale), QImage::Format_RGB32);
+  QImage image(static_cast<int>(314 * scale), static_cast<int>(54 * scale), QImage::Format_RGB32);
   QPainter p(&image);
   p.fillRect(image.rect(), selected ? QColor(128, 0, 0) : QColor(192, 192, 192));
   p.setPen(selected ? QColor(64, 64, 64) : Qt::white);

@@ -57,4 +57,11 @@ void notifyParent(Window& w, WORD code);
 // The colour message a control sends its parent when it paints.
 UINT colorMessageFor(const Window& w);
 
+// Whether a static's style makes it a frame drawn round a place.
+inline bool isFrameStatic(DWORD style) {
+  const DWORD type = style & SS_TYPEMASK;
+  return type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_WHITEFRAME ||
+         type == SS_ETCHEDFRAME;
+}
+
 }  // namespace win32::detail

@@ -227,14 +227,16 @@ void recordDialog(HWND dialog, const QString& answer, const QString& source) {
 INT_PTR runScriptedDialog(HWND dialog, bool* leftToRealInput) {
   dispatchPending();
   for (int round = 0; !ended(dialog) && round < kMostAnswers; ++round) {
-    platform::gui::TranscriptRecord record = baseRecord(dialog);
     // The layout check looks at the windows as they are when the answer comes.
+    platform::gui::settleBeforeDialogLook();
+    if (ended(dialog)) break;
+    platform::gui::TranscriptRecord record = baseRecord(dialog);
     platform::gui::layoutBeforeAnswer(
-        "dialog " + (record.title.isEmpty() ? QStringLiteral("(no title)") : record.title).toStdString());
+        "dialog " +
+        (record.title.isEmpty() ? QStringLiteral("(no title)") : record.title).toStdString());
     const std::optional<platform::gui::Answer> answer = platform::gui::takeAnswer();
     // "Real input": the dialog stays up for the mouse and keys of the desktop check.
-    if (round == 0 && answer && platform::gui::isRealInput(*answer) &&
-        leftToRealInput != nullptr) {
+    if (round == 0 && answer && platform::gui::isRealInput(*answer) && leftToRealInput != nullptr) {
       record.answer = answer->button;
       record.source = answer->origin;
       record.note = QStringLiteral("left to real input");

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <unordered_map>
 
@@ -43,7 +44,12 @@ QFont realize(const LOGFONT& lf) {
     face = (lf.lfPitchAndFamily & 0x3) == FIXED_PITCH ? "Courier New" : "MS Sans Serif";
   QFont f(platform::gui::installedFamily(face));
   int h = lf.lfHeight;
-  if (h == 0) h = -11;
+  // Height 0 takes the face's default height: its 8 points at the screen's
+  // dots an inch (11 pixels at 96, 13 at 120), so a default-sized text reads
+  // as large on a screen of large fonts.
+  if (h == 0)
+    h = -static_cast<int>(
+        std::max(1L, std::lround(8.0 * platform::gui::screenMetrics().dpiY() / 72.0)));
   if (h < 0) {
     f.setPixelSize(std::max(1, -h));
   } else {

@@ -22,8 +22,7 @@ LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         old = static_cast<HFONT>(static_cast<HFONT__*>(SelectObject(dc, w->font)));
       // A frame is drawn over its parent: its inside shows the parent's
       // picture, and what the parent draws there when asked for the colours.
-      const bool frame = type == SS_BLACKFRAME || type == SS_GRAYFRAME || type == SS_WHITEFRAME ||
-                         type == SS_ETCHEDFRAME;
+      const bool frame = isFrameStatic(w->style);
       if (frame && w->parent != nullptr) {
         POINT at{0, 0};
         MapWindowPoints(hwnd, w->parent, &at, 1);

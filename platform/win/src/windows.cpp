@@ -11,6 +11,7 @@
 
 #include "platform/base/text.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/layout_check.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/foreign.h"
 #include "platform/win/src/procs.h"
@@ -421,6 +422,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR classNameIn, LPCSTR windowName, DWORD 
     auto* frame = new FrameWidget(h, qtParent, flags);
     w.frame = frame;
     w.client = new ClientWidget(h, frame);
+    // A frame static is an outline drawn round a place (a picture area): the
+    // ground of the texts that stand on it, not a sibling over them.
+    if (child && platform::text::equalsIgnoreCase(cls->name, "STATIC") && isFrameStatic(style))
+      platform::gui::markFigure(frame);
     if (!child) {
       frame->setWindowTitle(toQt(w.text));
       frame->setProperty("marlowickClass", QString::fromStdString(cls->name));

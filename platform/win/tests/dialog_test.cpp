@@ -140,6 +140,34 @@ TEST_F(Dialogs, ScriptFillsFieldsByIdAndPressesOk) {
   EXPECT_EQ(initCount, 1);
 }
 
+// A dialog answered at once, before the program has taken in an event since
+// it maximized its main window, is looked at with that window as the student
+// sees it: maximized, not at the size it was made.
+TEST_F(Dialogs, ADialogAnsweredAtOnceSeesTheWindowItsProgramMaximized) {
+  QTemporaryDir dir;
+  const QString report = dir.filePath(QStringLiteral("layout.txt"));
+  qputenv("MARLOWICK_LAYOUT", report.toLocal8Bit());
+  WNDCLASS wc;
+  wc.lpfnWndProc = &wintest::ErasedOnlyProc;
+  wc.lpszClassName = "MaximizedMain";
+  RegisterClass(&wc);
+  const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+  HWND main = CreateWindow("MaximizedMain", "Lesson", WS_CAPTION | WS_SYSMENU | WS_MAXIMIZE, 0, 0,
+                           width, height, nullptr, nullptr, nullptr, nullptr);
+  ShowWindow(main, SW_SHOWMAXIMIZED);
+  {
+    wintest::Script script({"field:1028=x", "OK"});
+    EXPECT_EQ(DialogBox(module, "ENTERNAME", main, &NameProc), 42);
+  }
+  qunsetenv("MARLOWICK_LAYOUT");
+  DestroyWindow(main);
+  QFile file(report);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray findings = file.readAll();
+  EXPECT_TRUE(findings.contains("checked")) << findings.constData();
+  EXPECT_FALSE(findings.contains("\toffscreen\t")) << findings.constData();
+}
+
 TEST_F(Dialogs, TemplateByNumberAndTextForTheFirstEdit) {
   wintest::Script script({"text:Bo", "OK"});
   EXPECT_EQ(DialogBox(module, MAKEINTRESOURCE(108), nullptr, &NameProc), 42);

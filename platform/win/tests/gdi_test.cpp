@@ -7,6 +7,7 @@
 #include <QImage>
 #include <cstdlib>
 
+#include "platform/gui/screen.h"
 #include "platform/win/src/state.h"
 #include "platform/win/tests/test_app.h"
 
@@ -193,6 +194,28 @@ TEST_F(Gdi, TextWithOpaqueBackgroundCoversItsExtent) {
   DeleteObject(font);
 }
 
+// A font asked for at height 0 takes the face's default, 8 points at the
+// screen's dots an inch: as large as an 11 pixel one at 96, a 13 pixel one
+// at 120.
+TEST_F(Gdi, TheDefaultHeightFollowsTheScreensDotsAnInch) {
+  MemoryDc m(120, 40);
+  auto cellOf = [&](int height) {
+    HFONT font =
+        CreateFont(height, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
+    HGDIOBJ old = SelectObject(m.dc, font);
+    TEXTMETRIC tm;
+    GetTextMetrics(m.dc, &tm);
+    SelectObject(m.dc, old);
+    DeleteObject(font);
+    return tm.tmHeight;
+  };
+  for (const auto& [twips, pixels] : {std::pair{15, 11}, std::pair{12, 13}}) {
+    platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{800, 600, twips, twips});
+    EXPECT_EQ(cellOf(0), cellOf(-pixels)) << twips << " twips a pixel";
+  }
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+}
+
 // The stock System font measures as the old one did: 16 pixels high, bold, 7
 // pixels a character on average, and a line of letters takes that average.
 TEST_F(Gdi, SystemFontHasTheOldHeightAndAverageWidth) {
@@ -284,8 +307,8 @@ TEST_F(Gdi, ScrollWindowInvalidatesTheUncoveredStripAndMovesWhatWaited) {
   ScrollWindow(hwnd, 40, 0, &area, &area);
   const detail::Window* w = detail::find(hwnd);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->invalid, QRegion(20, 0, 40, 60) + QRegion(140, 10, 10, 10) +
-                            QRegion(210, 70, 10, 10));
+  EXPECT_EQ(w->invalid,
+            QRegion(20, 0, 40, 60) + QRegion(140, 10, 10, 10) + QRegion(210, 70, 10, 10));
   DestroyWindow(hwnd);
 }
 

@@ -89,4 +89,21 @@ TEST_F(LayoutCheckWindow, AScrolledWindowsTextsMoveWithItsPicture) {
   EXPECT_EQ(overlaps(), 0);
 }
 
+// A frame static drawn round a picture area is the ground of the text that
+// stands on it (the welcome box's version line), not a sibling over it; a
+// button over the text is.
+TEST_F(LayoutCheckWindow, ATextOnAFrameStaticIsNotOverlappedByIt) {
+  CreateWindow("STATIC", "", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, 0, 0, 300, 200, hwnd_,
+               reinterpret_cast<HMENU>(999), nullptr, nullptr);
+  HWND version = CreateWindow("STATIC", "Version 1.00", WS_CHILD | WS_VISIBLE | SS_LEFT, 150, 120,
+                              100, 20, hwnd_, reinterpret_cast<HMENU>(102), nullptr, nullptr);
+  ProcessPendingMessages();
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(overlaps(), 0);
+  CreateWindow("BUTTON", "", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 140, 110, 60, 30, hwnd_,
+               reinterpret_cast<HMENU>(1), nullptr, nullptr);
+  ProcessPendingMessages();
+  EXPECT_EQ(overlaps(), 1);
+}
+
 }  // namespace layout_record_test

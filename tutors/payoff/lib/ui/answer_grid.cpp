@@ -59,4 +59,12 @@ void FitGridToCells(forms::Spread& g, double extraTwips, double right) {
   g.Height(height + g.Height() - g.InnerHeight() + extraTwips);
 }
 
+void KeepGridWithin(forms::Spread& g, double right) {
+  if (right <= 0 || g.Left() + g.Width() <= right) return;
+  g.Left(std::max(0.0, right - g.Width()));
+  if (g.Left() + g.Width() <= right) return;
+  FitColumnsWithin(g, right, GridFrameWidth(g));
+  g.Width(columnsWidth(g) + GridFrameWidth(g));
+}
+
 }  // namespace payoff::ui

@@ -34,6 +34,12 @@ void FitGridToCells(forms::Spread& g, double extraTwips = 0, double right = 0);
 // nothing.
 void FitColumnsWithin(forms::Spread& g, double right, double besideTwips);
 
+// Keeps a grid sized to its cells within `right` (twips of its window): a
+// grid that would reach past it moves left as far as it must (to the
+// window's edge at most), and one wider than the whole window has its
+// columns narrowed to fit. A grid within changes nothing.
+void KeepGridWithin(forms::Spread& g, double right);
+
 // The twips a grid's frame takes beside its cells, across.
 double GridFrameWidth(const forms::Spread& g);
 

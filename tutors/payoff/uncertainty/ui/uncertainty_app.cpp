@@ -533,6 +533,8 @@ void UncertaintyTutor::addCriterionColumn() {
   for (int c = 2; c < col; ++c) sp.ColWidth(c, 9 * xf());
   sp.ColWidth(col, (dp.CriterionKind == kMinimaxRegret ? 9.5 : 10) * xf());
   payoff::ui::FitGridToCells(sp);
+  // The added column stays in the window, where the student reads it.
+  payoff::ui::KeepGridWithin(sp, problem_->ScaleWidth());
 }
 
 void UncertaintyTutor::setUpChoiceStep() {
