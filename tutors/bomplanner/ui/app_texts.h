@@ -1,7 +1,6 @@
 #pragma once
 // Texts and small helpers that several parts of the requirements tutor's
-// program share: the certification's closing messages and the transcript's
-// mode names.
+// program share: the certification's closing messages and upper case.
 
 #include <cctype>
 #include <string>
@@ -14,19 +13,6 @@ inline constexpr const char* kTooManyErrors =
     "Sorry! You have made too many errors to certify at this time.  Please try again.";
 inline constexpr const char* kCompleted =
     "You have successfully completed the Certification Session.";
-
-inline std::string modeName(Mode mode) {
-  switch (mode) {
-    case Mode::Practice:
-      return "practice";
-    case Mode::Certification:
-      return "certification";
-    case Mode::Demonstration:
-      return "demonstration";
-    default:
-      return "idle";
-  }
-}
 
 inline std::string upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));

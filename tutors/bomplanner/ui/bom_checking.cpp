@@ -38,17 +38,11 @@ std::string BomTutor::submitted(int step) const {
 }
 
 void BomTutor::judged(int step, platform::transcript::Verdict verdict, const std::string& text) {
-  platform::transcript::Judged j;
-  j.mode = modeName(s_.mode());
-  j.problem = s_.problem();
+  platform::transcript::Judged j =
+      s_.cycle().Judged(task_->question.Caption(), submitted(step), verdict, text);
   j.step = step;
-  j.question = task_->question.Caption();
-  j.typed = submitted(step);
-  j.verdict = verdict;
-  j.message = text;
-  j.strikes = s_.StrikeCount();
   // Only certification counts correct answers (practice writes 0).
-  j.correctCount = s_.certification() ? s_.CorrectSteps() : 0;
+  if (!s_.certification()) j.correctCount = 0;
   platform::transcript::write(j);
 }
 

@@ -59,11 +59,7 @@ void BomTutor::StartNextProblem() {
   setUpTreeStep();
   showCounters();
 
-  platform::transcript::Shown shown;
-  shown.mode = modeName(s_.mode());
-  shown.problem = s_.problem();
-  shown.step = 0;
-  shown.text = problem_.Text();
+  platform::transcript::Shown shown = s_.cycle().Shown(problem_.Text(), 0);
   platform::transcript::Table table{"problem", {}};
   for (int row = 1; row <= problem_.RowCount() + 1; ++row) {
     std::vector<std::string> cells;
@@ -121,12 +117,7 @@ void BomTutor::setQuestion(int step) {
   task_->question.Caption(q);
   main_->Label4.Caption(std::to_string(step));
   if (step > 1) {
-    platform::transcript::Shown shown;
-    shown.mode = modeName(s_.mode());
-    shown.problem = s_.problem();
-    shown.step = step;
-    shown.text = q;
-    platform::transcript::write(shown);
+    platform::transcript::write(s_.cycle().Shown(q, step));
   }
 }
 

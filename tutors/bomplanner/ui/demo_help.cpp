@@ -53,7 +53,7 @@ void BomTutor::endDemonstration() {
 void BomTutor::OpenHelp() {
   if (!user_->IsLoaded()) return;
   DisableSessionControls();
-  help_->ShowFor(user_->Caption(), *main_, modeName(s_.mode()));
+  help_->ShowFor(user_->Caption(), *main_, shell::SessionModeName(s_.mode()));
   EnableSessionControls();
 }
 

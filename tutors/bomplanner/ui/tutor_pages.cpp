@@ -10,8 +10,8 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "shell/frame/resources.h"
-#include "shell/pages/run_writer.h"
 #include "shell/frame/state.h"
+#include "shell/pages/run_writer.h"
 #include "tutors/bomplanner/content/hint_pages.h"
 #include "tutors/bomplanner/content/lecture_pages.h"
 #include "tutors/bomplanner/content/tree_hint_picture.h"
@@ -34,11 +34,7 @@ void focusIfUsable(forms::CommandButton& b) {
 void BomTutor::recordTutorPage(const std::string& text,
                                std::vector<platform::transcript::Table> extra) {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown record;
-  record.mode = modeName(s_.mode());
-  record.problem = s_.problem();
-  record.step = CurrentStep();
-  record.text = text;
+  platform::transcript::Shown record = s_.cycle().Shown(text, CurrentStep());
   record.tables.push_back({"window", {{"frmanswer", tutor_->Caption()}}});
   // The grids as the student reads them (the worked example's requirements
   // records, a solution's bill or plan): their rows, the cells of the
@@ -264,8 +260,7 @@ void BomTutor::showTreeHint(content::PageWriter& w, int page) {
     const content::PicturePixels& box = content::kTreeHintProductBox;
     const double tx = forms::Screen().TwipsPerPixelX(), ty = forms::Screen().TwipsPerPixelY();
     const int inset = box.height / 6;  // the name's line about the box's middle
-    t.Label2.Move(box.left * tx, (box.top + inset) * ty, box.width * tx,
-                  (box.height - inset) * ty);
+    t.Label2.Move(box.left * tx, (box.top + inset) * ty, box.width * tx, (box.height - inset) * ty);
     for (forms::Control* c :
          std::initializer_list<forms::Control*>{&t.Label2, &t.Label3, &t.Line2, &t.Shape1})
       c->Visible(true);
