@@ -26,6 +26,7 @@
 #include <tuple>
 
 #include "platform/base/transcript.h"
+#include "platform/gui/box_hints.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/real_input.h"
 #include "platform/gui/script.h"
@@ -158,6 +159,22 @@ void checkJudged(int number, const ScriptStep& step) {
   singlePress = false;
 }
 
+// The window manager offers on a window no minimize its style withholds (a
+// manager may keep a close box on every framed window; the layer's window
+// refuses that close itself).
+void checkOffered(int number, const ScriptStep& step) {
+  int found = 0;
+  for (QWidget* w : shownWindows()) {
+    if (found >= kFindingsPerStep) break;
+    const OfferedActions offered = offeredActions(w);
+    if (!offered.known) continue;
+    const WindowActions style = styleActions(w);
+    if (!offered.actions.minimize || style.minimize) continue;
+    writeFinding(number, step, "offered", "minimize on " + describe(w));
+    ++found;
+  }
+}
+
 }  // namespace
 
 bool deskCheckOn() { return !deskFile().isEmpty(); }
@@ -192,6 +209,7 @@ std::vector<QWidget*> inputHoldingBoxes() {
 void deskCheckAfter(int number, const ScriptStep& step) {
   if (!deskCheckOn()) return;
   checkJudged(number, step);
+  checkOffered(number, step);
   // Settling below runs the event loop: a box may go meanwhile.
   std::vector<QPointer<QWidget>> held;
   for (QWidget* w : inputHoldingBoxes()) held.emplace_back(w);

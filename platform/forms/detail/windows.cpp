@@ -102,8 +102,10 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   // The window manager's close box is input: a window that takes none (the
-  // answer window behind the wrong-answer box) does not close by it.
-  if (event->spontaneous() && !form->takesInput()) {
+  // answer window behind the wrong-answer box) does not close by it, nor
+  // does a window made without a control box (a window manager that keeps a
+  // close box on every framed window shows one; its Close menu closes it).
+  if (event->spontaneous() && (!form->takesInput() || !form->ControlBox())) {
     event->ignore();
     return;
   }
