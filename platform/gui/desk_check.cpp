@@ -159,9 +159,10 @@ void checkJudged(int number, const ScriptStep& step) {
   singlePress = false;
 }
 
-// The window manager offers on a window no minimize its style withholds (a
-// manager may keep a close box on every framed window; the layer's window
-// refuses that close itself).
+// The window manager offers no minimize on a window made without a control
+// box (a manager may keep a close box on every framed window; the layer's
+// window refuses that close itself). Boxes that hold the input are the
+// minimized finding's.
 void checkOffered(int number, const ScriptStep& step) {
   int found = 0;
   for (QWidget* w : shownWindows()) {
@@ -169,7 +170,7 @@ void checkOffered(int number, const ScriptStep& step) {
     const OfferedActions offered = offeredActions(w);
     if (!offered.known) continue;
     const WindowActions style = styleActions(w);
-    if (!offered.actions.minimize || style.minimize) continue;
+    if (!offered.actions.minimize || style.minimize || style.close || holdsInputBox(w)) continue;
     writeFinding(number, step, "offered", "minimize on " + describe(w));
     ++found;
   }
