@@ -170,7 +170,12 @@ void checkOffered(int number, const ScriptStep& step) {
     const OfferedActions offered = offeredActions(w);
     if (!offered.known) continue;
     const WindowActions style = styleActions(w);
-    if (!offered.actions.minimize || style.minimize || style.close || holdsInputBox(w)) continue;
+    // A window without a title bar shows the student no button to press.
+    const Qt::WindowFlags f = w->windowFlags();
+    const bool titled = !(f & Qt::FramelessWindowHint) &&
+                        (!(f & Qt::CustomizeWindowHint) || (f & Qt::WindowTitleHint));
+    if (!titled || !offered.actions.minimize || style.minimize || style.close || holdsInputBox(w))
+      continue;
     writeFinding(number, step, "offered", "minimize on " + describe(w));
     ++found;
   }
