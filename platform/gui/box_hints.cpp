@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +21,13 @@ namespace platform::gui {
 namespace {
 
 constexpr char kTypeGiven[] = "marlowickBoxTypeGiven";
+constexpr char kActionsGiven[] = "marlowickActionsGiven";
+
+// The Motif hints' fields and the bits of their functions.
+enum MotifField { kMotifFlags, kMotifFunctions, kMotifDecorations, kMotifInputMode, kMotifStatus };
+constexpr uint32_t kMotifFunctionsGiven = 1;
+constexpr uint32_t kMotifAll = 1, kMotifResize = 2, kMotifMove = 4, kMotifMinimize = 8,
+                   kMotifMaximize = 16, kMotifClose = 32;
 
 using x11::atom;
 
@@ -34,8 +43,8 @@ std::string managerName(xcb_connection_t* c) {
   return x11::property(c, wm, atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING")).toStdString();
 }
 
-// Most window managers take the minimize away as the toolkit's Motif hints of
-// a box without a minimize button ask; Openbox keeps it against those hints
+// Most window managers take the minimize away as the Motif hints of a window
+// without a minimize button ask; Openbox keeps it against those hints
 // and takes it away only from a window whose type is a tool bar (which it
 // frames and focuses as any dialog, with a title bar and a close button).
 // The manager is asked each time: a desktop may start or change it later.
@@ -50,17 +59,57 @@ void setWindowTypes(xcb_connection_t* c, xcb_window_t window,
   xcb_flush(c);
 }
 
-// Before a window of its own is mapped (a Show event comes first): a box
-// that holds the input gets the type that takes the minimize away; a window
-// that got it before and holds nothing now gets its own type back.
+bool framedWindow(const QWidget* window) {
+  const Qt::WindowType type = window->windowType();
+  return (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool) &&
+         !(window->windowFlags() & Qt::FramelessWindowHint);
+}
+
+// The toolkit writes the Motif hints of a window's decorations only and asks
+// for every function, and a window manager that goes by the functions
+// (Openbox among them) then offers a minimize and a maximize that the title
+// bar does not show. The functions are written as the style gives them (the
+// window's size hints say whether it may be resized); a window that asks
+// for all of them again gets the toolkit's "all" back.
+void hintStyleActions(xcb_connection_t* c, QWidget* window) {
+  const WindowActions wanted = styleActions(window);
+  const bool all = wanted == WindowActions{};
+  const bool given = window->property(kActionsGiven).toBool();
+  if (all && !given) return;
+  const auto id = static_cast<xcb_window_t>(window->winId());
+  const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+  uint32_t hints[5] = {0, kMotifAll, 0, 0, 0};
+  const QByteArray old = x11::property(c, id, motif, motif);
+  if (old.size() >= static_cast<qsizetype>(sizeof hints))
+    std::memcpy(hints, old.constData(), sizeof hints);
+  if (all) {
+    hints[kMotifFlags] &= ~kMotifFunctionsGiven;
+    hints[kMotifFunctions] = kMotifAll;
+  } else {
+    hints[kMotifFlags] |= kMotifFunctionsGiven;
+    hints[kMotifFunctions] = kMotifMove | kMotifResize | (wanted.minimize ? kMotifMinimize : 0) |
+                             (wanted.maximize ? kMotifMaximize : 0) |
+                             (wanted.close ? kMotifClose : 0);
+  }
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, 5, hints);
+  xcb_flush(c);
+  window->setProperty(kActionsGiven, !all);
+}
+
+// Before a window of its own is mapped (a Show event comes first): a window
+// whose style has no minimize (a box that holds the input, a window without
+// a control box or a minimize box) gets the type that takes the minimize
+// away where the manager goes by the type alone; a window that got it before
+// and has a minimize now gets its own type back.
 void hintBeforeMapping(QWidget* window) {
   xcb_connection_t* c = x11::connection();
-  if (c == nullptr) return;
+  if (c == nullptr || !framedWindow(window)) return;
+  hintStyleActions(c, window);
   const bool given = window->property(kTypeGiven).toBool();
-  const bool holds = holdsInputBox(window);
-  if (!holds && !given) return;
+  const bool noMinimize = !styleActions(window).minimize;
+  if (!noMinimize && !given) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
-  if (holds && managerMinimizesAgainstHints(c)) {
+  if (noMinimize && managerMinimizesAgainstHints(c)) {
     setWindowTypes(c, id, {"_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_DIALOG"});
     window->setProperty(kTypeGiven, true);
   } else if (given) {
@@ -90,6 +139,41 @@ bool holdsInputBox(const QWidget* window) {
   if (window == nullptr) return false;
   return window->windowModality() != Qt::NonModal || window->property(kHoldsInputMark).toBool() ||
          window->property(kMustNotCoverMark).toBool();
+}
+
+WindowActions styleActions(const QWidget* window) {
+  WindowActions a;
+  if (window == nullptr) return a;
+  const Qt::WindowFlags f = window->windowFlags();
+  if (f & Qt::CustomizeWindowHint) {
+    a.minimize = (f & Qt::WindowMinimizeButtonHint) != 0;
+    a.maximize = (f & Qt::WindowMaximizeButtonHint) != 0;
+    a.close = (f & Qt::WindowCloseButtonHint) != 0;
+  }
+  if (holdsInputBox(window)) a.minimize = false;
+  return a;
+}
+
+OfferedActions offeredActions(const QWidget* window) {
+  OfferedActions offered;
+  xcb_connection_t* c = x11::connection();
+  if (c == nullptr || window == nullptr || !window->isWindow() ||
+      !window->testAttribute(Qt::WA_WState_Created) || managerName(c).empty())
+    return offered;
+  const QByteArray bytes = x11::property(c, static_cast<xcb_window_t>(window->winId()),
+                                         atom(c, "_NET_WM_ALLOWED_ACTIONS"), XCB_ATOM_ATOM);
+  if (bytes.isEmpty()) return offered;
+  std::vector<xcb_atom_t> listed(bytes.size() / sizeof(xcb_atom_t));
+  std::memcpy(listed.data(), bytes.constData(), listed.size() * sizeof(xcb_atom_t));
+  auto has = [&](const char* name) {
+    return std::find(listed.begin(), listed.end(), atom(c, name)) != listed.end();
+  };
+  offered.known = true;
+  offered.actions.minimize = has("_NET_WM_ACTION_MINIMIZE");
+  offered.actions.maximize =
+      has("_NET_WM_ACTION_MAXIMIZE_HORZ") || has("_NET_WM_ACTION_MAXIMIZE_VERT");
+  offered.actions.close = has("_NET_WM_ACTION_CLOSE");
+  return offered;
 }
 
 void watchBoxHints() {

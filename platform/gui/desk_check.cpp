@@ -26,6 +26,7 @@
 #include <tuple>
 
 #include "platform/base/transcript.h"
+#include "platform/gui/box_hints.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/real_input.h"
 #include "platform/gui/script.h"
@@ -158,6 +159,28 @@ void checkJudged(int number, const ScriptStep& step) {
   singlePress = false;
 }
 
+// The window manager offers no minimize on a window made without a control
+// box (a manager may keep a close box on every framed window; the layer's
+// window refuses that close itself). Boxes that hold the input are the
+// minimized finding's.
+void checkOffered(int number, const ScriptStep& step) {
+  int found = 0;
+  for (QWidget* w : shownWindows()) {
+    if (found >= kFindingsPerStep) break;
+    const OfferedActions offered = offeredActions(w);
+    if (!offered.known) continue;
+    const WindowActions style = styleActions(w);
+    // A window without a title bar shows the student no button to press.
+    const Qt::WindowFlags f = w->windowFlags();
+    const bool titled = !(f & Qt::FramelessWindowHint) &&
+                        (!(f & Qt::CustomizeWindowHint) || (f & Qt::WindowTitleHint));
+    if (!titled || !offered.actions.minimize || style.minimize || style.close || holdsInputBox(w))
+      continue;
+    writeFinding(number, step, "offered", "minimize on " + describe(w));
+    ++found;
+  }
+}
+
 }  // namespace
 
 bool deskCheckOn() { return !deskFile().isEmpty(); }
@@ -192,6 +215,7 @@ std::vector<QWidget*> inputHoldingBoxes() {
 void deskCheckAfter(int number, const ScriptStep& step) {
   if (!deskCheckOn()) return;
   checkJudged(number, step);
+  checkOffered(number, step);
   // Settling below runs the event loop: a box may go meanwhile.
   std::vector<QPointer<QWidget>> held;
   for (QWidget* w : inputHoldingBoxes()) held.emplace_back(w);

@@ -11,6 +11,8 @@
 //             stands over is not (minimized with the program, it comes back with it)
 //   unseen    a box that holds the input is shown but not on the screen
 //   judged    one click, double click or single key judged more than one answer
+//   offered   the window manager offers a minimize on a window made without
+//             a control box
 //
 // The monkey (`monkey SEED STEPS` in the window script) walks the program
 // with STEPS real inputs chosen at random from SEED among the controls shown

@@ -105,7 +105,8 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   // The window manager's close box is input: a window that takes none (the
-  // answer window behind the wrong-answer box) does not close by it.
+  // answer window behind the wrong-answer box) does not close by it. A window
+  // made without a control box still closes by it, as Alt+F4 closes one.
   if (event->spontaneous() && !form->takesInput()) {
     event->ignore();
     return;
