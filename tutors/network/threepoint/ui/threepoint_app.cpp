@@ -42,17 +42,6 @@ namespace {
 constexpr int kProductCode = 29;
 constexpr int kModuleCode = 10;
 
-std::string modeName(shell::SessionMode mode) {
-  switch (mode) {
-    case shell::SessionMode::Demonstration:
-      return "demonstration";
-    case shell::SessionMode::Certification:
-      return "certification";
-    default:
-      return "practice";
-  }
-}
-
 }  // namespace
 
 // The question flow's boxes and windows.
@@ -518,27 +507,18 @@ network::Colouring ThreePointTutor::SelectionColouring() const {
 void ThreePointTutor::recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
                                    const std::string& message) {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Judged record;
-  record.mode = modeName(session.cycle.mode());
-  record.problem = session.cycle.question();
-  record.step = session.currentStep;
   const WorkView& v = flow_->View();
-  record.question =
+  const std::string question =
       v.panelVisible && v.itemLabelVisible ? v.panelCaption + v.itemLabel : v.instruction;
-  record.typed = typed;
-  record.verdict = verdict;
-  record.message = message;
-  record.strikes = session.cycle.strikes();
+  platform::transcript::Judged record = session.cycle.Judged(question, typed, verdict, message);
+  // The step is the one the work window shows: a grid step's items are one step.
+  record.step = session.currentStep;
   platform::transcript::write(record);
 }
 
 void ThreePointTutor::recordShown(int step) {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown record;
-  record.mode = modeName(session.cycle.mode());
-  record.problem = session.cycle.question();
-  record.step = step;
-  record.text = problemText;
+  platform::transcript::Shown record = session.cycle.Shown(problemText, step);
   if (step == 0) {
     record.tables.push_back({"problem", problemWindow_->DisplayedTable()});
   } else {

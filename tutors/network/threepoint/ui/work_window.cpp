@@ -368,10 +368,7 @@ void WorkWindow::recordAskedCell(int col, int row) {
     const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
     inView = !cell.isEmpty() && view->viewport()->rect().contains(cell);
   }
-  platform::transcript::Shown r;
-  r.mode = app_.session.cycle.certification() ? "certification" : "practice";
-  r.problem = app_.session.cycle.question();
-  r.step = app_.session.currentStep;
+  platform::transcript::Shown r = app_.session.cycle.Shown("", app_.session.currentStep);
   r.tables.push_back(
       {"window",
        {{"asked", std::to_string(col), std::to_string(row), inView ? "in view" : "out of view"}}});
@@ -380,10 +377,7 @@ void WorkWindow::recordAskedCell(int col, int row) {
 
 void WorkWindow::recordClearedGrid() const {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown r;
-  r.mode = app_.session.cycle.certification() ? "certification" : "practice";
-  r.problem = app_.session.cycle.question();
-  r.step = app_.session.currentStep;
+  platform::transcript::Shown r = app_.session.cycle.Shown("", app_.session.currentStep);
   r.tables.push_back({"window", {{"cleared", "Clear"}}});
   platform::transcript::Table grid{"grid", {}};
   for (int row = 0; row <= Spread1.MaxRows(); ++row) {
