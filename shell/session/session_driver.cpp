@@ -77,7 +77,10 @@ void SessionDriver::right(const std::string& typed) {
   engine_.Right();
   judged(typed, Verdict::Correct, text(SessionBox::Correct));
   Message(SessionBox::Correct);
-  if (engine_.EarlyPassDue() && offerEarlyPass()) return;
+  if (view_.EarlyPassDue(engine_)) {
+    if (offerEarlyPass()) return;
+    if (engine_.running() && view_.EarlyPassKeepsStep()) return;
+  }
   if (!engine_.running()) return;
   if (!rules_.rightMovesOn) {
     ShowAnswer();
@@ -85,7 +88,11 @@ void SessionDriver::right(const std::string& typed) {
     engine_.SetStep(engine_.step());
     Follow(Advance::NextStep);
   } else if (engine_.lastStep()) {
-    Follow(engine_.NextQuestion());
+    const Advance advance = engine_.NextQuestion();
+    if (advance == Advance::HandOverPass)
+      handOverEarned();
+    else
+      Follow(advance);
   } else {
     engine_.NextStep();
     Follow(Advance::NextStep);
@@ -242,8 +249,14 @@ void SessionDriver::Follow(Advance advance) {
 bool SessionDriver::offerEarlyPass() {
   const bool finish = Message(SessionBox::EarlyPass);
   if (!engine_.EarlyPassAnswered(finish)) return false;
-  HandOver();
+  handOverEarned();
   return true;
+}
+
+void SessionDriver::handOverEarned() {
+  closeSet();
+  engine_.HandOverEarned(view_.Certificate());
+  view_.BackToIdle();
 }
 
 void SessionDriver::TooManyErrors() {
@@ -383,7 +396,8 @@ SessionMessage SessionDriver::message(SessionBox box) const {
 }
 
 void SessionDriver::judged(const std::string& typed, Verdict verdict, const std::string& t) {
-  platform::transcript::Judged j = engine_.Judged(view_.QuestionShown(), typed, verdict, t);
+  platform::transcript::Judged j =
+      engine_.Judged(view_.QuestionShown(), typed, verdict, view_.RecordedText(t));
   j.step = view_.StepShown(j.step);
   j.strikes = view_.StrikesShown(j.strikes);
   platform::transcript::write(j);

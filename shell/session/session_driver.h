@@ -79,6 +79,14 @@ class SessionView {
   // The strikes as the tutor counts them, for the `judged` records (a tutor
   // may count a practice step's wrong tries there).
   virtual int StrikesShown(int strikes) { return strikes; }
+  // After a right answer: the early pass is due (the engine's rule; a tutor
+  // may count the answers left itself, or keep the pass off some steps).
+  virtual bool EarlyPassDue(const SessionEngine& engine) { return engine.EarlyPassDue(); }
+  // The student chose to finish the problems: the step just answered stays
+  // on screen with its answer taken, and the next Submit judges it again.
+  virtual bool EarlyPassKeepsStep() { return false; }
+  // A box's text as the `judged` record gives it.
+  virtual std::string RecordedText(const std::string& text) { return text; }
   // The text of a box: the row's, unless the tutor's state words it otherwise.
   virtual std::string BoxText(SessionBox /*box*/, const std::string& rowText) { return rowText; }
   // A box of the cycle, shown modally; true when it was answered Yes.
@@ -166,6 +174,9 @@ class SessionDriver {
   void offerAnswer(SessionBox box, bool triesAfreshOnNo);
   // The early pass asked; true when the set ended with it.
   bool offerEarlyPass();
+  // A pass the set earned now handed over (the early pass taken, or the
+  // set's last right answer), and the set ended.
+  void handOverEarned();
   void judged(const std::string& typed, platform::transcript::Verdict verdict,
               const std::string& text);
   SessionMessage message(SessionBox box) const;

@@ -44,6 +44,7 @@ class FakeView : public shell::SessionView {
   // records number the parts apart.
   bool twoPartFirstStep = false;
   bool firstPartDone = false;
+  bool earlyPassKeepsStep = false;
 
   std::string QuestionShown() override { return "Q"; }
   int StepShown(int step) override {
@@ -73,6 +74,7 @@ class FakeView : public shell::SessionView {
                                              : SessionDriver::WrongBoxExit::TryAgain,
                          "Display &Hint");
   }
+  bool EarlyPassKeepsStep() override { return earlyPassKeepsStep; }
   shell::ShownPiece ShowAnswer() override {
     calls.push_back("answer");
     return {"the answer"};
@@ -117,6 +119,9 @@ struct Walk {
   bool explainFromWrongBox = false;
   bool explainKeepsLock = false;
   bool twoPartFirstStep = false;
+  bool earlyPassKeepsStep = false;
+  // A registration of an earlier set stands when this one starts.
+  bool registeredBefore = false;
 };
 
 shell::SessionSettings baseRow() {
@@ -178,6 +183,8 @@ TEST_P(DriverWalk, CallsAndRecords) {
   view.submitUnderBoxes = walk.submitUnderBoxes;
   view.explainFromWrongBox = walk.explainFromWrongBox;
   view.twoPartFirstStep = walk.twoPartFirstStep;
+  view.earlyPassKeepsStep = walk.earlyPassKeepsStep;
+  engine.pass().registered = walk.registeredBefore;
   for (char a : walk.answers) view.answers.push_back(a == 'y');
   if (walk.certification)
     engine.StartCertification();
@@ -302,6 +309,30 @@ const Walk kWalks[] = {
      "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem; "
      "judged correct 2.1 0: Correct Answer!",
      [](shell::SessionSettings& s) { s.earlyPass = shell::EarlyPass::LastQuestion; }},
+    // A tutor whose step stays after the student chose to finish the
+    // problems: the next Submit judges it again, then moves on.
+    {"EarlyPassKeepsTheStep", true, "y", "RRRR",
+     "R; lock; box Correct; unlock; step; R; lock; box Correct; unlock; problem; "
+     "R; lock; box Correct; unlock; lock; ask EarlyPass yes; unlock; R; lock; box Correct; unlock; step",
+     "judged correct 1.1 0: Correct Answer!; shown 1.2: the step; judged correct 1.2 0: Correct Answer!; "
+     "shown 2.0: the problem; judged correct 2.1 0: Correct Answer!; judged correct 2.1 0: Correct Answer!; "
+     "shown 2.2: the step",
+     [](shell::SessionSettings& s) { s.earlyPass = shell::EarlyPass::LastQuestion; },
+     true, false, false, false, false, false, true},
+    // The pass earned by stopping early is handed over also where the row
+    // registers it again over an earlier set's registration.
+    {"EarlyPassStopRegistersAgain", true, "n", "RNRNR",
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "
+     "R; lock; box Correct; unlock; lock; ask EarlyPass no; unlock; close; code 1; register; idle",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem; "
+     "judged correct 2.1 0: Correct Answer!",
+     [](shell::SessionSettings& s) {
+       s.earlyPass = shell::EarlyPass::LastQuestion;
+       s.passLasts = shell::PassLasts::Registration;
+       s.earnedPassRegistersAgain = true;
+     },
+     false, false, false, false, false, false, false, true},
     // The set's end hands the pass over; "&Certificate" shows the code.
     {"CertificationSetEnd", true, "", "RNRNRNRN",
      "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "
