@@ -77,7 +77,7 @@ void SessionDriver::right(const std::string& typed) {
   engine_.Right();
   judged(typed, Verdict::Correct, text(SessionBox::Correct));
   Message(SessionBox::Correct);
-  if (view_.EarlyPassDue(engine_)) {
+  if (engine_.EarlyPassDue(view_.AnswersLeft(engine_.answersLeft()))) {
     if (offerEarlyPass()) return;
     if (engine_.running() && view_.EarlyPassKeepsStep()) return;
   }

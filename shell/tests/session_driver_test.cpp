@@ -1,7 +1,5 @@
 #include "shell/session/session_driver.h"
 
-#include "platform/base/tests/transcript_file.h"
-
 #include <gtest/gtest.h>
 
 #include <QJsonDocument>
@@ -10,6 +8,8 @@
 #include <deque>
 #include <string>
 #include <vector>
+
+#include "platform/base/tests/transcript_file.h"
 
 namespace session_driver_test {
 
@@ -44,12 +44,15 @@ class FakeView : public shell::SessionView {
   // records number the parts apart.
   bool twoPartFirstStep = false;
   bool firstPartDone = false;
+  // The answers left as the tutor counts them (-1: the engine's count).
+  int answersLeft = -1;
   bool earlyPassKeepsStep = false;
 
   std::string QuestionShown() override { return "Q"; }
   int StepShown(int step) override {
     return twoPartFirstStep && (step > 1 || firstPartDone) ? step + 1 : step;
   }
+  int AnswersLeft(int left) override { return answersLeft < 0 ? left : answersLeft; }
   bool StepHasAnotherPart() override {
     return twoPartFirstStep && !firstPartDone && driver->engine().step() == 1;
   }
@@ -119,6 +122,7 @@ struct Walk {
   bool explainFromWrongBox = false;
   bool explainKeepsLock = false;
   bool twoPartFirstStep = false;
+  int answersLeft = -1;
   bool earlyPassKeepsStep = false;
   // A registration of an earlier set stands when this one starts.
   bool registeredBefore = false;
@@ -183,6 +187,7 @@ TEST_P(DriverWalk, CallsAndRecords) {
   view.submitUnderBoxes = walk.submitUnderBoxes;
   view.explainFromWrongBox = walk.explainFromWrongBox;
   view.twoPartFirstStep = walk.twoPartFirstStep;
+  view.answersLeft = walk.answersLeft;
   view.earlyPassKeepsStep = walk.earlyPassKeepsStep;
   engine.pass().registered = walk.registeredBefore;
   for (char a : walk.answers) view.answers.push_back(a == 'y');
@@ -309,6 +314,11 @@ const Walk kWalks[] = {
      "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem; "
      "judged correct 2.1 0: Correct Answer!",
      [](shell::SessionSettings& s) { s.earlyPass = shell::EarlyPass::LastQuestion; }},
+    // The early pass is due by the answers left as the tutor counts them
+    // (by the engine's count three are left after the first answer).
+    {"EarlyPassByTheTutorsCount", true, "n", "R",
+     "R; lock; box Correct; unlock; lock; ask EarlyPass no; unlock; close; code 1; register; idle",
+     "judged correct 1.1 0: Correct Answer!", nullptr, false, false, false, false, false, false, 1},
     // A tutor whose step stays after the student chose to finish the
     // problems: the next Submit judges it again, then moves on.
     {"EarlyPassKeepsTheStep", true, "y", "RRRR",
@@ -318,7 +328,7 @@ const Walk kWalks[] = {
      "shown 2.0: the problem; judged correct 2.1 0: Correct Answer!; judged correct 2.1 0: Correct Answer!; "
      "shown 2.2: the step",
      [](shell::SessionSettings& s) { s.earlyPass = shell::EarlyPass::LastQuestion; },
-     true, false, false, false, false, false, true},
+     true, false, false, false, false, false, -1, true},
     // The pass earned by stopping early is handed over also where the row
     // registers it again over an earlier set's registration.
     {"EarlyPassStopRegistersAgain", true, "n", "RNRNR",
@@ -332,7 +342,7 @@ const Walk kWalks[] = {
        s.passLasts = shell::PassLasts::Registration;
        s.earnedPassRegistersAgain = true;
      },
-     false, false, false, false, false, false, false, true},
+     false, false, false, false, false, false, -1, false, true},
     // The set's end hands the pass over; "&Certificate" shows the code.
     {"CertificationSetEnd", true, "", "RNRNRNRN",
      "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "

@@ -1,5 +1,7 @@
 #include "tutors/network/lib/drawing_tools.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 #include <cmath>
 
@@ -31,7 +33,7 @@ WorkAreaDrawing::WorkAreaDrawing(forms::Form& form)
 void DesignToolBox(const ToolBoxParts& p, double firstTop, int undoSlot) {
   p.title.setContainer(&p.box);
   p.title.Move(0, 0, 450, 195);
-  p.title.Caption("Tools");
+  TitleToolBox(p.title, "Tools");
   p.title.ForeColor(forms::vbWhite);
   p.title.BackColor(forms::RGB(0, 0, 192));
   p.title.Alignment(forms::vbCenter);
@@ -50,15 +52,32 @@ void DesignToolBox(const ToolBoxParts& p, double firstTop, int undoSlot) {
   p.undo.Enabled(false);
 }
 
+void TitleToolBox(forms::Label& title, const std::string& caption) {
+  title.Caption(caption);
+  const auto* label = qobject_cast<const QLabel*>(title.widget());
+  if (label == nullptr) return;
+  const QString text = label->text();
+  // The room and the need as the label lays its text out.
+  const auto fits = [&] {
+    const QFontMetrics fm(label->font());
+    const int room = label->contentsRect().width() - 2 * label->margin();
+    return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::TextShowMnemonic, text).width() <= room;
+  };
+  for (int k = 0; k < 16 && !fits() && title.FontSize() > 6; ++k)
+    title.FontSize(title.FontSize() - 0.25f);
+}
+
 void WireToolBox(const ToolBoxParts& p, std::function<Tool()> current,
                  std::function<void(Tool)> choose) {
   forms::Label* title = &p.title;
   // Over a tool, the tool box's title names it (and keeps the last name).
-  p.undo.onMouseMove = [title](int, int, float, float) { title->Caption("Undo"); };
+  p.undo.onMouseMove = [title](int, int, float, float) { TitleToolBox(*title, "Undo"); };
   for (int i = 0; i < 5; ++i) {
     forms::SSRibbon* ribbon = p.tools[static_cast<std::size_t>(i)];
     const Tool tool = static_cast<Tool>(i);
-    ribbon->onMouseMove = [title, i](int, int, float, float) { title->Caption(kToolNames[i]); };
+    ribbon->onMouseMove = [title, i](int, int, float, float) {
+      TitleToolBox(*title, kToolNames[i]);
+    };
     ribbon->onClick = [ribbon, tool, current, choose] {
       if (ribbon->Value())
         choose(tool);

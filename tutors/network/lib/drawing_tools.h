@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 #include "platform/forms/buttons.h"
 #include "platform/forms/drawn.h"
@@ -60,6 +61,11 @@ struct WorkAreaDrawing {
 // fill the others), each with its caption, tag and picture. Undo starts
 // disabled.
 void DesignToolBox(const ToolBoxParts& parts, double firstTop, int undoSlot);
+
+// The tool box's title shows `caption`; where the caption is wider than the
+// title in its type (the stand-in face sets "Select" a little wider than the
+// design's at some screen classes), the type shrinks until it fits.
+void TitleToolBox(forms::Label& title, const std::string& caption);
 
 // A click on a tool's ribbon chooses it when the ribbon went down, and no
 // tool when the chosen tool's ribbon came up. The pointer over a tool or the

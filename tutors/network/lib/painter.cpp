@@ -15,6 +15,21 @@ Segment between(const NetNode& from, const NetNode& to) {
           static_cast<double>(to.y)};
 }
 
+TextStyle numberStyleOf(const PainterPolicy& policy) {
+  return policy.numberStyle.value_or(
+      TextStyle{policy.numberFontSize * policy.xFactor, false, kColourWhite});
+}
+
+// A node's circle: the policy's radius, or more where the number's box
+// would run out of it.
+double nodeRadius(NetSurface& surface, const NetNode& node, const PainterPolicy& policy) {
+  const TextStyle style = numberStyleOf(policy);
+  const std::string number = std::to_string(node.number);
+  return std::max(
+      policy.nodeRadius * policy.xFactor,
+      std::hypot(surface.textWidth(number, style) / 2, surface.textHeight(number, style) / 2));
+}
+
 // The surface a tutor's label drawing writes on: each text goes to its
 // ClearLabelPlace beside the activity's line, and the labels after it keep
 // clear of it.
@@ -58,10 +73,22 @@ void drawActivity(NetSurface& surface, const Network& network, int fromNumber, i
   const auto& from = network.nodes[static_cast<std::size_t>(a)];
   const auto& to = network.nodes[static_cast<std::size_t>(b)];
   const bool dummy = name.size() == 5;
-  surface.line(from.x, from.y, to.x, to.y, colour, dummy);
-  const auto strokes = head == HeadAt::ToNode
-                           ? ArrowHeadSegments(from.x, from.y, to.x, to.y, policy.arrow)
-                           : ArrowHeadSegments(to.x, to.y, from.x, from.y, policy.arrow);
+  // The line runs from circle edge to circle edge, so that no piece of it
+  // lies under a node's number; the head keeps its place at the edge of a
+  // circle grown for its number.
+  const double base = policy.nodeRadius * policy.xFactor;
+  const double rFrom = nodeRadius(surface, from, policy), rTo = nodeRadius(surface, to, policy);
+  const double dx = to.x - from.x, dy = to.y - from.y, length = std::hypot(dx, dy);
+  const double ux = length > 0 ? dx / length : 0, uy = length > 0 ? dy / length : 0;
+  if (length > rFrom + rTo)
+    surface.line(from.x + ux * rFrom, from.y + uy * rFrom, to.x - ux * rTo, to.y - uy * rTo, colour,
+                 dummy);
+  const double growFrom = rFrom - base, growTo = rTo - base;
+  const auto strokes =
+      head == HeadAt::ToNode
+          ? ArrowHeadSegments(from.x, from.y, to.x - ux * growTo, to.y - uy * growTo, policy.arrow)
+          : ArrowHeadSegments(to.x, to.y, from.x + ux * growFrom, from.y + uy * growFrom,
+                              policy.arrow);
   const int headColour = policy.headColour.value_or(colour);
   for (const auto& s : strokes) surface.line(s.x1, s.y1, s.x2, s.y2, headColour, false);
   if (dummy) return;
@@ -127,7 +154,8 @@ void DrawNodeLabel(NetSurface& surface, int number, double x, double y,
                     TextStyle{policy.numberFontSize * policy.xFactor, false, kColourWhite});
 }
 
-void DrawCentredNumber(NetSurface& surface, int number, double x, double y, const TextStyle& style) {
+void DrawCentredNumber(NetSurface& surface, int number, double x, double y,
+                       const TextStyle& style) {
   const std::string text = std::to_string(number);
   surface.text(x - surface.textWidth(text, style) / 2, y - surface.textHeight(text, style) / 2,
                text, style);
@@ -137,14 +165,8 @@ void DrawNode(NetSurface& surface, const Network& network, int index, int colour
               const PainterPolicy& policy) {
   if (index < 0 || index >= network.nodeCount) return;
   const auto& node = network.nodes[static_cast<std::size_t>(index)];
-  const TextStyle style = policy.numberStyle.value_or(
-      TextStyle{policy.numberFontSize * policy.xFactor, false, kColourWhite});
-  const std::string number = std::to_string(node.number);
-  const double radius = std::max(policy.nodeRadius * policy.xFactor,
-                                 std::hypot(surface.textWidth(number, style) / 2,
-                                            surface.textHeight(number, style) / 2));
-  surface.circle(node.x, node.y, radius, colour, kColourBlack);
-  DrawCentredNumber(surface, node.number, node.x, node.y, style);
+  surface.circle(node.x, node.y, nodeRadius(surface, node, policy), colour, kColourBlack);
+  DrawCentredNumber(surface, node.number, node.x, node.y, numberStyleOf(policy));
 }
 
 void DrawActivityLabel(NetSurface& surface, std::string_view name, double x1, double y1, double x2,

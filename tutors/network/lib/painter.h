@@ -87,10 +87,11 @@ void DrawNode(NetSurface& surface, const Network& network, int index, int colour
 void DrawActivityLabel(NetSurface& surface, std::string_view name, double x1, double y1, double x2,
                        double y2, const PainterPolicy& policy);
 // Draws the activity between the nodes of those numbers (nothing when either
-// is missing). Its labels, the tutor's or DrawActivityLabel's, stand where
-// the tutor places them unless a text would touch the line, the arrow head or
-// an end node: then it moves square away from the line, to its own side,
-// until it clears them.
+// is missing), its line from circle edge to circle edge (a circle grown for
+// its number included) and its head at the circle's edge. Its labels, the tutor's or
+// DrawActivityLabel's, stand where the tutor places them unless a text would touch the line, the
+// arrow head or an end node: then it moves square away from the line, to its own side, until it
+// clears them.
 void DrawActivity(NetSurface& surface, const Network& network, int fromNumber, int toNumber,
                   std::string_view name, int colour, const PainterPolicy& policy,
                   HeadAt head = HeadAt::ToNode);

@@ -6,10 +6,10 @@
 
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
-#include "shell/pages/demo_frame.h"
-#include "shell/pages/page_window.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/scaling.h"
+#include "shell/pages/demo_frame.h"
+#include "shell/pages/page_window.h"
 
 namespace network {
 
@@ -117,6 +117,10 @@ void TutorFrame::PlaceDrawArea(double left, double top, bool centreWhenNoLeft) {
   area.Cls();
   if (left < 0)
     left = centreWhenNoLeft ? (parts_.window.ScaleWidth() - area.Width()) / 2 : area.Left();
+  // The box's foot stays inside a window that a window manager's frame
+  // leaves shorter than its design: it rises as far as needed, never above
+  // the window's top.
+  top = std::max(0.0, std::min(top, parts_.window.ScaleHeight() - area.Height()));
   area.Move(left, top);
 }
 

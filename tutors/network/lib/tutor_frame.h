@@ -100,6 +100,7 @@ class TutorFrame {
   void PageButtons(bool visible);
   // Clears the drawing box and moves it to (left, top) pixels; a negative
   // left keeps its left, or with `centreWhenNoLeft` centres it in the window.
+  // The box rises where its foot would pass the window's bottom.
   void PlaceDrawArea(double left, double top, bool centreWhenNoLeft);
 
   // Where the window's visible buttons and picture boxes stand: a row

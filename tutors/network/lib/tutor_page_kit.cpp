@@ -1,5 +1,6 @@
 #include "tutors/network/lib/tutor_page_kit.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -33,8 +34,41 @@ void ColPart(PageSurface& page, int column, std::string_view text) {
   page.Print(text);
 }
 
+namespace {
+double blankShare = 1;
+}  // namespace
+
 void Blank(PageSurface& page, int lines) {
-  for (int i = 0; i < lines; ++i) page.EndLine();
+  for (int i = 0; i < lines; ++i) {
+    const double step = page.LineHeight();
+    page.EndLine();
+    if (blankShare < 1) page.Y(page.Y() - step * (1 - blankShare));
+  }
+}
+
+double BlankLineShare() { return blankShare; }
+
+void PrintClosingUp(PageSurface& page, double foot, double fromX,
+                    const std::function<void()>& print) {
+  const platform::gui::FontSpec font = page.CurrentFont();
+  const QColor colour = page.Color();
+  print();
+  const auto& texts = page.TextExtents();
+  if (std::none_of(texts.begin(), texts.end(), [&](const shell::TextExtent& t) {
+        return t.rect.bottom() > foot && t.rect.right() > fromX;
+      }))
+    return;
+  page.Cls();
+  page.ClearTextExtents();
+  page.canvas().setFont(font);
+  page.Color(colour);
+  struct ClosedUp {
+    ClosedUp() { blankShare = 0.5; }
+    ~ClosedUp() { blankShare = 1; }
+    ClosedUp(const ClosedUp&) = delete;
+    ClosedUp& operator=(const ClosedUp&) = delete;
+  } closedUp;
+  print();
 }
 
 void MoveToArcLabel(shell::PageSurface& page, std::string_view label, double x, double y, double x1,

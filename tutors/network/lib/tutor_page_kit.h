@@ -4,6 +4,7 @@
 // colour set to one, text at a text column, empty lines, and the place of an
 // example arc's label.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -36,8 +37,21 @@ enum class ColumnWrap {
 void Col(shell::PageSurface& page, int column, std::string_view text,
          ColumnWrap wrap = ColumnWrap::None);
 void ColPart(shell::PageSurface& page, int column, std::string_view text);
-// n empty lines (the first ends a line left open).
+// n empty lines (the first ends a line left open); each moves down a line,
+// or BlankLineShare() of a line while a page is printed closed up.
 void Blank(shell::PageSurface& page, int lines = 1);
+
+// The part of a line that an empty line of a page moves down: 1, or one
+// half while PrintClosingUp prints a page again.
+double BlankLineShare();
+// Prints a page by `print`; when a text of it ends below `foot` right of
+// `fromX` (pixels: the room that a window shorter than its design leaves
+// it, or the place of its page buttons), clears the page and prints it
+// again in the same type with its empty lines closed up to half a line, so
+// that its last lines keep their room. `print` prints the whole page from
+// the top.
+void PrintClosingUp(shell::PageSurface& page, double foot, double fromX,
+                    const std::function<void()>& print);
 
 // Moves the print position to where `label`, in the page's current type,
 // stands beside the arc from (x1, y1) to (x2, y2) whose page places it at

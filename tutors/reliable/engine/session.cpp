@@ -1,7 +1,5 @@
 #include "tutors/reliable/engine/session.h"
 
-#include "platform/base/transcript.h"
-
 namespace reliable {
 
 namespace {
@@ -9,7 +7,6 @@ namespace {
 constexpr const char* kRoundInstruction =
     "  Round your answer to at least three decimal places and place the result in the box below.";
 constexpr const char* kCorrectText = "      Correct Answer!";
-constexpr const char* kWrongBoxCaption = "Your answer is incorrect.";
 constexpr const char* kPracticeDoneSameLevel =
     "You have completed the practice session.  Would you like to continue practicing in the "
     "same level?";
@@ -47,6 +44,11 @@ shell::SessionSettings SessionRules() {
       "You have correctly answered enough questions  to certify!  Would you like to finish the "
       "problems?";
   s.setCompletedText = "You have successfully completed\rthis Certification Session.";
+  s.emptyText = "Please submit your answer in the box labeled \"Answer\"!";
+  s.correctText = kCorrectText;
+  s.improperOfferText = kTooManyFormats;
+  s.improperStrikeText =
+      "Your answer is not in the proper format.  Click on \"OK\" to have the answer displayed.";
   return s;
 }
 
@@ -90,20 +92,6 @@ int Session::ask(const std::string& text, int flags, const std::string& title) {
   return reply;
 }
 
-void Session::judged(const std::string& typed, platform::transcript::Verdict verdict,
-                     const std::string& message) {
-  platform::transcript::Judged j;
-  j.mode = shell::SessionModeName(s_.mode());
-  j.problem = s_.question();
-  j.step = s_.step();
-  j.question = StepQuestion();
-  j.typed = typed;
-  j.verdict = verdict;
-  j.message = message;
-  j.strikes = s_.strikes();
-  platform::transcript::write(j);
-}
-
 // ---------------------------------------------------------------- starting
 
 bool Session::ChangeLevel(int from, int to) {
@@ -126,8 +114,7 @@ void Session::PrepareSet(shell::SessionMode mode, int level) {
 
 void Session::FirstProblem(shell::SessionMode /*mode*/) {
   s_.counters = {};
-  s_.cycle.NextQuestion();
-  generate();
+  driver_.Follow(s_.cycle.NextQuestion());
 }
 
 // The problem of the question the cycle has just counted.
@@ -151,214 +138,143 @@ void Session::generate() {
 
 void Session::Submit(const std::string& typed) {
   if (!s_.running()) return;
-  const std::string caption = s_.submitCaption;
-  if (caption == "&Submit Answer") {
-    submitAnswer(typed);
-    return;
-  }
-  if (caption == "&Certificate") {
-    RegisterCertification();
-    EndSession();
-    return;
-  }
-  if (s_.certifying() && s_.cycle.tooManyStrikes()) {
-    tooManyErrors();
-    return;
-  }
-  if (caption == "&Next Step") {
-    s_.submitCaption = "&Submit Answer";
-    nextStep();
-    return;
-  }
-  // "&Next Problem"
-  if (!s_.cycle.lastQuestion()) {
-    s_.cycle.NextQuestion();
-    generate();
-  } else if (s_.certifying()) {
-    certificationCompleted("You have successfully completed\rthis Certification Session.",
-                           "Congratulations");
-  } else {
-    practiceCompleted(s_.level == 3 ? kPracticeDoneSameLevel : kPracticeDoneThisLevel);
-  }
+  // The drawing of step 1 at level C is judged by what it lists.
+  std::string shown = typed;
+  if (answering() && drawingStep()) shown = host_.DrawingEmpty() ? "" : host_.DrawingListing();
+  driver_.Submit(s_.submitCaption, shown, [this, typed] { return check(typed); });
 }
 
-void Session::submitAnswer(const std::string& typed) {
-  const bool drawing = s_.level == 3 && s_.step() == 1;
-  if (drawing) {
-    if (host_.DrawingEmpty()) {
-      const std::string text = "Please draw the system in the Work area provided!";
-      judged("", platform::transcript::Verdict::Refused, text);
-      ask(text, kExclamation, kTitle);
-      return;
-    }
-    const std::string listing = host_.DrawingListing();
-    if (host_.DrawingCorrect())
-      correct(listing);
-    else
-      wrong(listing);
-    return;
+shell::Check Session::check(const std::string& typed) {
+  if (drawingStep()) {
+    if (host_.DrawingEmpty()) return shell::Check::Empty;
+    return host_.DrawingCorrect() ? shell::Check::Right : shell::Check::Wrong;
   }
-  if (typed.empty()) {
-    const std::string text = "Please submit your answer in the box labeled \"Answer\"!";
-    judged(typed, platform::transcript::Verdict::Refused, text);
-    ask(text, kExclamation, kTitle);
-    return;
-  }
-  if (typed == ".") {
-    const shell::Response response = s_.cycle.ImproperFormat();
-    if (s_.certifying()) {
-      host_.StrikesChanged();
-      const std::string text =
-          "Your answer is not in the proper format.  Click on \"OK\" to have the answer "
-          "displayed.";
-      judged(typed, platform::transcript::Verdict::Refused, text);
-      ask(text, kExclamation, "Your Answer is incorrect.");
-      ShowCorrectAnswer();
-      return;
-    }
-    if (response == shell::Response::FormatBack) {
-      const std::string text =
-          s_.level == 3 ? "Your answer is not in the proper format.  Please correct your answer "
-                          "and submit it again!"
-                        : "The answer you have submitted is not in the\rproper format.  Please "
-                          "correct your answer and\rsubmit it again!";
-      judged(typed, platform::transcript::Verdict::Refused, text);
-      ask(text, kExclamation, "Improper Format");
-      return;
-    }
-    judged(typed, platform::transcript::Verdict::Refused, kTooManyFormats);
-    if (ask(kTooManyFormats, kYesNo | kQuestion, kTitle) == kYes) ShowCorrectAnswer();
-    return;
-  }
+  if (typed.empty()) return shell::Check::Empty;
+  if (typed == ".") return shell::Check::ImproperFormat;
   s_.studentAnswer = typed;
-  if (AnswerIsCorrect(typed, CorrectValue(s_.system, s_.level, s_.step())))
-    correct(typed);
-  else
-    wrong(typed);
+  return AnswerIsCorrect(typed, CorrectValue(s_.system, s_.level, s_.step())) ? shell::Check::Right
+                                                                              : shell::Check::Wrong;
 }
 
-void Session::correct(const std::string& typed) {
-  judged(typed, platform::transcript::Verdict::Correct, kCorrectText);
-  ask(kCorrectText, kExclamation, kTitle);
-  s_.cycle.Right();
-  const bool lastStep = s_.systemStep();
-  if (lastStep && s_.cycle.lastQuestion()) {
-    if (s_.certifying())
-      certificationCompleted("You have successfully completed certification.", kTitle);
-    else
-      practiceCompleted(kPracticeDoneSameLevel);
-    return;
-  }
-  if (s_.certifying()) {
-    // The steps still to come: the problems' sizes are drawn from counts
-    // fixed for the set.
-    const GeneratorCounters& c = s_.counters;
-    const int toCome = 28 + s_.system.SubsystemCount - 4 * c.TwoSubsystemProblems -
-                       5 * c.ThreeSubsystemProblems - 6 * c.FourSubsystemProblems - s_.step();
-    if (s_.cycle.EarlyPassDue(toCome)) {
-      const int reply =
-          ask(s_.cycle.settings().earlyPassText, kYesNo | kQuestion, "Congratulations");
-      if (s_.cycle.EarlyPassAnswered(reply == kYes)) {
-        RegisterCertification();
-        EndSession();
-        return;
-      }
+// The steps still to come: the problems' sizes are drawn from counts fixed
+// for the set.
+int Session::AnswersLeft(int /*answersLeft*/) {
+  if (s_.cycle.lastQuestion() && s_.cycle.lastStep()) return 0;
+  const GeneratorCounters& c = s_.counters;
+  return 28 + s_.system.SubsystemCount - 4 * c.TwoSubsystemProblems - 5 * c.ThreeSubsystemProblems -
+         6 * c.FourSubsystemProblems - s_.step();
+}
+
+std::string Session::BoxText(shell::SessionBox box, const std::string& rowText) {
+  switch (box) {
+    case shell::SessionBox::Empty:
+      return drawingStep() ? "Please draw the system in the Work area provided!" : rowText;
+    case shell::SessionBox::FormatBack:
+      return s_.level == 3 ? "Your answer is not in the proper format.  Please correct your "
+                             "answer and submit it again!"
+                           : "The answer you have submitted is not in the\rproper format.  "
+                             "Please correct your answer and\rsubmit it again!";
+    case shell::SessionBox::WrongOffer: {
+      const std::string next = s_.level == 1 ? "move on to the next problem"
+                                             : "move on to the next problem or next step";
+      return "At any time selecting \"Explain Error\" followed by \"Solution\" and then "
+             "\"Close\" allows you to " +
+             next +
+             ".\r\rYou answered this problem incorrectly several times.  Do you wish to have "
+             "the answer displayed and " +
+             next + "?";
     }
+    // The set's last right answer says so in its own words; Next Problem
+    // after the last answer shown in the row's (and in practice below level
+    // C, "in this level").
+    case shell::SessionBox::ContinuePracticing:
+      return answering() || s_.level == 3 ? rowText : kPracticeDoneThisLevel;
+    case shell::SessionBox::SetCompleted:
+      return answering() ? "You have successfully completed certification." : rowText;
+    default:
+      return rowText;
   }
-  if (lastStep) {
-    s_.cycle.NextQuestion();
-    generate();
-  } else
-    nextStep();
 }
 
-void Session::wrong(const std::string& typed) {
-  const shell::Response response = s_.cycle.Wrong();
+bool Session::Message(const shell::SessionMessage& m) {
+  std::string title = m.title;
+  if (m.box == shell::SessionBox::FormatStrike) title = "Your Answer is incorrect.";
+  if (m.box == shell::SessionBox::SetCompleted && answering()) title = kTitle;
+  if (title.empty()) title = kTitle;
+  const int flags = m.question ? kYesNo | kQuestion : m.exclamation ? kExclamation : 0;
+  return host_.Ask(m.text, flags, title) == kYes;
+}
+
+void Session::ShowStatus() {
   if (s_.certifying()) host_.StrikesChanged();
-  judged(typed, platform::transcript::Verdict::Wrong, kWrongBoxCaption);
-  if (response == shell::Response::WrongBox) {
-    host_.Lock(true);
-    int choice = host_.WrongBox();
-    if (choice == kChoiceExplain) choice = host_.ExplainError();
-    host_.Lock(false);
-    if (s_.certifying() || choice == kChoiceSolutionViewed) ShowCorrectAnswer();
-    return;
-  }
-  const bool levelA = s_.level == 1;
-  const std::string next =
-      levelA ? "move on to the next problem" : "move on to the next problem or next step";
-  const std::string text =
-      "At any time selecting \"Explain Error\" followed by \"Solution\" and then \"Close\" allows "
-      "you to " +
-      next +
-      ".\r\rYou answered this problem incorrectly several times.  Do you wish to have the "
-      "answer displayed and " +
-      next + "?";
-  if (ask(text, kYesNo | kQuestion, kTitle) == kYes) ShowCorrectAnswer();
+}
+
+// ---------------------------------------------------------------- the wrong-answer box
+
+void Session::ShowWrongBox() {
+  const int choice = host_.WrongBox();
+  driver_.WrongBoxLeft(choice == kChoiceExplain ? shell::SessionDriver::WrongBoxExit::Explain
+                                                : shell::SessionDriver::WrongBoxExit::TryAgain);
+}
+
+// Explain Error holds the work until it closes; the solution viewed there
+// (and in certification, any visit) shows the answer.
+void Session::Explain(const std::string& /*caption*/) {
+  const int choice = host_.ExplainError();
+  host_.Lock(false);
+  if (s_.certifying() || choice == kChoiceSolutionViewed) driver_.ShowAnswer();
 }
 
 void Session::ShowCorrectAnswer() {
-  if (!s_.running()) return;
-  if (s_.level == 1) {
-    s_.submitCaption = "&Next Problem";
-  } else if (s_.level == 2 || s_.step() > 1) {
-    if (!s_.systemStep())
-      s_.submitCaption = "&Next Step";
-    else if (s_.certifying() && s_.cycle.lastQuestion() && !s_.cycle.pass().registered &&
-             !s_.cycle.tooManyStrikes())
-      s_.submitCaption = "&Certificate";
-    else
-      s_.submitCaption = "&Next Problem";
-  } else {
-    s_.submitCaption = "&Next Step";
-  }
-  host_.CorrectAnswerShown();
+  if (s_.running()) driver_.ShowAnswer();
 }
 
-void Session::nextStep() {
-  const int finished = s_.step();
-  s_.cycle.NextStep();
-  host_.StepAdvanced(finished);
+// "&Certificate" on the set's last answer shown while no registration
+// stands and the strikes are within the allowance.
+void Session::ShowSubmitCaption(const std::string& caption) {
+  const shell::SessionEngine& e = s_.cycle;
+  s_.submitCaption = caption;
+  if (caption == e.settings().nextProblemCaption && e.certification() && e.lastQuestion() &&
+      e.lastStep() && !e.pass().registered && !e.tooManyStrikes())
+    s_.submitCaption = shell::kCertificateCaption;
+  if (!answering()) host_.CorrectAnswerShown();
+}
+
+// ---------------------------------------------------------------- steps and problems
+
+shell::ShownPiece Session::NextStep() {
+  host_.StepAdvanced(s_.step() - 1);
+  return {{}, {}, false};
+}
+
+shell::ShownPiece Session::NextProblem() {
+  generate();
+  return {{}, {}, false};
+}
+
+shell::ShownPiece Session::ContinuePracticing() {
+  s_.counters = {};
+  return NextProblem();
 }
 
 // ---------------------------------------------------------------- ends
-
-void Session::practiceCompleted(const char* question) {
-  if (ask(question, kYesNo | kQuestion, "Next Session") == kYes) {
-    s_.counters = {};
-    s_.cycle.ContinuePracticing();
-    generate();
-  } else {
-    EndSession();
-  }
-}
-
-void Session::certificationCompleted(const char* doneText, const char* doneTitle) {
-  if (s_.cycle.pass().passed && s_.cycle.pass().registered) {
-    ask(doneText, 0, doneTitle);
-  } else {
-    s_.cycle.EarnPass();
-    RegisterCertification();
-  }
-  EndSession();
-}
-
-void Session::tooManyErrors() {
-  ask(s_.cycle.settings().tooManyErrorsText, 0, kTitle);
-  EndSession();
-}
 
 void Session::EndWorkArea() {
   if (s_.certifying()) {
     if (ask("Are you sure you want to exit\rCertification Mode?", kYesNo | kQuestion,
             "End Certification") != kYes)
       return;
-    if (s_.cycle.passPending()) RegisterCertification();
+    if (s_.cycle.passPending()) {
+      driver_.HandOver();
+      return;
+    }
   }
   EndSession();
 }
 
-void Session::EndSession() {
+void Session::EndSession() { driver_.EndSet(); }
+
+void Session::CloseSet() {
   s_.cycle.End();
   s_.level = 0;
   host_.SessionEnded(false);
@@ -367,6 +283,21 @@ void Session::EndSession() {
 shell::CertificateCalls Session::certificateCalls() {
   return {[this](int firstShowing) { host_.ShowCertCode(firstShowing); },
           [this] { return host_.RegisterCertCode(); }};
+}
+
+// The library's calls, each with the controls locked.
+shell::CertificateCalls Session::Certificate() {
+  return {[this](int firstShowing) {
+            host_.Lock(true);
+            host_.ShowCertCode(firstShowing);
+            host_.Lock(false);
+          },
+          [this] {
+            host_.Lock(true);
+            const bool registered = host_.RegisterCertCode();
+            host_.Lock(false);
+            return registered;
+          }};
 }
 
 void Session::RegisterCertification() {

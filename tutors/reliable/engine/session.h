@@ -12,6 +12,7 @@
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
 #include "tutors/reliable/engine/system.h"
 
@@ -88,7 +89,9 @@ class SessionHost {
   virtual std::string DrawingListing() = 0;
 };
 
-class Session : private shell::SetHooks {
+// The session's windows are asked what the shell's session driver decides
+// (the driver writes the records of the cycle); the session words the boxes.
+class Session : private shell::SetHooks, private shell::SessionView {
  public:
   Session(SessionHost& host, forms::RandomSource& random) : host_(host), random_(random) {}
 
@@ -133,23 +136,40 @@ class Session : private shell::SetHooks {
   void LayOutSet(shell::SessionMode /*mode*/) override {}
   void FirstProblem(shell::SessionMode /*mode*/) override;
 
+  // shell::SessionView: the step's question, the boxes as the level and the
+  // answer word them, the wrong-answer box and Explain Error, the answer
+  // shown, the steps and problems, the end of a set, the certificate calls.
+  std::string QuestionShown() override { return StepQuestion(); }
+  int AnswersLeft(int answersLeft) override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  bool Message(const shell::SessionMessage& message) override;
+  void LockWork(bool locked) override { host_.Lock(locked); }
+  void ShowStatus() override;
+  void ShowWrongBox() override;
+  void Explain(const std::string& caption) override;
+  shell::ShownPiece ShowAnswer() override { return {{}, {}, false}; }
+  void ShowSubmitCaption(const std::string& caption) override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  shell::ShownPiece ContinuePracticing() override;
+  void CloseSet() override;
+  void BackToIdle() override {}
+  shell::CertificateCalls Certificate() override;
+
   void generate();
-  void submitAnswer(const std::string& typed);
-  void nextProblem();
-  void nextStep();
-  void wrong(const std::string& typed);
-  void correct(const std::string& typed);
-  void practiceCompleted(const char* question);
-  void certificationCompleted(const char* doneText, const char* doneTitle);
-  void tooManyErrors();
-  void judged(const std::string& typed, platform::transcript::Verdict verdict,
-              const std::string& message);
+  // How the answer (or the drawing) of the step was taken.
+  shell::Check check(const std::string& typed);
+  bool drawingStep() const { return s_.level == 3 && s_.step() == 1; }
+  // The answer is being judged (the boxes of a right answer word the set's end so).
+  bool answering() const { return s_.submitCaption == shell::kSubmitAnswerCaption; }
   int ask(const std::string& text, int flags, const std::string& title);
 
   SessionHost& host_;
   forms::RandomSource& random_;
   SessionState s_;
   shell::SessionCommands commands_{s_.cycle, *this, kTitle, 3};
+  // A right answer moves on; Explain Error holds the work locked itself.
+  shell::SessionDriver driver_{s_.cycle, *this, {true, true}};
 };
 
 // The step-by-step texts of the answer box and the work area.

@@ -489,11 +489,10 @@ bool ChartSession::StepHasAnotherPart() { return CurrentStep() == 4 && extra_.in
 
 int ChartSession::StrikesShown(int strikes) { return cycle_.certification() ? strikes : 0; }
 
-// The threshold rule runs after a right answer at steps 1 to 4, with the
-// answers left counting step 4 once a sample.
-bool ChartSession::EarlyPassDue(const shell::SessionEngine& engine) {
-  return CurrentStep() != 5 && engine.EarlyPassDue(AnswersLeft());
-}
+// Step 4 is answered once for each extra sample: the early pass counts the
+// answers left so. (At step 5 it is never due before the set's last answer:
+// a whole problem's answers are left, more than the pass can spare.)
+int ChartSession::AnswersLeft(int /*answersLeft*/) { return AnswersLeft(); }
 
 // After the threshold question at steps 1 to 3 the step stays on screen (its
 // answer accepted); the next Submit checks it again and moves on.

@@ -238,7 +238,7 @@ class ChartSession : private shell::SetHooks, private shell::SessionView {
   int StepShown(int step) override;
   bool StepHasAnotherPart() override;
   int StrikesShown(int strikes) override;
-  bool EarlyPassDue(const shell::SessionEngine& engine) override;
+  int AnswersLeft(int answersLeft) override;
   bool EarlyPassKeepsStep() override;
   std::string RecordedText(const std::string& text) override;
   std::string BoxText(shell::SessionBox box, const std::string& rowText) override;

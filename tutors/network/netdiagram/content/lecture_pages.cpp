@@ -152,10 +152,13 @@ void chocolateChain(PageSurface& page) {
   label("place in  mouth", "place in mouth", s.gap2);
   label("chew and swallow", "chew and swallow", s.gap3);
   label("brain says \"gooood\"", "brain says \"gooood\"", 0);
+  const double wordsFoot = page.Y() + page.TH("gooood");
   page.EndLine();
   Blank(page);
-  const double y = page.Y() - 5 * page.YF();
   const double xf = page.XF();
+  // The row of nodes keeps its circles clear of the words above it (two
+  // pixels under their foot), where a blank line does not hold them.
+  const double y = std::max(page.Y() - 5 * page.YF(), wordsFoot + 10 * xf + 2);
   const double xs[] = {25, 80, 190, 325, 470};
   const double from[] = {30, 85, 195, 330};
   const double to[] = {75, 185, 320, 470};

@@ -5,13 +5,13 @@
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/state.h"
@@ -552,7 +552,7 @@ void NetdTutor::refreshWorkArea() {
     if (editor_) editor_->SaveUndoSnapshot(network::UndoKind::Disabled);
     w.ChooseTool(st.cycle.step() == 2 ? Tool::Select : Tool::None);
     // The tool box's title names the step's tool; hovering changes it after.
-    w.Label4.Caption(st.cycle.step() >= 2 ? "Select" : "Tools");
+    network::TitleToolBox(w.Label4, st.cycle.step() >= 2 ? "Select" : "Tools");
     if (st.cycle.step() == 3) w.Text1.Text("");
   }
   refreshTools();

@@ -33,17 +33,6 @@ Line ruleMore(int column, const std::string& prefix, const std::string& s, int c
   return L({Indented(column, prefix, s, colour)});
 }
 
-Line drawingAt(Drawing d, DrawPlace place, double x, double y, bool topFixed) {
-  Line l;
-  l.ends = false;
-  l.drawing = d;
-  l.place = place;
-  l.drawX = x;
-  l.drawY = y;
-  l.drawTopFixed = topFixed;
-  return l;
-}
-
 Line boldUnder(const std::string& s, int colour) {
   PlacedRun r = At(5, s, colour);
   r.underline = true;
@@ -187,7 +176,7 @@ Page page4() {
 Page page5() {
   Page p;
   auto& l = p.lines;
-  l.push_back(drawingAt(Drawing::TimesForward, DrawPlace::Fixed, 150, -30, true));
+  l.push_back(DrawingAt(Drawing::TimesForward, DrawPlace::Fixed, 150, -30, true));
   for (int i = 0; i < 6; ++i) l.push_back(Blank());
   l.push_back(red("Activity b:  What is the earliest start of activity \"b\"?"));
   l.push_back(
@@ -206,7 +195,7 @@ Page page5() {
 Page page6() {
   Page p;
   auto& l = p.lines;
-  l.push_back(drawingAt(Drawing::TimesForward, DrawPlace::Fixed, 150, -30, true));
+  l.push_back(DrawingAt(Drawing::TimesForward, DrawPlace::Fixed, 150, -30, true));
   for (int i = 0; i < 6; ++i) l.push_back(Blank());
   l.push_back(red("Activity c:  What is the earliest start of activity \"c\"?"));
   l.push_back(
@@ -310,12 +299,12 @@ Page page10() {
   auto& l = p.lines;
   Line forward = text("For the example problem, the Forward Graph is");
   l.push_back(forward);
-  Line d1 = drawingAt(Drawing::TimesForward, DrawPlace::Fixed, 100, 0, false);
+  Line d1 = DrawingAt(Drawing::TimesForward, DrawPlace::Fixed, 100, 0, false);
   d1.drawTopFixed = false;
   l.push_back(d1);
   for (int i = 0; i < 7; ++i) l.push_back(Blank());
   l.push_back(text("and the Backwards Graph would be"));
-  Line d2 = drawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 100, 0, false);
+  Line d2 = DrawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 100, 0, false);
   d2.drawTopFixed = false;
   l.push_back(d2);
   for (int i = 0; i < 7; ++i) l.push_back(Blank());
@@ -357,7 +346,7 @@ Page page11() {
 Page page12() {
   Page p;
   auto& l = p.lines;
-  l.push_back(drawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 400, -30, true));
+  l.push_back(DrawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 400, -30, true));
   for (int i = 0; i < 6; ++i) l.push_back(Blank());
   l.push_back(red("Activity b:  What is the latest finish of activity \"b\"?"));
   l.push_back(text("Activity b has one predecessor in the backwards graph, activity c, so"));
@@ -377,7 +366,7 @@ Page page12() {
 Page page13() {
   Page p;
   auto& l = p.lines;
-  l.push_back(drawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 400, -30, true));
+  l.push_back(DrawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 400, -30, true));
   for (int i = 0; i < 6; ++i) l.push_back(Blank());
   l.push_back(red("Activity a:  What is the latest finish of activity \"a\"?"));
   l.push_back(text("Activity a has two predecessors on the backwards graph, b and d."));

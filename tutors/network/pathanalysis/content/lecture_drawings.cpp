@@ -74,7 +74,7 @@ void DrawExampleActivity(shell::PageSurface& w, const std::string& label, double
   bodyType(w);
 }
 
-void DrawTimesExample(shell::PageSurface& w, double x, double y, bool forward) {
+QRectF DrawTimesExample(shell::PageSurface& w, double x, double y, bool forward) {
   const double fx = w.XF(), fy = w.YF();
   const network::Network net = TimesExample().net;
   const double x1 = x + 20 * fx, y1 = y + 50 * fy;
@@ -97,9 +97,10 @@ void DrawTimesExample(shell::PageSurface& w, double x, double y, bool forward) {
   arc("c", x4, y4, x5, y5);
   const double xs[] = {x1, x2, x3, x4, x5}, ys[] = {y1, y2, y3, y4, y5};
   for (int i = 0; i < 5; ++i) DrawExampleNode(w, xs[i], ys[i], std::to_string(i + 1));
+  return QRectF(QPointF(x1 - r, y1 - r), QPointF(x5 + r, y3 + r));
 }
 
-void DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
+QRectF DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
   const double sixth = w.Width() / 6.0;
   const double cx[] = {x,
                        x + sixth,
@@ -115,10 +116,9 @@ void DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
     int from, to;
     bool centres;
   };
-  const Arc arcs[] = {{"a", 1, 2, false}, {"d", 1, 3, false}, {"e", 1, 4, false},
-                      {"b", 2, 5, true},  {"c", 2, 6, false}, {"h", 3, 7, false},
-                      {"i", 4, 7, false}, {"f", 5, 8, true},  {"g", 6, 8, false},
-                      {"j", 7, 8, false}};
+  const Arc arcs[] = {{"a", 1, 2, false}, {"d", 1, 3, false}, {"e", 1, 4, false}, {"b", 2, 5, true},
+                      {"c", 2, 6, false}, {"h", 3, 7, false}, {"i", 4, 7, false}, {"f", 5, 8, true},
+                      {"g", 6, 8, false}, {"j", 7, 8, false}};
   // Each label keeps clear of every arc, not only its own.
   std::vector<network::Segment> lines;
   for (const Arc& a : arcs) {
@@ -126,19 +126,27 @@ void DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
     lines.push_back({cx[a.from - 1] + inset, cy[a.from - 1], cx[a.to - 1] - inset, cy[a.to - 1]});
   }
   for (std::size_t i = 0; i < lines.size(); ++i)
-    DrawExampleActivity(w, arcs[i].letter, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2,
-                        true, lines);
+    DrawExampleActivity(w, arcs[i].letter, lines[i].x1, lines[i].y1, lines[i].x2, lines[i].y2, true,
+                        lines);
   for (int i = 0; i < 8; ++i) DrawExampleNode(w, cx[i], cy[i], std::to_string(i + 1));
+  const double r = 10 * w.XF();
+  return QRectF(QPointF(cx[0] - r, cy[4] - r), QPointF(cx[7] + r, cy[3] + r));
 }
 
-void DrawLectureExample(shell::PageSurface& w, Drawing kind, double x, double y) {
+QRectF DrawLectureExample(shell::PageSurface& w, Drawing kind, double x, double y) {
   const double px = w.X(), py = w.Y();
   const bool bold = w.CurrentFont().bold;
-  if (kind == Drawing::CriticalPathExample) DrawCriticalPathExample(w, x, y);
-  if (kind == Drawing::TimesForward) DrawTimesExample(w, x, y, true);
-  if (kind == Drawing::TimesBackward) DrawTimesExample(w, x, y, false);
+  const std::size_t textsBefore = w.TextExtents().size();
+  QRectF covered;
+  if (kind == Drawing::CriticalPathExample) covered = DrawCriticalPathExample(w, x, y);
+  if (kind == Drawing::TimesForward) covered = DrawTimesExample(w, x, y, true);
+  if (kind == Drawing::TimesBackward) covered = DrawTimesExample(w, x, y, false);
+  // The nodes and the arcs' labels.
+  const auto& texts = w.TextExtents();
+  for (std::size_t i = textsBefore; i < texts.size(); ++i) covered |= texts[i].rect;
   w.Bold(bold);
   w.MoveTo(px, py);
+  return covered;
 }
 
 }  // namespace pathanalysis::content

@@ -4,6 +4,7 @@
 // network with a dummy, forwards or backwards, of the times pages, on the
 // page surface of the window.
 
+#include <QRectF>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,12 @@ void DrawExampleNode(shell::PageSurface& w, double x, double y, const std::strin
 void DrawExampleActivity(shell::PageSurface& w, const std::string& label, double x1, double y1,
                          double x2, double y2, bool forward,
                          const std::vector<network::Segment>& otherLines = {});
-void DrawTimesExample(shell::PageSurface& w, double x, double y, bool forward);
-void DrawCriticalPathExample(shell::PageSurface& w, double x, double y);
+// Each returns the part of the page its nodes cover.
+QRectF DrawTimesExample(shell::PageSurface& w, double x, double y, bool forward);
+QRectF DrawCriticalPathExample(shell::PageSurface& w, double x, double y);
 
-// The drawing of a lecture page at its anchor.
-void DrawLectureExample(shell::PageSurface& w, Drawing kind, double x, double y);
+// The drawing of a lecture page at its anchor; returns the part of the page
+// it covers (its nodes and labels).
+QRectF DrawLectureExample(shell::PageSurface& w, Drawing kind, double x, double y);
 
 }  // namespace pathanalysis::content

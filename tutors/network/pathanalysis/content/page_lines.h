@@ -67,7 +67,7 @@ enum class Drawing {
 // Where a drawing goes: left = the print x (FromPrint), a noted x (FromSlot)
 // or a text column's x (FromColumn), plus drawX; centred in the window
 // (Centred; the text margin slot 30 becomes its left + 25) or between drawX
-// and the right edge (CentredRight), or at (drawX, drawY) (Fixed). Top = the
+// and the right edge (CentredRight), or at left drawX (Fixed). Top = the
 // print y + drawY, or drawY when drawTopFixed.
 enum class DrawPlace { FromPrint, FromSlot, FromColumn, Centred, CentredRight, Fixed };
 inline constexpr int kMarginSlot = 30;
@@ -149,6 +149,17 @@ inline Line Col(int column, std::string text, int colour = kBlack, double gap = 
   return L({At(column, std::move(text), colour)}, gap);
 }
 inline Line Blank() { return Line{}; }
+// A line that only places a drawing (the next line goes on where it stands).
+inline Line DrawingAt(Drawing d, DrawPlace place, double x, double y, bool topFixed) {
+  Line l;
+  l.ends = false;
+  l.drawing = d;
+  l.place = place;
+  l.drawX = x;
+  l.drawY = y;
+  l.drawTopFixed = topFixed;
+  return l;
+}
 inline Line Heading(std::string text, double size, int colour = kBlue, bool blankAfter = false,
                     double gap = 0) {
   Line l;

@@ -3,9 +3,13 @@
 // through the shell's column printer: text columns of the current font,
 // noted x positions, colours, underlining, faces and sizes scaled by the
 // font factor, the moves down scaled by YFactor, headings by the tutor
-// heading rule, and the drawings through the program's hooks.
+// heading rule, and the drawings through the program's hooks. A drawing
+// that follows a line's text stands below the line when the line ends; a
+// line that would run into a drawing placed before it goes on below the
+// drawing.
 
 #include <QColor>
+#include <QRectF>
 #include <functional>
 #include <utility>
 
@@ -17,10 +21,12 @@ namespace pathanalysis::content {
 struct PageDrawings {
   // The size (pixels) of the drawing box a box drawing needs.
   std::function<std::pair<double, double>(Drawing)> boxSize;
-  // Draws a box drawing with its box placed at (left, top) and shown.
-  std::function<void(Drawing, double left, double top)> drawBox;
-  // Draws a drawing on the page itself from its anchor.
-  std::function<void(Drawing, double x, double y)> drawOnPage;
+  // Draws a box drawing with its box placed at (left, top) and shown;
+  // returns where the box stands.
+  std::function<QRectF(Drawing, double left, double top)> drawBox;
+  // Draws a drawing on the page itself from its anchor; returns the part of
+  // the page it covers.
+  std::function<QRectF(Drawing, double x, double y)> drawOnPage;
 };
 
 // `gapScale` turns a line's gap into pixels (YFactor on the tutor pages;

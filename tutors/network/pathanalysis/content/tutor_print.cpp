@@ -1,6 +1,7 @@
 #include "tutors/network/pathanalysis/content/tutor_print.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/transcript.h"
 #include "shell/frame/state.h"
@@ -76,7 +77,7 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
   PageDrawings d;
   const network::Network& drawn = w.logic.view == TutorView::Explain ? w.explainNet : s.net;
   d.boxSize = [&drawn](Drawing) { return boxSizeOf(drawn); };
-  d.drawBox = [&w, &s](Drawing kind, double left, double top) {
+  d.drawBox = [&w, &s](Drawing kind, double left, double top) -> QRectF {
     forms::PictureBox& box = w.Draw_Area;
     const network::Network& net = kind == Drawing::BoxStudentSelection ? w.explainNet : s.net;
     const auto [width, height] = boxSizeOf(net);
@@ -86,21 +87,34 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
       highest = i == 0 ? net.nodes[0].y
                        : std::min<int>(highest, net.nodes[static_cast<std::size_t>(i)].y);
     top = std::max(top, 15.0 * shell::state().YFactor - highest);
-    box.Move(left, top, width, height);
+    // A box placed above the window's top edge is cut there: it starts at
+    // the top, and its drawing keeps its place on the window.
+    const int cut = top < 0 ? static_cast<int>(std::lround(-top)) : 0;
+    const auto raised = [cut](network::Network moved) {
+      for (int i = 0; i < moved.nodeCount; ++i) {
+        network::NetNode& node = moved.nodes[static_cast<std::size_t>(i)];
+        node.y = static_cast<std::int16_t>(node.y - cut);
+      }
+      return moved;
+    };
+    top += cut;
+    box.Move(left, top, width, height - cut);
     box.Visible(true);
     w.logic.drawingBox = true;
+    const QRectF placed(left, top, width, height - cut);
     DrawScale scale = ShellDrawScale();
     if (kind == Drawing::BoxStudentSelection) {
-      DrawNetwork(box, w.explainNet, w.explainSelection, nullptr, scale);
-      return;
+      DrawNetwork(box, raised(w.explainNet), w.explainSelection, nullptr, scale);
+      return placed;
     }
     scale.headsAtFrom = kind == Drawing::BoxBackwards;
     const CriticalPath critical{s.criticalActivities, s.criticalThroughDummy};
-    DrawNetwork(box, WithCriticalNodes(s.net, s.criticalActivities), network::CriticalSelection{},
-                &critical, scale);
+    DrawNetwork(box, raised(WithCriticalNodes(s.net, s.criticalActivities)),
+                network::CriticalSelection{}, &critical, scale);
+    return placed;
   };
   d.drawOnPage = [&surface](Drawing kind, double x, double y) {
-    DrawLectureExample(surface, kind, x, y);
+    return DrawLectureExample(surface, kind, x, y);
   };
   const PrintedExtent extent = PrintPage(surface, page, d, sh.YFactor);
   w.FontBold(true);

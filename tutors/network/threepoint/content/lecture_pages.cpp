@@ -618,7 +618,9 @@ std::string LectureCaption(int page) {
   return "Lecture--Solution--Page " + std::to_string(page - 3) + " of 12";
 }
 
-void PrintLecturePage(PageTools& t, int page) {
+namespace {
+
+void printLecturePage(PageTools& t, int page) {
   PageSurface& p = t.page;
   p.Bold(false);
   p.Cls();
@@ -678,6 +680,16 @@ void PrintLecturePage(PageTools& t, int page) {
       break;
   }
   p.Bold(true);
+}
+
+}  // namespace
+
+void PrintLecturePage(PageTools& t, int page) {
+  // A page whose last lines would reach the page buttons (a window shorter
+  // than its design) closes up its empty lines.
+  if (t.prevButtonTop < 0) return printLecturePage(t, page);
+  network::PrintClosingUp(t.page, t.prevButtonTop, t.prevButtonLeft,
+                          [&] { printLecturePage(t, page); });
 }
 
 }  // namespace threepoint::content

@@ -13,9 +13,9 @@
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/frame/instance.h"
-#include "shell/pages/page_printers.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/pages/page_printers.h"
 #include "tutors/network/lib/canvas_surface.h"
 #include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/threepoint/demo/demo_example.h"
@@ -354,7 +354,7 @@ void DemoWindow::arrange(int page) {
       work.Left(15);
       work.Picture1.Visible(true);
       work.ToolPic.Visible(true);
-      work.Label4.Caption("Tools");
+      network::TitleToolBox(work.Label4, "Tools");
       work.drawTool4.Visible(false);
       work.Panel3D1.Visible(false);
       grid.Visible(false);
@@ -380,7 +380,7 @@ void DemoWindow::arrange(int page) {
       grid.Visible(false);
       layoutB();
       work.drawTool4.Visible(true);
-      work.Label4.Caption("Select");
+      network::TitleToolBox(work.Label4, "Select");
       work.ToolPic.Visible(false);
       drawExample({});
       // The grid as the page before left it.
@@ -405,7 +405,7 @@ void DemoWindow::arrange(int page) {
       gridAt(5, wideFont ? 480 : 300, std::nullopt);
       layoutB();
       work.drawTool4.Visible(true);
-      work.Label4.Caption("Select");
+      network::TitleToolBox(work.Label4, "Select");
       work.ToolPic.Visible(false);
       {
         network::Network example;

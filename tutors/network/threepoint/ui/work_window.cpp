@@ -47,7 +47,7 @@ WorkWindow::WorkWindow(ThreePointTutor& app)
       ToolBox(), [this] { return tool_; }, [this](Tool tool) { ChooseTool(tool); });
   // Off the tools, in step 1, the title reads "Tools" again.
   onMouseMove = [this](int, int, float, float) {
-    if (app_.session.currentStep == 1) Label4.Caption("Tools");
+    if (app_.session.currentStep == 1) network::TitleToolBox(Label4, "Tools");
   };
   undoTool.onClick = [this] { undo(); };
   Command3.onClick = [this] {
@@ -468,7 +468,7 @@ void WorkWindow::layOut() {
                  py(layout == 2 || layout == 4 ? 204 : 163));
     Draw_Area.Visible(true);
     ToolPic.Visible(true);
-    Label4.Caption("Tools");
+    network::TitleToolBox(Label4, "Tools");
   } else if (step == 3 || step == 5) {
     // The select tool is taken for the student; the palette stays hidden.
     const bool wide = layout == 2 || layout == 4;
@@ -478,7 +478,7 @@ void WorkWindow::layOut() {
     Draw_Area.Move(px(areaLeft), py(6), px(wide ? 450 : 350), questionTop - py(10));
     Draw_Area.Visible(true);
     ToolPic.Visible(false);
-    Label4.Caption("Tool");
+    network::TitleToolBox(Label4, "Tool");
   } else {
     Spread1.Move(px(27), py(6), pnlquestion.Width(), questionTop - py(15));
     Draw_Area.Visible(false);

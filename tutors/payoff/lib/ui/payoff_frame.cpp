@@ -6,10 +6,10 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/types.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
+#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/state.h"
@@ -84,6 +84,7 @@ void PayoffFrame::wireMenus() {
 // ---------------------------------------------------------------- start-up
 
 void PayoffFrame::Start(std::string_view commandLine) {
+  ReadCommandLine(commandLine);
   student_ = shell::StartTutor({program_.title, parent_.get(), false}, commandLine);
   ParentWindow& m = *parent_;
   shell::TrimSystemMenu(m);
@@ -102,6 +103,7 @@ void PayoffFrame::Start(std::string_view commandLine) {
   EnableControls();
   // A part of the program not built yet leaves its menu grayed.
   m.mnuDemo.Enabled(HasDemonstration());
+  Started();
 }
 
 // ---------------------------------------------------------------- the bracket

@@ -18,9 +18,9 @@
 #include "platform/forms/buttons.h"
 #include "platform/forms/textbox.h"
 #include "shell/frame/ledger_calls.h"
+#include "shell/frame/startup.h"
 #include "shell/session/session_commands.h"
 #include "shell/session/session_engine.h"
-#include "shell/frame/startup.h"
 #include "tutors/payoff/lib/engine/session_state.h"
 #include "tutors/payoff/lib/ui/parent_window.h"
 #include "tutors/payoff/lib/ui/session_windows.h"
@@ -67,7 +67,8 @@ class PayoffFrame : protected shell::SetHooks {
   PayoffFrame& operator=(const PayoffFrame&) = delete;
 
   // Main: sign-in, launch gate, title, instance check, main window, splash,
-  // backdrop. Ends the program on a refused start.
+  // backdrop. Ends the program on a refused start. The program reads the
+  // command line first (ReadCommandLine) and adds its own start last (Started).
   void Start(std::string_view commandLine);
 
   ParentWindow& parent() { return *parent_; }
@@ -108,6 +109,10 @@ class PayoffFrame : protected shell::SetHooks {
   // The mode menus: the demonstration is the program's; a practice or a
   // certification starts through the shell's commands (the program gives
   // PrepareSet, LayOutSet and FirstProblem).
+  // What the program reads of the command line before the start-up, and
+  // its own start once the main window is up.
+  virtual void ReadCommandLine(std::string_view /*commandLine*/) {}
+  virtual void Started() {}
   virtual void DemonstrationMenu() {}
   virtual bool HasDemonstration() const { return false; }
   // shell::SetHooks of every program: no set during the demonstration (the

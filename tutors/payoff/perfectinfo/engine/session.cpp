@@ -20,6 +20,16 @@ shell::SessionSettings SessionRules(bool shortCertification) {
   s.tooManyErrorsText =
       "Sorry!  You have made too many errors to certify at this time.  Please try again.";
   s.setCompletedText = "You have successfully completed \nthis Certification Session.";
+  s.emptyText = "Please submit your answer in the box labeled \"Answer\" !";
+  s.improperText =
+      "The answer you have submitted is not written in the proper format.  Please correct your "
+      "answer and submit it again.";
+  s.improperStrikeText =
+      "The answer you have entered is not in the proper format.  Click on OK to have the answer "
+      "displayed.";
+  // An improper format is recorded as a wrong answer (it is a strike in
+  // certification).
+  s.improperVerdict = platform::transcript::Verdict::Wrong;
   return s;
 }
 

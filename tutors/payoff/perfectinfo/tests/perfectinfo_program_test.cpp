@@ -276,5 +276,136 @@ TEST(PerfectInfoProgram, AShortCertificationIsFailedOnASecondStrikeOrPassedAndRe
     }
 }
 
+TEST(PerfectInfoProgram, EmptyAnswersAreSentBackAndRepeatedMistakesOfferTheAnswer) {
+  const QJsonObject problem = firstProblem(kTutor, false, "practice");
+  ASSERT_FALSE(problem.isEmpty());
+  const Worked w = work(problem);
+  // Step 1: an empty box, then a lone point four times (sent back three
+  // times, then the offer, declined), then right. Step 2: an EMV cell left
+  // empty, then four wrong columns (three boxes, then the offer, taken) and
+  // Next Step. Step 3 right.
+  std::string wrongEmv = "emv";
+  for (double e : w.emv) wrongEmv += " " + number(e + 1);
+  std::string script = "practice; wait 300; submit; wait 100; answer .; ";
+  for (int k = 0; k < 4; ++k) script += "submit; wait 100; ";
+  script += "clearanswer; answer " + number(w.certainty) + "; submit; wait 100; emv " +
+            number(w.emv[0]) + "; submit; wait 100; " + wrongEmv + "; ";
+  for (int k = 0; k < 4; ++k) script += "submit; wait 100; ";
+  script += "submit; wait 100; answer " + number(w.information) +
+            "; submit; wait 200; end; wait 200; quit";
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# empty box",
+                                 "OK",
+                                 "# improper formats",
+                                 "OK",
+                                 "OK",
+                                 "OK",
+                                 "# the offer",
+                                 "No",
+                                 "# right value",
+                                 "OK",
+                                 "# empty EMV cell",
+                                 "OK",
+                                 "# wrong EMV columns",
+                                 "Try Again",
+                                 "Try Again",
+                                 "Try Again",
+                                 "# the offer",
+                                 "Yes",
+                                 "# right information value",
+                                 "OK",
+                                 "# quit the module",
+                                 "OK",
+                                 "# quit the index",
+                                 "OK"});
+  InstalledSuite suite;
+  installTutor(suite, kTutor.program, false);
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  EXPECT_EQ(stepVerdicts(records),
+            (std::vector<std::string>{"1 refused", "1 wrong", "1 wrong", "1 wrong", "1 wrong",
+                                      "1 correct", "2 refused", "2 wrong", "2 wrong", "2 wrong",
+                                      "2 wrong", "3 correct"}))
+      << describe(records);
+  for (const char* text : {"Please submit your answer in the box labeled \"Answer\" !",
+                           "Please fill all relevant cells in the column labeled \"EMV\"!",
+                           "The answer you have submitted is not written in the proper format.",
+                           "You have entered this answer in an improper format several times.",
+                           "At any time selecting  \"Display Hint\" followed by \"Solution\""})
+    EXPECT_TRUE(boxShown(records, "text", text, true)) << text << describe(records);
+  // The offer taken showed the EMVs and moved on: the second problem came.
+  std::vector<int> problems;
+  for (const QJsonObject& o : records.of("shown"))
+    if (o.value("step").toInt() == 0) problems.push_back(o.value("problem").toInt());
+  EXPECT_EQ(problems, (std::vector<int>{1, 2})) << describe(records);
+}
+
+TEST(PerfectInfoProgram, APassFoundAtTheLastAnswerOrLeftPendingIsHandedOverOnce) {
+  // Both problems of the short certification, each read from a run that
+  // answers the ones before it right.
+  std::vector<Worked> worked;
+  {
+    std::string look = "certification; wait 300; ";
+    std::vector<std::string> boxes;
+    for (int q = 1; q <= 2; ++q) {
+      Records records;
+      const QJsonObject shown = problemShown(kTutor, true, boxes, look, q, records);
+      ASSERT_FALSE(shown.isEmpty()) << q << describe(records);
+      worked.push_back(work(shown));
+      look += rightAnswers(worked.back(), boxes);
+    }
+  }
+  struct Run {
+    std::string script;
+    std::vector<std::string> boxes;
+    std::vector<std::string> verdicts;
+    bool asked;  // the early pass was asked
+  };
+  std::vector<Run> runs(2);
+  // A lone point is a strike and shows the answer; with the one strike
+  // allowed used, the pass is found only at the set's last answer and is
+  // handed over at once, without a question.
+  runs[0].script = "certification; wait 300; answer .; submit; wait 100; submit; wait 100; " +
+                   emvStep(worked[0]) + "submit; wait 100; answer " +
+                   number(worked[0].information) + "; submit; wait 200; ";
+  runs[0].boxes = {"# improper format: the answer shown", "OK", "# right", "OK", "OK"};
+  runs[0].script += rightAnswers(worked[1], runs[0].boxes);
+  runs[0].verdicts = {"1 wrong", "2 correct", "3 correct", "1 correct", "2 correct", "3 correct"};
+  runs[0].asked = false;
+  // With no strike the pass comes at the second EMV column; the student
+  // finishes the problems, answers the last step wrong (the strike allowed)
+  // and takes the certificate from "&Certificate".
+  runs[1].script = "certification; wait 300; ";
+  runs[1].script += rightAnswers(worked[0], runs[1].boxes);
+  runs[1].script += "answer " + number(worked[1].certainty) + "; submit; wait 100; " +
+                    emvStep(worked[1]) + "submit; wait 100; answer -9999; submit; wait 100; " +
+                    "submit; wait 300; ";
+  runs[1].boxes.insert(runs[1].boxes.end(),
+                       {"# value right", "OK", "# EMV right", "OK", "# finish the problems?", "Yes",
+                        "# wrong information value", "Display Answer"});
+  runs[1].verdicts = {"1 correct", "2 correct", "3 correct", "1 correct", "2 correct", "3 wrong"};
+  runs[1].asked = true;
+  for (const Run& run : runs) {
+    std::vector<std::string> answers = newStudentSignIn();
+    answers.insert(answers.end(), run.boxes.begin(), run.boxes.end());
+    answers.insert(answers.end(), {"# quit the module", "OK", "# quit the index", "OK"});
+    InstalledSuite suite;
+    installTutor(suite, kTutor.program, true);
+    const RunResult r = runFromIndex(suite, kTutor, answers, run.script + "wait 300; quit");
+    ASSERT_TRUE(r.finished) << r.output;
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    const Records records = readRecords(suite.transcript);
+    EXPECT_EQ(stepVerdicts(records), run.verdicts) << describe(records);
+    EXPECT_EQ(certificateCalls(records).calls,
+              (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+        << describe(records);
+    EXPECT_EQ(boxShown(records, "title", "Congratulations"), run.asked) << describe(records);
+    EXPECT_FALSE(boxShown(records, "text", "Sorry!  You have made too many errors", true))
+        << describe(records);
+  }
+}
+
 }  // namespace
 }  // namespace perfectinfo_program_test

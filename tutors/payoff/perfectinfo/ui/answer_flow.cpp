@@ -1,11 +1,11 @@
-// The answer flow of the expected-value tutor: each problem drawn and shown,
-// its three steps set up in the answer window, the answers checked and
-// judged (strikes, the wrong-answer box, the correct answer on request), the
-// answer box's character rules, and what the flow writes to the transcript.
+// The answer flow of the expected-value tutor, as the session driver asks
+// it of the windows: each problem drawn and shown, its three steps set up in
+// the answer window, the answer taken and checked, the wrong-answer box, the
+// correct answer shown, the answer box's character rules, and what the
+// pieces shown write to the transcript.
 #include <algorithm>
 #include <cmath>
 
-#include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
@@ -28,11 +28,6 @@ constexpr forms::Color kBlue = forms::RGB(0, 0, 255);
 constexpr forms::Color kRed = forms::RGB(255, 0, 0);
 constexpr forms::Color kGreen = forms::RGB(0, 128, 0);
 constexpr forms::Color kMagenta = forms::RGB(255, 0, 255);
-constexpr const char* kSubmitCaption = "&Submit Answer";
-constexpr const char* kNextStep = "&Next Step";
-constexpr const char* kNextProblem = "&Next Problem";
-constexpr const char* kCertificate = "&Certificate";
-constexpr const char* kCorrect = "Correct Answer!";
 constexpr const char* kIncorrect = "Your answer is incorrect.";
 
 // The answer grid's number cells: the payoffs whole with thousands
@@ -69,26 +64,24 @@ void PerfectInfoTutor::showCounters() {
   }
 }
 
-void PerfectInfoTutor::nextProblem() {
-  if (!cycle_.running()) return;
+void PerfectInfoTutor::FirstProblem(shell::SessionMode /*mode*/) {
+  driver_.Follow(cycle_.NextQuestion());
+}
+
+// The engine has counted the problem. Its two records: the problem, then
+// the question of its first step.
+shell::ShownPiece PerfectInfoTutor::NextProblem() {
   AnswerWindow& a = *answer_;
   session_.WrongBoxOpen = 0;
   g_.Hint1Shown = 0;
   g_.Hint2Shown = 0;
   resetPreviousValues();
   parent().mnuExtra.Enabled(false);
-  a.lblanswer.ForeColor(kRed);
-  if (cycle_.lastQuestion()) {
-    if (cycle_.certification()) {
-      EndSession();
-      registerPass();
-      ShowBackdrop(true);
-      resetPreviousValues();
-      return;
-    }
-    cycle_.ContinuePracticing();
-  } else {
-    cycle_.NextQuestion();
+  // The Previous Values of the problem before go with it.
+  DataWindow& d = *data_;
+  if (d.IsLoaded()) {
+    for (forms::Label* l : {&d.Label3, &d.Label4, &d.Label5, &d.Label6}) l->Caption("");
+    d.Left(30000 * xf());
   }
   showCounters();
   const int scenario = DrawScenario(g_.memory, random_, cycle_.question());
@@ -97,36 +90,31 @@ void PerfectInfoTutor::nextProblem() {
   a.Cls();
   a.Caption(StepCaption(1));
   a.CurrentX(100 * xf());
-  setUpStepWindow();
+  drawProblem();
+  printQuestion();
   a.Label2.Visible(false);
   a.lblAns.Visible(false);
   a.lblanswer.Caption("Answer:");
   a.lblanswer.ForeColor(kRed);
   a.lblanswer.Visible(true);
   a.lblanswer.Enabled(true);
-  settingText_ = true;
-  a.txtAns.Text("");
-  settingText_ = false;
-  a.LastAcceptedText.clear();
-  a.txtAns.Visible(true);
-  a.txtAns.Enabled(true);
-  a.cmdSubmit.Caption(kSubmitCaption);
+  clearAnswerBox();
   if (a.Visible() && a.Enabled()) a.txtAns.SetFocus();
-  recordProblem();
-  recordStep();
+  driver_.WriteShown(problemPiece(), 0);
+  driver_.WriteShown(stepPiece(), cycle_.step());
+  return {{}, {}, false};
 }
 
-void PerfectInfoTutor::nextStep() {
-  if (!cycle_.running()) return;
+// The engine has moved to the step: 2 the EMV grid, 3 the value of perfect
+// information with the Previous Values.
+shell::ShownPiece PerfectInfoTutor::NextStep() {
   AnswerWindow& a = *answer_;
   forms::Screen().MousePointer(11);
   g_.Hint1Shown = 0;
   g_.Hint2Shown = 0;
   a.Label2.Visible(false);
   a.lblAns.Visible(false);
-  cycle_.NextStep();
   a.Cls();
-  a.cmdSubmit.Caption(kSubmitCaption);
   showCounters();
   if (cycle_.step() == 2) {
     resetPreviousValues();
@@ -142,12 +130,7 @@ void PerfectInfoTutor::nextStep() {
     cmdStepAns_->Enabled(true);
     a.Caption(StepCaption(3));
     a.ss1.Visible(false);
-    settingText_ = true;
-    a.txtAns.Text("");
-    settingText_ = false;
-    a.LastAcceptedText.clear();
-    a.txtAns.Enabled(true);
-    a.txtAns.Visible(true);
+    clearAnswerBox();
     a.lblanswer.Enabled(true);
     a.lblanswer.ForeColor(kRed);
     a.lblanswer.Visible(true);
@@ -157,15 +140,17 @@ void PerfectInfoTutor::nextStep() {
     if (a.txtAns.Visible() && a.Enabled()) a.txtAns.SetFocus();
   }
   forms::Screen().MousePointer(0);
-  recordStep();
+  return stepPiece();
 }
 
-// Step 1: the problem on its window and the question; step 2: the EMV grid.
-void PerfectInfoTutor::setUpStepWindow() {
-  if (cycle_.step() == 1) {
-    drawProblem();
-    printQuestion();
-  }
+void PerfectInfoTutor::clearAnswerBox() {
+  AnswerWindow& a = *answer_;
+  settingText_ = true;
+  a.txtAns.Text("");
+  settingText_ = false;
+  a.LastAcceptedText.clear();
+  a.txtAns.Enabled(true);
+  a.txtAns.Visible(true);
 }
 
 void PerfectInfoTutor::printQuestion() {
@@ -337,125 +322,43 @@ bool PerfectInfoTutor::checkStepAnswer() {
   }
 }
 
-bool PerfectInfoTutor::lastStepOfLastProblem() const {
-  return cycle_.lastQuestion() && cycle_.lastStep();
-}
-
-// The question after the last practice problem; false when the session ended.
-bool PerfectInfoTutor::continuePracticing() {
-  if (!AskToContinuePracticing()) {
-    endToIdle();
-    return false;
+// The answer box of steps 1 and 3 empty, or a cell of the EMV column empty
+// or not a number, is sent back and costs nothing; a lone point is of
+// improper format.
+shell::Check PerfectInfoTutor::checkSubmitted() {
+  const AnswerWindow& a = *answer_;
+  emvRefusal_.clear();
+  if (cycle_.step() != 2) {
+    if (forms::Trim(a.txtAns.Text()).empty()) return shell::Check::Empty;
+    if (ImproperFormat(a.txtAns.Text())) {
+      g_.WrongKind = 1;
+      return shell::Check::ImproperFormat;
+    }
+  } else {
+    const int col = g_.problem.StateCount() + 2;
+    for (int r = 2; r <= a.ss1.MaxRows(); ++r)
+      if (forms::Trim(a.ss1.GetText(col, r)).empty()) {
+        emvRefusal_ = "Please fill all relevant cells in the column labeled \"EMV\"!";
+        return shell::Check::Empty;
+      }
+    for (int r = 2; r <= a.ss1.MaxRows(); ++r) {
+      double v = 0;
+      if (!ReadEmvCell(a.ss1.GetText(col, r), v)) {
+        emvRefusal_ = "Please enter numbers only in the column labeled \"EMV\"!";
+        return shell::Check::Empty;
+      }
+    }
   }
-  cycle_.StartPractice();
-  return true;
+  if (checkStepAnswer()) return shell::Check::Right;
+  g_.WrongKind = 3;
+  return shell::Check::Wrong;
 }
 
 void PerfectInfoTutor::Submit() {
   AnswerWindow& a = *answer_;
   if (!cycle_.running() || !a.IsLoaded()) return;
   g_.NextWhat = NextWhat(cycle_.step());
-  const std::string caption = a.cmdSubmit.Caption();
-  const int step = cycle_.step();
-  if (caption == kNextStep || caption == kNextProblem || caption == kCertificate) {
-    if (cycle_.certification() && cycle_.tooManyStrikes()) {
-      failCertification();
-      return;
-    }
-    if (caption == kCertificate) {
-      parent().Enabled(false);
-      registerPass();
-      parent().mnucertseries.Enabled(false);
-      endToIdle();
-      parent().Enabled(true);
-      return;
-    }
-    if (caption == kNextProblem && cycle_.practice() &&
-        cycle_.question() == cycle_.settings().questionsPerSession) {
-      if (!continuePracticing()) return;
-    } else if (cycle_.certification() && !cycle_.tooManyStrikes() && !pending() &&
-               lastStepOfLastProblem()) {
-      Message("You have successfully completed \nthis Certification Session.", forms::vbInformation,
-              "Congratulations");
-      endToIdle();
-      parent().Enabled(true);
-      return;
-    }
-    a.Cls();
-    if (caption == kNextStep) {
-      a.cmdSubmit.Caption(kSubmitCaption);
-      nextStep();
-    } else {
-      resetPreviousValues();
-      parent().mnuExtra.Enabled(false);
-      for (forms::Label* l : {&data_->Label3, &data_->Label4, &data_->Label5, &data_->Label6})
-        l->Caption("");
-      if (data_->IsLoaded()) data_->Left(30000 * xf());
-      nextProblem();
-    }
-    return;
-  }
-  if (caption != kSubmitCaption) return;
-  if (step != 2 && forms::Trim(a.txtAns.Text()).empty()) {
-    const std::string text = "Please submit your answer in the box labeled \"Answer\" !";
-    recordJudged(platform::transcript::Verdict::Refused, text);
-    Message(text, forms::vbExclamation);
-    if (a.txtAns.Enabled() && a.txtAns.Visible()) a.txtAns.SetFocus();
-    return;
-  }
-  if (step == 2) {
-    const int col = g_.problem.StateCount() + 2;
-    for (int r = 2; r <= a.ss1.MaxRows(); ++r)
-      if (forms::Trim(a.ss1.GetText(col, r)).empty()) {
-        const std::string text = "Please fill all relevant cells in the column labeled \"EMV\"!";
-        recordJudged(platform::transcript::Verdict::Refused, text);
-        Message(text, forms::vbExclamation);
-        if (a.ss1.Enabled() && a.ss1.Visible()) a.ss1.SetFocus();
-        return;
-      }
-    // The EMV cells take numbers only: anything else is sent back, as an
-    // empty cell is, and costs nothing.
-    for (int r = 2; r <= a.ss1.MaxRows(); ++r) {
-      double v = 0;
-      if (!ReadEmvCell(a.ss1.GetText(col, r), v)) {
-        const std::string text = "Please enter numbers only in the column labeled \"EMV\"!";
-        recordJudged(platform::transcript::Verdict::Refused, text);
-        Message(text, forms::vbExclamation);
-        if (a.ss1.Enabled() && a.ss1.Visible()) a.ss1.SetFocus();
-        return;
-      }
-    }
-  }
-  const bool improper = step != 2 && ImproperFormat(a.txtAns.Text());
-  if (improper) {
-    g_.WrongKind = 1;
-    judgeAnswer(false);
-  } else if (!checkStepAnswer()) {
-    g_.WrongKind = 3;
-    judgeAnswer(false);
-    parent().Enabled(true);
-  } else {
-    judgeAnswer(true);
-    if (cycle_.running()) {
-      parent().Enabled(true);
-      if (step == 3) {
-        if (data_->IsLoaded()) data_->Left(30000 * xf());
-        if (cycle_.practice() && cycle_.question() == cycle_.settings().questionsPerSession &&
-            !continuePracticing())
-          return;
-        if (cycle_.certification() && lastStepOfLastProblem() && !cycle_.tooManyStrikes() &&
-            !pending()) {
-          Message("You have successfully completed\nthis Certification Session.",
-                  forms::vbInformation, "Congratulations");
-          endToIdle();
-          return;
-        }
-        nextProblem();
-      } else {
-        nextStep();
-      }
-    }
-  }
+  driver_.Submit(a.cmdSubmit.Caption(), typedAnswer(), [this] { return checkSubmitted(); });
   if (!cycle_.running() && a.IsLoaded()) a.Unload();
 }
 
@@ -465,84 +368,33 @@ void PerfectInfoTutor::GridEnter() {
   if (a.RememberedRow == a.ss1.MaxRows() && a.ss1.Col() == a.RememberedCol) Submit();
 }
 
-void PerfectInfoTutor::judgeAnswer(bool right) {
-  if (!cycle_.running()) return;
-  if (right) {
-    cycle_.Right();
-    recordJudged(platform::transcript::Verdict::Correct, kCorrect);
-    Message(kCorrect, forms::vbExclamation);
-    // The pass found at the last answer is handed over at once.
-    const bool atEnd = lastStepOfLastProblem() && !cycle_.tooManyStrikes();
-    if (cycle_.certification() && !cycle_.pass().passed && (atEnd || cycle_.EarlyPassDue())) {
-      parent().mnuPrint.Enabled(true);
-      if (atEnd) {
-        cycle_.EarnPass();
-        registerPass();
-        endToIdle();
-        return;
-      }
-      if (cycle_.EarlyPassAnswered(AskToFinishProblems())) {
-        registerPass();
-        endToIdle();
-      }
+std::string PerfectInfoTutor::BoxText(shell::SessionBox box, const std::string& rowText) {
+  switch (box) {
+    case shell::SessionBox::Empty:
+      return emvRefusal_.empty() ? rowText : emvRefusal_;
+    case shell::SessionBox::WrongOffer: {
+      const bool hintsSeen = g_.Hint1Shown != 0 && (cycle_.step() == 3 || g_.Hint2Shown != 0);
+      const std::string lead =
+          hintsSeen ? "At any time selecting  \"Display Solution\" followed by \"Close\" allows "
+                      "you to move on to the "
+                    : "At any time selecting  \"Display Hint\" followed by \"Solution\" and then "
+                      "\"Close\" allows you to move on to the ";
+      return lead + g_.NextWhat +
+             ".\n\nYou have incorrectly answered this problem several times.  Do you wish to "
+             "have the answer displayed and move on to the " +
+             g_.NextWhat + "?";
     }
-    return;
+    case shell::SessionBox::FormatOffer:
+      return "You have entered this answer in an improper format several times.  Do you wish to "
+             "have the answer displayed and move on to the " +
+             g_.NextWhat + "?";
+    default:
+      return rowText;
   }
-  const shell::Response response = g_.WrongKind == 3 ? cycle_.Wrong() : cycle_.ImproperFormat();
-  if (cycle_.certification()) {
-    ShowStrikes();
-    if (g_.WrongKind == 3) {
-      recordJudged(platform::transcript::Verdict::Wrong, kIncorrect);
-      openWrongBox();
-    } else {
-      const std::string text =
-          "The answer you have entered is not in the proper format.  Click on OK to have the "
-          "answer displayed.";
-      recordJudged(platform::transcript::Verdict::Wrong, text);
-      Message(text, forms::vbExclamation, "Improper Format");
-      showCorrectAnswer();
-    }
-    return;
-  }
-  if (g_.WrongKind == 3) {
-    if (response == shell::Response::WrongBox) {
-      recordJudged(platform::transcript::Verdict::Wrong, kIncorrect);
-      openWrongBox();
-      return;
-    }
-    const std::string lead =
-        g_.Hint1Shown != 0 && (cycle_.step() == 3 || g_.Hint2Shown != 0)
-            ? "At any time selecting  \"Display Solution\" followed by \"Close\" allows you to "
-              "move on to the "
-            : "At any time selecting  \"Display Hint\" followed by \"Solution\" and then "
-              "\"Close\" allows you to move on to the ";
-    const std::string text = lead + g_.NextWhat +
-                             ".\n\nYou have incorrectly answered this problem several times.  Do "
-                             "you wish to have the answer displayed and move on to the " +
-                             g_.NextWhat + "?";
-    recordJudged(platform::transcript::Verdict::Wrong, text);
-    if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
-    return;
-  }
-  if (response == shell::Response::FormatBack) {
-    const std::string text =
-        "The answer you have submitted is not written in the proper format.  Please correct "
-        "your answer and submit it again.";
-    recordJudged(platform::transcript::Verdict::Wrong, text);
-    Message(text, forms::vbExclamation, "Improper Format");
-    return;
-  }
-  const std::string text =
-      "You have entered this answer in an improper format several times.  Do you wish to have "
-      "the answer displayed and move on to the " +
-      g_.NextWhat + "?";
-  recordJudged(platform::transcript::Verdict::Wrong, text);
-  if (Message(text, forms::vbQuestion | forms::vbYesNo) == forms::vbYes) showCorrectAnswer();
 }
 
-void PerfectInfoTutor::openWrongBox() {
+void PerfectInfoTutor::ShowWrongBox() {
   const bool certification = cycle_.certification();
-  DisableControls();
   session_.WrongBoxOpen = 1;
   shell::WrongBoxSetup setup;
   setup.owner = &parent();
@@ -559,28 +411,27 @@ void PerfectInfoTutor::openWrongBox() {
     b.Left(2340);
   };
   setup.tryAgain = [this](const std::string& caption) {
-    if (caption == "Display &Answer") showCorrectAnswer();
     session_.WrongBoxOpen = 0;
-    EnableControls();
-    AnswerWindow& a = *answer_;
-    if (!cycle_.certification() && a.IsLoaded() && a.Enabled()) {
-      if (cycle_.step() == 2 && a.ss1.Enabled() && a.ss1.Visible())
-        a.ss1.SetFocus();
-      else if (a.txtAns.Enabled() && a.txtAns.Visible())
-        a.txtAns.SetFocus();
-    }
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain, caption);
   };
   setup.explain = [this](const std::string& caption) {
-    g_.TutorHintRequest = caption == "Display &Hint" ? -1 : 0;
-    session_.WrongBoxOpen = 1;
-    openTutor();
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, caption);
   };
   shell::ShowWrongBox(setup);
 }
 
-void PerfectInfoTutor::showCorrectAnswer() {
+// The tutor window on the step's next hint or its solution; it holds the
+// work locked until its Close.
+void PerfectInfoTutor::Explain(const std::string& caption) {
+  g_.TutorHintRequest = caption == "Display &Hint" ? -1 : 0;
+  session_.WrongBoxOpen = 1;
+  openTutor();
+}
+
+// Submit's caption follows from the driver.
+shell::ShownPiece PerfectInfoTutor::ShowAnswer() {
   AnswerWindow& a = *answer_;
-  if (!a.IsLoaded() || !cycle_.running()) return;
+  if (!a.IsLoaded() || !cycle_.running()) return {{}, {}, false};
   const int step = cycle_.step();
   if (step == 2) {
     forms::Spread& g = a.ss1;
@@ -614,24 +465,28 @@ void PerfectInfoTutor::showCorrectAnswer() {
         ShownValue(step == 1 ? g_.solution.CertaintyValue : g_.solution.InformationValue));
     a.lblAns.Visible(true);
   }
-  if (step < 3)
-    a.cmdSubmit.Caption(kNextStep);
-  else if (cycle_.certification() && cycle_.CaptionAfterShownAnswer() == kCertificate)
-    a.cmdSubmit.Caption(kCertificate);
-  else
-    a.cmdSubmit.Caption(kNextProblem);
-  a.cmdSubmit.Enabled(true);
-  if (a.cmdSubmit.Visible() && a.Enabled()) a.cmdSubmit.SetFocus();
+  // No record: the answer is shown beside the step the last record gave.
+  return {{}, {}, false};
 }
 
+// The Previous Values go with the set's windows.
+void PerfectInfoTutor::CloseSet() {
+  CycleView::CloseSet();
+  parent().mnuExtra.Enabled(false);
+  resetPreviousValues();
+}
+
+// End Practice, or End Certification once confirmed (a pass still pending
+// is handed over).
 void PerfectInfoTutor::EndButton() {
   if (!cycle_.running()) return;
-  if (cycle_.certification()) {
-    if (!ConfirmEndCertification()) return;
-    if (pending()) registerPass();
-  }
+  const bool handOver = cycle_.certification() && pending();
+  if (cycle_.certification() && !ConfirmEndCertification()) return;
   answer_->ss1.Visible(false);
-  endToIdle();
+  if (handOver)
+    driver_.HandOver();
+  else
+    driver_.EndSet();
 }
 
 // ---------------------------------------------------------------- the answer box
@@ -747,43 +602,29 @@ void PerfectInfoTutor::SetAnswerCell(int col, int row, const std::string& text) 
 
 // ---------------------------------------------------------------- the transcript
 
-void PerfectInfoTutor::recordProblem() {
-  platform::transcript::Shown s;
-  s.mode = modeName();
-  s.problem = cycle_.question();
-  s.step = 0;
-  for (const std::string& line : g_.problem.text) s.text += (s.text.empty() ? "" : "\n") + line;
-  s.tables.push_back({"problem", ProblemRows(g_.problem)});
-  if (score_->IsLoaded()) s.tables.push_back({"scoreboard", score_->rows()});
-  platform::transcript::write(s);
+std::string PerfectInfoTutor::QuestionShown() {
+  std::string text;
+  for (const std::string& line : StepQuestion(cycle_.step()))
+    text += (text.empty() ? "" : "\n") + line;
+  return text;
 }
 
-void PerfectInfoTutor::recordStep() {
-  platform::transcript::Shown s;
-  s.mode = modeName();
-  s.problem = cycle_.question();
-  s.step = cycle_.step();
-  for (const std::string& line : StepQuestion(cycle_.step()))
-    s.text += (s.text.empty() ? "" : "\n") + line;
-  s.tables.push_back({"window", {{"Answer", answer_->Caption()}}});
-  if (cycle_.step() == 2) s.tables.push_back({"answer", GridRows(answer_->ss1)});
-  if (score_->IsLoaded()) s.tables.push_back({"scoreboard", score_->rows()});
-  platform::transcript::write(s);
+shell::ShownPiece PerfectInfoTutor::problemPiece() {
+  shell::ShownPiece piece;
+  for (const std::string& line : g_.problem.text)
+    piece.text += (piece.text.empty() ? "" : "\n") + line;
+  piece.tables.push_back({"problem", ProblemRows(g_.problem)});
+  if (score_->IsLoaded()) piece.tables.push_back({"scoreboard", score_->rows()});
+  return piece;
 }
 
-void PerfectInfoTutor::recordJudged(platform::transcript::Verdict verdict,
-                                    const std::string& message) {
-  platform::transcript::Judged j;
-  j.mode = modeName();
-  j.problem = cycle_.question();
-  j.step = cycle_.step();
-  for (const std::string& line : StepQuestion(cycle_.step()))
-    j.question += (j.question.empty() ? "" : "\n") + line;
-  j.typed = typedAnswer();
-  j.verdict = verdict;
-  j.message = message;
-  j.strikes = cycle_.strikes();
-  platform::transcript::write(j);
+shell::ShownPiece PerfectInfoTutor::stepPiece() {
+  shell::ShownPiece piece;
+  piece.text = QuestionShown();
+  piece.tables.push_back({"window", {{"Answer", answer_->Caption()}}});
+  if (cycle_.step() == 2) piece.tables.push_back({"answer", GridRows(answer_->ss1)});
+  if (score_->IsLoaded()) piece.tables.push_back({"scoreboard", score_->rows()});
+  return piece;
 }
 
 // The Previous Values window on activation: the values of steps 1 and 2.
@@ -799,16 +640,12 @@ void PerfectInfoTutor::recordData() {
         i < listed.size() ? ShownEmv(s.AlternativeEmv[static_cast<std::size_t>(listed[i])]) : "");
   for (forms::Label* l : {&d.Label1, &d.Label2, &d.Label3, &d.Label4, &d.Label5, &d.Label6})
     l->Visible(true);
-  platform::transcript::Shown r;
-  r.mode = modeName();
-  r.problem = cycle_.question();
-  r.step = cycle_.step();
-  r.text = "Previous Values";
-  r.tables.push_back({"frmdata",
-                      {{forms::Trim(d.Label1.Caption()), d.Label3.Caption()},
-                       {forms::Trim(d.Label2.Caption()), d.Label4.Caption(), d.Label5.Caption(),
-                        d.Label6.Caption()}}});
-  platform::transcript::write(r);
+  driver_.WriteShown({"Previous Values",
+                      {{"frmdata",
+                        {{forms::Trim(d.Label1.Caption()), d.Label3.Caption()},
+                         {forms::Trim(d.Label2.Caption()), d.Label4.Caption(), d.Label5.Caption(),
+                          d.Label6.Caption()}}}}},
+                     cycle_.step());
 }
 
 }  // namespace perfectinfo::ui

@@ -1,17 +1,25 @@
 #pragma once
-// The expected value of perfect information tutor as the shell runs it: its row of the teaching
-// cycle, the tutor and its window script.
+// The expected value of perfect information tutor as one definition of the
+// payoff family: its names and codes with its row of the teaching cycle,
+// the tutor on the family's frame and its own script verbs.
 
-#include "shell/session/tutor_definition.h"
+#include "tutors/payoff/lib/ui/payoff_definition.h"
+#include "tutors/payoff/perfectinfo/engine/session.h"
 #include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
 #include "tutors/payoff/perfectinfo/ui/perfectinfo_script.h"
 
 namespace perfectinfo::ui {
 
-class Definition final : public shell::ProgramDefinition<PerfectInfoTutor, &PerfectInfoTutor::Begin,
-                                                         &StartPerfectInfoScript> {
+class Definition final
+    : public payoff::ui::TutorDefinitionOf<PerfectInfoTutor, &AddPerfectInfoVerbs> {
  public:
-  Definition() : ProgramDefinition(SessionRules(false)) {}
+  Definition()
+      : TutorDefinitionOf({kProgramTitle,
+                           kProgramTitle,
+                           kModuleCode,
+                           {"mnudata", "&Data", "Ctrl+D"},
+                           16,
+                           SessionRules(false)}) {}
 };
 
 }  // namespace perfectinfo::ui

@@ -248,11 +248,7 @@ void PerfectInfoTutor::showDemoPage() {
 void PerfectInfoTutor::recordDemo(const std::string& text) {
   DemoWindow& d = *demo_;
   AnswerWindow& a = *answer_;
-  platform::transcript::Shown s;
-  s.mode = "demonstration";
-  s.problem = 0;
-  s.step = g_.DemoStep;
-  s.text = text;
+  shell::ShownPiece s{text, {}};
   const auto onOff = [](const forms::CommandButton& b) {
     return std::string(b.Enabled() ? "enabled" : "disabled");
   };
@@ -270,7 +266,7 @@ void PerfectInfoTutor::recordDemo(const std::string& text) {
   if (box.IsLoaded())
     s.tables.push_back({"wrongbox", {{box.tryagain.Caption(), box.Command2.Caption()}}});
   if (score_->IsLoaded()) s.tables.push_back({"scoreboard", score_->rows()});
-  platform::transcript::write(s);
+  driver_.WriteShown(s, g_.DemoStep);
 }
 
 }  // namespace perfectinfo::ui

@@ -15,13 +15,10 @@ namespace perfectinfo::ui {
 
 using payoff::ui::ParentWindow;
 
-PerfectInfoTutor::PerfectInfoTutor(forms::RandomSource& random)
-    : payoff::ui::PayoffFrame({kProgramTitle,
-                               kProgramTitle,
-                               kModuleCode,
-                               {"mnudata", "&Data", "Ctrl+D"},
-                               16,
-                               SessionRules(false)}),
+PerfectInfoTutor::PerfectInfoTutor(const payoff::ui::PayoffProgram& program,
+                                   forms::RandomSource& random)
+    : payoff::ui::PayoffFrame(program),
+      payoff::ui::CycleView(static_cast<payoff::ui::PayoffFrame&>(*this)),
       random_(random) {
   problem_ = std::make_unique<ProblemWindow>();
   answer_ = std::make_unique<AnswerWindow>();
@@ -54,9 +51,11 @@ void PerfectInfoTutor::designToolbar(ParentWindow& m) {
   m.mnuExtra.Enabled(false);
 }
 
-void PerfectInfoTutor::Begin(std::string_view commandLine) {
+void PerfectInfoTutor::ReadCommandLine(std::string_view commandLine) {
   g_.ShortSessionMode = shell::holdsShortTestToken(commandLine) ? -1 : 0;
-  Start(commandLine);
+}
+
+void PerfectInfoTutor::Started() {
   // The Previous Values button's active and inactive pictures.
   shell::LoadPictureFile(*cmdStepAns_, "data.bmp");
   shell::LoadPictureFile(*cmdstepans1_, "data1.bmp");
@@ -91,13 +90,6 @@ void PerfectInfoTutor::wire() {
   data_->onActivate = [this] { recordData(); };
   wireTutor();
   wireDemo();
-}
-
-std::string PerfectInfoTutor::modeName() const {
-  return cycle_.certification()   ? "certification"
-         : cycle_.demonstration() ? "demonstration"
-         : cycle_.practice()      ? "practice"
-                                  : "";
 }
 
 // ---------------------------------------------------------------- modes
@@ -144,8 +136,6 @@ void PerfectInfoTutor::LayOutSet(shell::SessionMode mode) {
   if (data_->IsLoaded()) data_->Left(30000 * xf());
   layoutModeWindows();
 }
-
-void PerfectInfoTutor::FirstProblem(shell::SessionMode /*mode*/) { nextProblem(); }
 
 void PerfectInfoTutor::layoutModeWindows() {
   ShowBackdrop(false);
@@ -321,20 +311,7 @@ void PerfectInfoTutor::endToIdle() {
   resetPreviousValues();
 }
 
-void PerfectInfoTutor::failCertification() {
-  FailCertification();
-  resetPreviousValues();
-}
-
 bool PerfectInfoTutor::pending() const { return cycle_.passPending(); }
-
-// Shows and registers the pass of this session once (the family's call).
-void PerfectInfoTutor::registerPass() {
-  resetPreviousValues();
-  parent().mnuExtra.Enabled(false);
-  if (cycle_.pass().passed) RegisterCertification();
-  parent().mnuPrint.Enabled(true);
-}
 
 // ---------------------------------------------------------------- the Previous Values window
 

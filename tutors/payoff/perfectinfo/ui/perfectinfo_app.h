@@ -5,17 +5,19 @@
 // column, the value of perfect information), with the checks, the strikes,
 // the wrong-answer box, the Previous Values window, the tutor window's
 // lecture, hints and solutions, the demonstration, and the pass handed to
-// the enrolment library.
+// the enrolment library. What follows an answer is the shell's session
+// driver, which asks it of the windows through the family's CycleView.
 
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "platform/forms/threed.h"
+#include "shell/session/session_driver.h"
 #include "tutors/payoff/lib/engine/answer_box_rules.h"
+#include "tutors/payoff/lib/ui/cycle_view.h"
 #include "tutors/payoff/lib/ui/payoff_frame.h"
 #include "tutors/payoff/lib/ui/session_windows.h"
 #include "tutors/payoff/perfectinfo/engine/program_state.h"
@@ -29,13 +31,10 @@ namespace perfectinfo::ui {
 inline constexpr const char* kProgramTitle = "Expected Value of Perfect Information";
 inline constexpr int kModuleCode = 4;
 
-class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
+class PerfectInfoTutor final : public payoff::ui::PayoffFrame, private payoff::ui::CycleView {
  public:
-  explicit PerfectInfoTutor(forms::RandomSource& random);
+  PerfectInfoTutor(const payoff::ui::PayoffProgram& program, forms::RandomSource& random);
   ~PerfectInfoTutor() override;
-
-  // Main: notes the short test mode token, then the family's start-up.
-  void Begin(std::string_view commandLine);
 
   ProblemWindow& Problem() { return *problem_; }
   AnswerWindow& Answer() { return *answer_; }
@@ -71,6 +70,10 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   void DemoEnd();
 
  protected:
+  // The short test mode token of the command line; the Previous Values
+  // button's pictures once the main window is up.
+  void ReadCommandLine(std::string_view commandLine) override;
+  void Started() override;
   void DemonstrationMenu() override;
   bool HasDemonstration() const override { return true; }
   // shell::SetHooks: the row of the set, practice's counters and steps, the
@@ -84,38 +87,44 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   void CloseSessionWindows() override;
   void AboutClosed() override;
 
+  // The frame's boxes (the cycle's go through the driver).
+  using PayoffFrame::Message;
+
  private:
+  // shell::SessionView: the step's question, the boxes' texts, the
+  // wrong-answer box and the tutor window it opens, the answer shown, the
+  // steps and problems, the Previous Values closed with the set.
+  std::string QuestionShown() override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  void ShowWrongBox() override;
+  void Explain(const std::string& caption) override;
+  shell::ShownPiece ShowAnswer() override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void CloseSet() override;
+
   void wire();
   void designToolbar(payoff::ui::ParentWindow& m);
   void resetPreviousValues();
   void layoutModeWindows();
   void endToIdle();
-  void failCertification();
   bool pending() const;
-  void registerPass();
-  void nextProblem();
-  void nextStep();
-  void setUpStepWindow();
   void drawProblem();
   void fillAnswerGrid();
   void printQuestion();
+  void clearAnswerBox();
   void showCounters();
   bool checkStepAnswer();
-  void judgeAnswer(bool right);
-  void showCorrectAnswer();
-  void openWrongBox();
-  bool lastStepOfLastProblem() const;
-  bool continuePracticing();
+  // How the step's answer was taken (an empty box or cell, its format, right).
+  shell::Check checkSubmitted();
   void answerKeyPress(int& key);
   void answerKeyDown(int& keyCode, int shift);
   void answerChange();
   void pasteInto(const std::string& clipboard);
   void boxMessage(const payoff::BoxMessage& m);
   std::string typedAnswer() const;
-  std::string modeName() const;
-  void recordProblem();
-  void recordStep();
-  void recordJudged(platform::transcript::Verdict verdict, const std::string& message);
+  shell::ShownPiece problemPiece();
+  shell::ShownPiece stepPiece();
   void recordData();
   // The tutor window.
   void wireTutor();
@@ -150,6 +159,9 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame {
   std::unique_ptr<forms::SSCommand> cmdStepAns_;
   std::unique_ptr<forms::SSCommand> cmdstepans1_;
   bool settingText_ = false;
+  // Why the EMV column was sent back (empty: the answer box was empty).
+  std::string emvRefusal_;
+  shell::SessionDriver driver_{cycle_, *this, {true, true}};
 };
 
 }  // namespace perfectinfo::ui

@@ -3,20 +3,14 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "tutors/payoff/lib/ui/payoff_script.h"
 #include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
 
 namespace perfectinfo::ui {
 
 using platform::gui::ScriptStep;
 
-void StartPerfectInfoScript(PerfectInfoTutor& tutor) {
-  static platform::gui::Script script;
+void AddPerfectInfoVerbs(platform::gui::Script& script, PerfectInfoTutor& tutor) {
   PerfectInfoTutor* t = &tutor;
-  payoff::ui::AddPayoffVerbs(
-      script, tutor,
-      {[t](const std::string& text) { t->TypeAnswer(text); },
-       [t](int col, int row, const std::string& text) { t->SetAnswerCell(col, row, text); }});
   script.add("paste", [t](const ScriptStep& s) { t->PasteAnswer(s.rest); });
   script.add("emv", [t](const ScriptStep& s) {
     const int col = t->Answer().ss1.MaxCols();
@@ -45,7 +39,6 @@ void StartPerfectInfoScript(PerfectInfoTutor& tutor) {
   script.add("demonext", [t](const ScriptStep&) { t->DemoNext(1); });
   script.add("demoprior", [t](const ScriptStep&) { t->DemoNext(-1); });
   script.add("demoend", [t](const ScriptStep&) { t->DemoEnd(); });
-  script.startFromEnvironment();
 }
 
 }  // namespace perfectinfo::ui

@@ -18,10 +18,12 @@
 //   demo, demonext, demoprior, demoend
 //                      the Demonstration menu and the demonstration's buttons
 
+#include "platform/gui/script.h"
+
 namespace perfectinfo::ui {
 
 class PerfectInfoTutor;
 
-void StartPerfectInfoScript(PerfectInfoTutor& tutor);
+void AddPerfectInfoVerbs(platform::gui::Script& script, PerfectInfoTutor& tutor);
 
 }  // namespace perfectinfo::ui

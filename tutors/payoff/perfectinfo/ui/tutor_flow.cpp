@@ -4,7 +4,6 @@
 // solution and Close, which gives the step away once the solution was seen.
 #include <algorithm>
 
-#include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/forms/wrongbox.h"
@@ -95,12 +94,7 @@ void PerfectInfoTutor::tutorActivated() {
     t.Picture2.Visible(true);
     t.Caption("Tutor");
     placeTutor();
-    platform::transcript::Shown s;
-    s.mode = modeName();
-    s.problem = cycle_.question();
-    s.step = step;
-    s.tables.push_back({"window", {{"tutor", "Tutor"}}});
-    platform::transcript::write(s);
+    driver_.WriteShown({{}, {{"window", {{"tutor", "Tutor"}}}}}, step);
   }
 }
 
@@ -246,14 +240,9 @@ void PerfectInfoTutor::drawView(const TutorView& view) {
   t.Caption(view.caption);
   PrintView(t, view, TutorBodySize());
   if (view.grid) fillTutorGrid(*view.grid);
-  platform::transcript::Shown s;
-  s.mode = modeName();
-  s.problem = cycle_.question();
-  s.step = cycle_.step();
-  s.text = ViewText(view);
-  s.tables.push_back({"window", {{"tutor", view.caption}}});
-  if (view.grid) s.tables.push_back({"grid", view.grid->rows});
-  platform::transcript::write(s);
+  shell::ShownPiece piece{ViewText(view), {{"window", {{"tutor", view.caption}}}}};
+  if (view.grid) piece.tables.push_back({"grid", view.grid->rows});
+  driver_.WriteShown(piece, cycle_.step());
 }
 
 void PerfectInfoTutor::fillTutorGrid(const ViewGrid& grid) {
@@ -298,7 +287,7 @@ void PerfectInfoTutor::TutorClose() {
   if (!t.IsLoaded()) return;
   const shell::ShellState& sh = shell::state();
   g_.TutorHintRequest = 0;
-  if (g_.SolutionShown == 1) showCorrectAnswer();
+  if (g_.SolutionShown == 1 && cycle_.running()) driver_.ShowAnswer();
   shell::WrongBox& box = shell::wrongbox();
   if (box.IsLoaded()) box.Unload();
   t.Move(30000 * sh.XFactor, 400 * sh.YFactor, 8880 * sh.XFactor, 6720 * sh.YFactor);

@@ -9,10 +9,10 @@
 #include "platform/forms/types.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/pages/page_surface.h"
-#include "shell/pages/run_writer.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/pages/page_surface.h"
+#include "shell/pages/run_writer.h"
 #include "tutors/payoff/lib/engine/answer_box_rules.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 
@@ -58,9 +58,9 @@ forms::NumberCell typedCell(bool currency) {
 
 }  // namespace
 
-UncertaintyTutor::UncertaintyTutor(forms::RandomSource& random)
-    : payoff::ui::PayoffFrame(
-          {kProgramTitle, "Decision Making", kModuleCode, {}, 18, SessionRules()}),
+UncertaintyTutor::UncertaintyTutor(const payoff::ui::PayoffProgram& program,
+                                   forms::RandomSource& random)
+    : payoff::ui::PayoffFrame(program),
       payoff::ui::CycleView(static_cast<payoff::ui::PayoffFrame&>(*this)),
       random_(random) {
   problem_ = std::make_unique<ProblemWindow>();
@@ -700,9 +700,8 @@ std::string UncertaintyTutor::BoxText(shell::SessionBox box, const std::string& 
   switch (box) {
     case shell::SessionBox::Empty:
       if (cycle_.step() == 3) return "Please submit an answer in the box labeled \"Answer\" !";
-      return p_.RegretTablePending == 1
-                 ? "Please fill all the relevant cells in the Regrets table!"
-                 : "Please fill all the relevant cells in the table!";
+      return p_.RegretTablePending == 1 ? "Please fill all the relevant cells in the Regrets table!"
+                                        : "Please fill all the relevant cells in the table!";
     case shell::SessionBox::FormatOffer:
       return "You have entered this answer in an improper format several times.  Do you wish to "
              "have the answer displayed and move on to the " +

@@ -35,7 +35,7 @@ inline constexpr int kModuleCode = 1;
 
 class UncertaintyTutor final : public payoff::ui::PayoffFrame, private payoff::ui::CycleView {
  public:
-  explicit UncertaintyTutor(forms::RandomSource& random);
+  UncertaintyTutor(const payoff::ui::PayoffProgram& program, forms::RandomSource& random);
   ~UncertaintyTutor() override;
 
   ProblemWindow& Problem() { return *problem_; }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "platform/gui/script.h"
-#include "tutors/payoff/lib/ui/payoff_script.h"
 #include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 
 namespace uncertainty::ui {
@@ -21,13 +20,8 @@ std::string withoutAmpersands(const std::string& s) {
 
 }  // namespace
 
-void StartUncertaintyScript(UncertaintyTutor& tutor) {
-  static platform::gui::Script script;
+void AddUncertaintyVerbs(platform::gui::Script& script, UncertaintyTutor& tutor) {
   UncertaintyTutor* t = &tutor;
-  payoff::ui::AddPayoffVerbs(
-      script, tutor,
-      {[t](const std::string& text) { t->TypeAnswer(text); },
-       [t](int col, int row, const std::string& text) { t->SetAnswerCell(col, row, text); }});
   // The Demonstration menu; its buttons are pressed with "click Next Step" ...
   script.add("demo", [t](const ScriptStep&) {
     if (t->parent().mnuDemo.Enabled()) t->parent().mnuDemo.click();
@@ -60,7 +54,6 @@ void StartUncertaintyScript(UncertaintyTutor& tutor) {
   script.add("reveal", [t](const ScriptStep&) { t->RevealNextResult(); });
   script.add("closetutor", [t](const ScriptStep&) { t->TutorClose(); });
   script.add("closeregrets", [t](const ScriptStep&) { t->CloseRegretWindow(); });
-  script.startFromEnvironment();
 }
 
 }  // namespace uncertainty::ui

@@ -12,10 +12,12 @@
 //   regrets             the regret answer button (after the regret table's answer is shown)
 //   closeregrets        the regret answer window's Close
 
+#include "platform/gui/script.h"
+
 namespace uncertainty::ui {
 
 class UncertaintyTutor;
 
-void StartUncertaintyScript(UncertaintyTutor& tutor);
+void AddUncertaintyVerbs(platform::gui::Script& script, UncertaintyTutor& tutor);
 
 }  // namespace uncertainty::ui
