@@ -2,6 +2,7 @@
 // the message loop.
 #include "lessons/lib/lesson_program.h"
 
+#include <QColor>
 #include <QImage>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,9 @@
 #include "lessons/lib/lesson_utils.h"
 #include "lessons/lib/screen_factors.h"
 #include "platform/base/seed.h"
+#include "platform/gui/colour_window.h"
 #include "platform/gui/fonts.h"
+#include "platform/win/qt_bridge.h"
 #include "platform/win/win32.h"
 #include "shell/frame/launch_token.h"
 
@@ -328,9 +331,13 @@ int LessonProgram::Run(std::string_view commandLine) {
     SetSysColors(1, &index, &blue);
   }
   // 10. The black window behind the main window on big screens.
-  if (state.bigScreen == 1)
+  // It paints nothing of its own: the display fills it with its class
+  // brush's black, and the program keeps no image of it.
+  if (state.bigScreen == 1) {
     state.backgroundWindow = CreateWindowEx(WS_EX_TOOLWINDOW, "BkWnd", "", WS_POPUP | WS_DISABLED,
                                             0, 0, 0, 0, nullptr, nullptr, state.instance, nullptr);
+    platform::gui::showColourOnly(win32::WindowWidget(state.backgroundWindow), Qt::black);
+  }
   // 11. The main window.
   const int width = static_cast<int>(640 * state.xFactor);
   const int height = static_cast<int>(480 * state.yFactor);

@@ -20,13 +20,6 @@ namespace {
 
 constexpr char kTypeGiven[] = "marlowickBoxTypeGiven";
 
-xcb_connection_t* xConnection() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x =
-      qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x != nullptr ? x->connection() : nullptr;
-}
-
 using x11::atom;
 
 // The name the running window manager gives itself (_NET_SUPPORTING_WM_CHECK).
@@ -61,7 +54,7 @@ void setWindowTypes(xcb_connection_t* c, xcb_window_t window,
 // that holds the input gets the type that takes the minimize away; a window
 // that got it before and holds nothing now gets its own type back.
 void hintBeforeMapping(QWidget* window) {
-  xcb_connection_t* c = xConnection();
+  xcb_connection_t* c = x11::connection();
   if (c == nullptr) return;
   const bool given = window->property(kTypeGiven).toBool();
   const bool holds = holdsInputBox(window);

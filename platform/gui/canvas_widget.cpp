@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+#include "platform/gui/colour_window.h"
 #include "platform/gui/layout_check.h"
 
 namespace platform::gui {
@@ -29,7 +30,10 @@ void CanvasWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+QPaintEngine* CanvasWidget::paintEngine() const { return layerPaintEngine(this); }
+
 void CanvasWidget::paintEvent(QPaintEvent* event) {
+  if (paintColourOnly(this, redirected(nullptr))) return;
   if (!autoRedraw_) {
     // Without a persistent drawing the Paint handler draws afresh each time.
     canvas_.setChangeListener({});

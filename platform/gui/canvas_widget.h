@@ -26,6 +26,8 @@ class CanvasWidget : public QWidget {
   void setPaintHandler(std::function<void(Canvas&)> handler) { paintHandler_ = std::move(handler); }
 
   QSize sizeHint() const override;
+  // None in a window that shows only its colour (colour_window.h).
+  QPaintEngine* paintEngine() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -73,12 +73,11 @@ class FrameExtentsFilter final : public QAbstractNativeEventFilter {
 void whenFramed(std::function<void(QWidget*)> framed) {
   framedHandlers().push_back(std::move(framed));
   static bool watching = false;
-  if (watching || qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
-    return;
-  auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x == nullptr || x->connection() == nullptr) return;
+  if (watching) return;
+  xcb_connection_t* c = x11::connection();
+  if (c == nullptr) return;
   watching = true;
-  static FrameExtentsFilter filter(x11::atom(x->connection(), "_NET_FRAME_EXTENTS"));
+  static FrameExtentsFilter filter(x11::atom(c, "_NET_FRAME_EXTENTS"));
   QCoreApplication::instance()->installNativeEventFilter(&filter);
 }
 

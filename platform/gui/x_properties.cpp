@@ -1,10 +1,17 @@
 #include "platform/gui/x_properties.h"
 
+#include <QGuiApplication>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 namespace platform::gui::x11 {
+
+xcb_connection_t* connection() {
+  if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x != nullptr ? x->connection() : nullptr;
+}
 
 xcb_atom_t atom(xcb_connection_t* c, const char* name) {
   const xcb_intern_atom_cookie_t cookie =

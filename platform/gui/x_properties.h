@@ -8,6 +8,10 @@
 
 namespace platform::gui::x11 {
 
+// The application's connection to its X server (nullptr on any other
+// platform, the offscreen one among them).
+xcb_connection_t* connection();
+
 // The atom of a name (XCB_ATOM_NONE when the server gives none).
 xcb_atom_t atom(xcb_connection_t* c, const char* name);
 

@@ -32,11 +32,9 @@ void SessionDriver::Submit(const std::string& caption, const std::string& typed,
   if (!engine_.running() || locked() || judging_) return;
   Busy busy(judging_);
   if (caption != kSubmitAnswerCaption) {
-    const bool part = caption == engine_.settings().nextStepCaption && view_.StepHasAnotherPart();
-    const int step = engine_.step();
-    const Advance advance = engine_.MoveOn(caption);
     // The step's next part: the engine stays at the step, its tries afresh.
-    if (part && advance == Advance::NextStep) engine_.SetStep(step);
+    const bool part = caption == engine_.settings().nextStepCaption && view_.StepHasAnotherPart();
+    const Advance advance = engine_.MoveOn(caption, part);
     // "&Certificate" shows the code, also of a pass registered already.
     if (advance == Advance::HandOverPass && caption == kCertificateCaption) {
       closeSet();
@@ -77,7 +75,8 @@ void SessionDriver::right(const std::string& typed) {
   engine_.Right();
   judged(typed, Verdict::Correct, text(SessionBox::Correct));
   Message(SessionBox::Correct);
-  if (engine_.EarlyPassDue(view_.AnswersLeft(engine_.answersLeft()))) {
+  const int left = view_.AnswersLeft(engine_.answersLeft());
+  if (left >= 0 && engine_.EarlyPassDue(left)) {
     if (offerEarlyPass()) return;
     if (engine_.running() && view_.EarlyPassKeepsStep()) return;
   }
@@ -207,7 +206,10 @@ void SessionDriver::WrongBoxLeft(WrongBoxExit exit, const std::string& caption) 
 
 void SessionDriver::ShowAnswer() {
   const ShownPiece piece = view_.ShowAnswer();
-  view_.ShowSubmitCaption(engine_.AnswerShown());
+  const std::string caption = engine_.AnswerShown();
+  // A step with another part goes on to it, the last step's too.
+  view_.ShowSubmitCaption(view_.StepHasAnotherPart() ? engine_.settings().nextStepCaption
+                                                     : caption);
   if (piece.record) WriteShown(piece, view_.StepShown(engine_.step()));
 }
 
@@ -249,6 +251,8 @@ void SessionDriver::Follow(Advance advance) {
 bool SessionDriver::offerEarlyPass() {
   const bool finish = Message(SessionBox::EarlyPass);
   if (!engine_.EarlyPassAnswered(finish)) return false;
+  // The pass is earned now: handed over as an earned pass (the row may
+  // register it again over an earlier registration of the run).
   handOverEarned();
   return true;
 }

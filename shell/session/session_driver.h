@@ -79,6 +79,12 @@ class SessionView {
   // The strikes as the tutor counts them, for the `judged` records (a tutor
   // may count a practice step's wrong tries there).
   virtual int StrikesShown(int strikes) { return strikes; }
+  // The answers of the set left after the current one, as the early pass
+  // counts them (a step worked in parts counts its parts still to come, a
+  // set whose problems' steps are drawn from sizes fixed for the set counts
+  // by those); `answersLeft` is the engine's count. Negative: no early pass
+  // here.
+  virtual int AnswersLeft(int answersLeft) { return answersLeft; }
   // The student chose to finish the problems: the step just answered stays
   // on screen with its answer taken, and the next Submit judges it again.
   virtual bool EarlyPassKeepsStep() { return false; }
@@ -92,10 +98,6 @@ class SessionView {
   virtual void LockWork(bool locked) = 0;
   // The strikes or the place in the set changed.
   virtual void ShowStatus() {}
-  // The answers of the set left after a right one, for the early pass: the
-  // engine's count, unless the tutor counts them otherwise (a set whose
-  // problems' steps are drawn from sizes fixed for the set).
-  virtual int AnswersLeft(int answersLeft) { return answersLeft; }
   // The wrong-answer box, shown modeless; the tutor tells the driver how it
   // was left (SessionDriver::WrongBoxLeft).
   virtual void ShowWrongBox() = 0;

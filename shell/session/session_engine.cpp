@@ -234,13 +234,17 @@ std::string SessionEngine::AnswerShown() {
   return CaptionAfterShownAnswer();
 }
 
-Advance SessionEngine::MoveOn(const std::string& caption) {
+Advance SessionEngine::MoveOn(const std::string& caption, bool toStepPart) {
   // A pass the caption hands over whatever the strikes goes before them.
   const bool certificate = caption == kCertificateCaption;
   if (certificate && !settings_.certificateCaptionHeedsStrikes) return Advance::HandOverPass;
   if (certification() && tooManyStrikes() && settings_.strikeOut != StrikeOut::AtSetEnd)
     return Advance::Failed;
   if (certificate) return Advance::HandOverPass;
+  if (toStepPart) {
+    SetStep(step_);
+    return Advance::NextStep;
+  }
   if (caption == settings_.nextStepCaption && !lastStep()) {
     NextStep();
     return Advance::NextStep;

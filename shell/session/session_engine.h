@@ -316,8 +316,10 @@ class SessionEngine {
   // The answer of the step is shown: the pass it earns where the row says
   // so (CertificateCaption::SetEnd), and the caption of Submit.
   std::string AnswerShown();
-  // Submit pressed with `caption` (a caption of the cycle).
-  Advance MoveOn(const std::string& caption);
+  // Submit pressed with `caption` (a caption of the cycle); `toStepPart`:
+  // the step has another part, which comes as a next step with the engine
+  // at the same step, its tries afresh.
+  Advance MoveOn(const std::string& caption, bool toStepPart = false);
   // The end of the set in certification.
   Advance FinishCertification();
 

@@ -40,22 +40,26 @@ class FakeView : public shell::SessionView {
   std::string caption = shell::kSubmitAnswerCaption;
   int shownCodes = 0;
   int records = 0;
-  // The first step is worked in two parts (a table before its maxima), the
-  // records number the parts apart.
-  bool twoPartFirstStep = false;
+  // A step worked in two parts (a table before its maxima; 0: none), the
+  // records numbering the parts apart.
+  int twoPartStep = 0;
   bool firstPartDone = false;
-  // The answers left as the tutor counts them (-1: the engine's count).
-  int answersLeft = -1;
+  int stepSeen = 1;
+  // The answers left as the view counts them for the early pass (kEngines: the engine's).
+  static constexpr int kEngines = -100;
+  int answersLeft = kEngines;
   bool earlyPassKeepsStep = false;
 
   std::string QuestionShown() override { return "Q"; }
   int StepShown(int step) override {
-    return twoPartFirstStep && (step > 1 || firstPartDone) ? step + 1 : step;
+    return twoPartStep > 0 && (step > twoPartStep || (step == twoPartStep && firstPartDone))
+               ? step + 1
+               : step;
   }
-  int AnswersLeft(int left) override { return answersLeft < 0 ? left : answersLeft; }
   bool StepHasAnotherPart() override {
-    return twoPartFirstStep && !firstPartDone && driver->engine().step() == 1;
+    return twoPartStep > 0 && !firstPartDone && driver->engine().step() == twoPartStep;
   }
+  int AnswersLeft(int left) override { return answersLeft == kEngines ? left : answersLeft; }
   bool Message(const shell::SessionMessage& m) override {
     if (submitUnderBoxes)
       driver->Submit(shell::kSubmitAnswerCaption, "1", [] { return Check::Right; });
@@ -84,11 +88,15 @@ class FakeView : public shell::SessionView {
   }
   void ShowSubmitCaption(const std::string& c) override { caption = c; }
   shell::ShownPiece NextStep() override {
-    if (StepHasAnotherPart()) firstPartDone = true;
+    const int step = driver->engine().step();
+    if (twoPartStep > 0 && step == twoPartStep && stepSeen == twoPartStep) firstPartDone = true;
+    stepSeen = step;
     calls.push_back("step");
     return {"the step"};
   }
   shell::ShownPiece NextProblem() override {
+    stepSeen = 1;
+    firstPartDone = false;
     calls.push_back("problem");
     return {"the problem"};
   }
@@ -121,8 +129,8 @@ struct Walk {
   bool submitUnderBoxes = false;
   bool explainFromWrongBox = false;
   bool explainKeepsLock = false;
-  bool twoPartFirstStep = false;
-  int answersLeft = -1;
+  int twoPartStep = 0;
+  int answersLeft = FakeView::kEngines;
   bool earlyPassKeepsStep = false;
   // A registration of an earlier set stands when this one starts.
   bool registeredBefore = false;
@@ -186,7 +194,7 @@ TEST_P(DriverWalk, CallsAndRecords) {
   view.leaveWrongBoxUp = walk.leaveWrongBoxUp;
   view.submitUnderBoxes = walk.submitUnderBoxes;
   view.explainFromWrongBox = walk.explainFromWrongBox;
-  view.twoPartFirstStep = walk.twoPartFirstStep;
+  view.twoPartStep = walk.twoPartStep;
   view.answersLeft = walk.answersLeft;
   view.earlyPassKeepsStep = walk.earlyPassKeepsStep;
   engine.pass().registered = walk.registeredBefore;
@@ -328,7 +336,7 @@ const Walk kWalks[] = {
      "shown 2.0: the problem; judged correct 2.1 0: Correct Answer!; judged correct 2.1 0: Correct Answer!; "
      "shown 2.2: the step",
      [](shell::SessionSettings& s) { s.earlyPass = shell::EarlyPass::LastQuestion; },
-     true, false, false, false, false, false, -1, true},
+     true, false, false, false, false, 0, FakeView::kEngines, true},
     // The pass earned by stopping early is handed over also where the row
     // registers it again over an earlier set's registration.
     {"EarlyPassStopRegistersAgain", true, "n", "RNRNR",
@@ -342,7 +350,7 @@ const Walk kWalks[] = {
        s.passLasts = shell::PassLasts::Registration;
        s.earnedPassRegistersAgain = true;
      },
-     false, false, false, false, false, false, -1, false, true},
+     false, false, false, false, false, 0, FakeView::kEngines, false, true},
     // The set's end hands the pass over; "&Certificate" shows the code.
     {"CertificationSetEnd", true, "", "RNRNRNRN",
      "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "
@@ -377,6 +385,20 @@ const Walk kWalks[] = {
      "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer; shown 1.2: the step; "
      "judged correct 1.2 1: Correct Answer!; shown 1.2: the answer; shown 1.3: the step",
      [](shell::SessionSettings& s) { s.stepsPerQuestion = 3; }, false, false, false, false, false, true},
+    // The last step in two parts: its first part's answer moves on to the
+    // second part, not to the next problem.
+    {"TheLastStepInTwoParts", true, "", "RNWNRN",
+     "R; lock; box Correct; unlock; answer; N; step; W; lock; wrongbox; unlock; answer; N; step; "
+     "R; lock; box Correct; unlock; answer; N; problem",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step; "
+     "judged wrong 1.2 1: Your answer is incorrect.; shown 1.2: the answer; shown 1.3: the step; "
+     "judged correct 1.3 1: Correct Answer!; shown 1.3: the answer; shown 2.0: the problem",
+     nullptr, false, false, false, false, false, 2},
+    // The early pass counted over the answers left as the tutor counts them.
+    {"EarlyPassOverTheViewsCount", true, "y", "R",
+     "R; lock; box Correct; unlock; lock; ask EarlyPass yes; unlock; answer",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer",
+     nullptr, false, false, false, false, false, 0, 1},
 };
 // clang-format on
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/forms/form.h"
+#include "platform/gui/colour_window.h"
 
 namespace forms::detail {
 
@@ -89,6 +90,8 @@ int FormWindow::menuBarHeight() const {
       height = std::max(height, menuBar_->actionGeometry(a).bottom() + 1 + margin);
   return height;
 }
+
+QPaintEngine* FormWindow::paintEngine() const { return platform::gui::layerPaintEngine(this); }
 
 void FormWindow::layoutParts() {
   const int top = menuBarHeight();

@@ -42,6 +42,8 @@ class FormWindow : public QWidget {
   // Places the menu bar and the surface inside the window.
   void layoutParts();
   int menuBarHeight() const;
+  // None in a window that shows only its colour (the backdrop).
+  QPaintEngine* paintEngine() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

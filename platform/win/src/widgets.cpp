@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "platform/gui/colour_window.h"
 #include "platform/gui/palette.h"
 #include "platform/win/qt_bridge.h"
 #include "platform/win/src/controls.h"
@@ -44,7 +45,10 @@ int FrameWidget::borderWidth() const {
   return 0;
 }
 
+QPaintEngine* FrameWidget::paintEngine() const { return platform::gui::layerPaintEngine(this); }
+
 void FrameWidget::paintEvent(QPaintEvent*) {
+  if (platform::gui::paintColourOnly(this, redirected(nullptr))) return;
   const int border = borderWidth();
   const int caption = captionHeight();
   if (border == 0 && caption == 0) return;
@@ -124,7 +128,10 @@ ClientWidget::ClientWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(
   setMouseTracking(true);
 }
 
+QPaintEngine* ClientWidget::paintEngine() const { return platform::gui::layerPaintEngine(this); }
+
 void ClientWidget::paintEvent(QPaintEvent* event) {
+  if (platform::gui::paintColourOnly(this, redirected(nullptr))) return;
   QPainter p(this);
   Window* w = detail::find(hwnd_);
   if (w == nullptr || !w->canvas) {

@@ -23,6 +23,8 @@ class FrameWidget : public QWidget {
   HWND hwnd() const { return hwnd_; }
   int captionHeight() const;
   int borderWidth() const;
+  // None in a window that shows only its colour (a backdrop).
+  QPaintEngine* paintEngine() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,6 +43,7 @@ class ClientWidget : public QWidget {
  public:
   ClientWidget(HWND hwnd, QWidget* parent);
   HWND hwnd() const { return hwnd_; }
+  QPaintEngine* paintEngine() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,10 +1,10 @@
 #include "tutors/network/netdiagram/engine/session.h"
 
-#include "platform/base/transcript.h"
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
 #include "tutors/network/lib/critical_selection.h"
 #include "tutors/network/lib/geometry.h"
+#include "tutors/network/lib/session_calls.h"
 
 namespace netdiagram {
 
@@ -143,21 +143,42 @@ shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
   s.practiceKeeps = shell::PracticeKeeps::Certification;
   s.setCompletedText =
       std::string("You have successfully completed") + "\r" + "this Certification Session.";
+  s.continuePracticingText = std::string("You have completed the practice session.") + "\r" +
+                             "Would you like to continue practicing in " + "\r" + "this level?";
+  s.correctText = kCorrectAnswer;
   return s;
 }
 
 NetdSession::NetdSession(SessionHost& host, CertificateCalls& certificates,
                          forms::RandomSource& random, SessionNumbers numbers)
-    : host_(host), certificates_(certificates), random_(random) {
+    : CycleSession(host, certificates, kTitle, false, {.rightMovesOn = true}), random_(random) {
   s_.numbers = numbers;
   s_.cycle.settings() = SessionRules(numbers);
 }
 
-int NetdSession::Ask(const std::string& text, int flags, const std::string& title) {
-  return host_.Ask(text, flags, title);
+std::string NetdSession::BoxText(shell::SessionBox box, const std::string& rowText) {
+  switch (box) {
+    case shell::SessionBox::Empty:
+      return s_.cycle.step() == 1   ? kDrawReminder
+             : s_.cycle.step() == 2 ? kSelectReminder
+                                    : kLengthReminder;
+    case shell::SessionBox::WrongOffer: {
+      const std::string tip =
+          s_.cycle.step() != 3
+              ? "At any time, selecting \"Explain Error\" followed by \"Solution\" and "
+                "then \"Close\" allows you to move on to the next step."
+          : s_.stepThreeHintSeen
+              ? "At any time, selecting \"Display Solution\" followed by \"Close\" allows you to "
+                "move on to the next problem."
+              : "At any time, selecting \"Display Hint\" followed by \"Solution\" and then "
+                "\"Close\" allows you to move on to the next problem.";
+      return tip + "\n\n" + "You have incorrectly answered this step several times.  Do you wish" +
+             "\n" + "to have the answer displayed and move on to the next step or next problem?";
+    }
+    default:
+      return rowText;
+  }
 }
-
-std::string NetdSession::ModeName() const { return shell::SessionModeName(s_.cycle.mode()); }
 
 bool NetdSession::ChangeLevel(int /*from*/, int to) {
   const std::string text = std::string("Would you like to end practicing in ") + "\r" +
@@ -176,41 +197,14 @@ void NetdSession::PrepareSet(shell::SessionMode mode, int level) {
   s_.solutionViewed = false;
 }
 
-void NetdSession::FirstProblem(shell::SessionMode /*mode*/) {
-  NextProblem();
-  host_.Refresh();
-}
-
-void NetdSession::NextProblem() {
+shell::ShownPiece NetdSession::NextProblem() {
   s_.answerShown = false;
-  shell::SessionEngine& cycle = s_.cycle;
-  if (s_.cycle.certification() && cycle.lastQuestion()) {
-    host_.CloseSessionWindows();
-    if (cycle.pass().passed && cycle.pass().registered) {
-      Ask(cycle.settings().setCompletedText, forms::vbOKOnly, "Congratulations");
-    } else {
-      cycle.HandOverEarned(passCalls());
-    }
-    ReturnToIdle();
-    return;
-  }
-  if (s_.cycle.practice() && cycle.lastQuestion()) {
-    const int reply = Ask(std::string("You have completed the practice session.") + "\r" +
-                              "Would you like to continue practicing in " + "\r" + "this level?",
-                          forms::vbYesNo + forms::vbQuestion, "Next Session");
-    if (reply != forms::vbYes) {
-      EndPracticeSession();
-      return;
-    }
-    cycle.ContinuePracticing();
-  } else {
-    cycle.NextQuestion();
-  }
+  s_.stepThreeHintSeen = false;
   ProblemRequest request;
   request.certification = s_.cycle.certification();
   request.shortMode = s_.numbers.shortMode;
   request.level = request.certification || request.shortMode ? 1 : s_.level;
-  request.question = cycle.question();
+  request.question = s_.cycle.question();
   const network::ScreenFactors factors = host_.Factors();
   request.xFactor = factors.x;
   request.yFactor = factors.y;
@@ -218,32 +212,28 @@ void NetdSession::NextProblem() {
   s_.problemText = problemStory(s_.problem.story);
   network::ClearNetwork(s_.drawing);
   s_.selection.Begin(s_.drawing, false);
-  ShownProblem();
   BeginStep();
+  return ShownProblem();
 }
 
-void NetdSession::ShownProblem() {
-  platform::transcript::Shown shown;
-  shown.mode = ModeName();
-  shown.problem = s_.cycle.question();
-  shown.step = 0;
+shell::ShownPiece NetdSession::ShownProblem() const {
+  shell::ShownPiece shown;
   shown.text = s_.problemText;
   shown.tables.push_back({"precedence", PrecedenceRows(s_.problem)});
   // Where the answer window and the solutions draw the problem's nodes.
   shown.tables.push_back({"nodes", network::NodePlaceRows(s_.problem.net)});
-  platform::transcript::write(shown);
+  return shown;
 }
 
-void NetdSession::AdvanceStep() {
-  s_.stepThreeHintSeen = false;
-  s_.answerShown = false;
-  if (s_.cycle.lastStep()) {
-    s_.cycle.SetStep(1);
-    NextProblem();
-    return;
-  }
-  s_.cycle.NextStep();
+shell::ShownPiece NetdSession::NextStep() {
+  // Going on from a displayed drawing, the student's diagram becomes the
+  // problem's network.
+  if (s_.cycle.step() == 2 && s_.answerShown) network::LoadNetwork(s_.problem.net, s_.drawing);
   BeginStep();
+  // The steps are not recorded as shown (the problem is).
+  shell::ShownPiece none;
+  none.record = false;
+  return none;
 }
 
 void NetdSession::BeginStep() {
@@ -258,157 +248,69 @@ void NetdSession::BeginStep() {
 
 void NetdSession::Submit(const std::string& lengthText) {
   if (!Running()) return;
-  if (s_.cycle.certification()) {
-    if (s_.submitCaption == kCertificateCaption) {
-      const shell::SessionEngine& cycle = s_.cycle;
-      const bool passed = cycle.pass().passed ||
-                          (!cycle.tooManyStrikes() && cycle.correctCount() >= AnswersToCertify());
-      CloseCertificationSession();
-      // A pass without the offer (every strike used) is certified here too.
-      if (passed) {
-        s_.cycle.EarnPass();
-        s_.cycle.ShowPassCode(passCalls());
-      }
-      host_.Refresh();
-      return;
-    }
-    if (shell::IsNextCaption(s_.submitCaption) && s_.cycle.tooManyStrikes()) {
-      ShowTooManyErrors();
-      host_.Refresh();
-      return;
-    }
-  }
-  if (shell::IsNextCaption(s_.submitCaption) || s_.submitCaption == kCertificateCaption) {
-    s_.submitCaption = kSubmitCaption;
-    ClearStepAnswer();
-    AdvanceStep();
-    host_.Refresh();
-    return;
-  }
-  int result = 1;
+  std::string typed;
   switch (s_.cycle.step()) {
     case 1:
-      if (s_.drawing.activityCount == 0) {
-        Ask(kDrawReminder, forms::vbInformation);
-        Judged("", platform::transcript::Verdict::Refused, kDrawReminder);
-        break;
-      }
-      result = CheckDrawing();
+      if (s_.drawing.activityCount > 0) typed = network::DrawingListing(s_.drawing);
       break;
     case 2:
-      if (selectedNodeCount(s_.drawing) == 0) {
-        Ask(kSelectReminder, forms::vbInformation);
-        Judged("", platform::transcript::Verdict::Refused, kSelectReminder);
-        break;
-      }
-      result = CheckCriticalActivities();
+      if (selectedNodeCount(s_.drawing) > 0) typed = ChosenListing(s_.drawing, s_.selection);
       break;
     case 3:
-      if (lengthText.empty()) {
-        Ask(kLengthReminder, forms::vbInformation);
-        Judged("", platform::transcript::Verdict::Refused, kLengthReminder);
-        break;
-      }
-      result = CheckPathLength(lengthText);
+      typed = lengthText;
       break;
     default:
       break;
   }
-  if (result == -1) CountWrongAnswer();
-  host_.Refresh();
+  SubmitAnswer(typed, [&] { return CheckAnswer(lengthText); });
 }
 
-void NetdSession::Judged(const std::string& typed, platform::transcript::Verdict verdict,
-                         const std::string& message) {
-  platform::transcript::Judged j;
-  j.mode = ModeName();
-  j.problem = s_.cycle.question();
-  j.step = s_.cycle.step();
-  j.question = s_.questionText;
-  j.typed = typed;
-  j.verdict = verdict;
-  j.message = message;
-  // Written before the answer is counted.
-  j.strikes = s_.cycle.strikes() +
-              (verdict == platform::transcript::Verdict::Wrong && s_.cycle.certification() ? 1 : 0);
-  j.correctCount = s_.cycle.correctCount() +
-                   (verdict == platform::transcript::Verdict::Correct && s_.cycle.certification());
-  platform::transcript::write(j);
+shell::Check NetdSession::CheckAnswer(const std::string& lengthText) {
+  switch (s_.cycle.step()) {
+    case 1:
+      if (s_.drawing.activityCount == 0) return shell::Check::Empty;
+      return CheckDrawing();
+    case 2:
+      if (selectedNodeCount(s_.drawing) == 0) return shell::Check::Empty;
+      return CheckCriticalActivities();
+    case 3:
+      if (lengthText.empty()) return shell::Check::Empty;
+      return CheckPathLength(lengthText);
+    default:
+      return shell::Check::Empty;
+  }
 }
 
-int NetdSession::CheckDrawing() {
+shell::Check NetdSession::CheckDrawing() {
   const network::DrawingVerdict v = network::CheckDrawing(s_.drawing, s_.problem.net);
-  const std::string typed = network::DrawingListing(s_.drawing);
   if (!v.correct) {
     s_.error = {v.code, v.count, v.detail};
-    Judged(typed, platform::transcript::Verdict::Wrong, kWrongCaption);
-    return -1;
+    return shell::Check::Wrong;
   }
   s_.error = {};
-  Judged(typed, platform::transcript::Verdict::Correct, kCorrectAnswer);
-  AnnounceCorrectAnswer();
-  if (Running()) AdvanceStep();
-  return 1;
+  return shell::Check::Right;
 }
 
-int NetdSession::CheckCriticalActivities() {
+shell::Check NetdSession::CheckCriticalActivities() {
   if (s_.problem.criticalActivities.empty()) Ask("Critical Path algo failed", forms::vbOKOnly, "");
-  const std::string typed = ChosenListing(s_.drawing, s_.selection);
   s_.error = JudgeCriticalChoice(s_.drawing, s_.selection, s_.problem);
-  if (s_.error.code != 0) {
-    Judged(typed, platform::transcript::Verdict::Wrong, kWrongCaption);
-    return -1;
-  }
-  Judged(typed, platform::transcript::Verdict::Correct, kCorrectAnswer);
-  AnnounceCorrectAnswer();
-  if (Running()) AdvanceStep();
-  return 1;
+  return s_.error.code != 0 ? shell::Check::Wrong : shell::Check::Right;
 }
 
-int NetdSession::CheckPathLength(const std::string& text) {
+shell::Check NetdSession::CheckPathLength(const std::string& text) {
   s_.error = JudgeLength(text, s_.problem.projectLength);
   if (s_.error.code == 33 && s_.problem.projectLength == 0)
     Ask("Critical Path Length algo failed", forms::vbOKOnly, "");
-  if (s_.error.code != 0) {
-    Judged(text, platform::transcript::Verdict::Wrong, kWrongCaption);
-    return -1;
-  }
-  Judged(text, platform::transcript::Verdict::Correct, kCorrectAnswer);
-  AnnounceCorrectAnswer();
-  if (Running()) AdvanceStep();
-  return 1;
+  return s_.error.code != 0 ? shell::Check::Wrong : shell::Check::Right;
 }
 
-void NetdSession::CountWrongAnswer() {
-  // The strike of a certification is counted here.
-  if (s_.cycle.Wrong() == shell::Response::OfferAnswer) {
-    AskShowAnswer();
-    return;
-  }
-  s_.wrongBoxUp = true;
+void NetdSession::ShowWrongBox() {
   if (s_.cycle.certification() && s_.cycle.step() == 3) s_.stepThreeHintSeen = true;
   host_.Refresh();
   host_.OpenWrongBox();
   // A box closed without either button (an unattended run with no answer
   // left) is Try Again.
-  if (s_.wrongBoxUp) WrongBoxTryAgain();
-}
-
-void NetdSession::AskShowAnswer() {
-  const std::string tip =
-      s_.cycle.step() != 3
-          ? "At any time, selecting \"Explain Error\" followed by \"Solution\" and "
-            "then \"Close\" allows you to move on to the next step."
-      : s_.stepThreeHintSeen
-          ? "At any time, selecting \"Display Solution\" followed by \"Close\" allows you to move "
-            "on to the next problem."
-          : "At any time, selecting \"Display Hint\" followed by \"Solution\" and then \"Close\" "
-            "allows you to move on to the next problem.";
-  const std::string text =
-      tip + "\n\n" + "You have incorrectly answered this step several times.  Do you wish" + "\n" +
-      "to have the answer displayed and move on to the next step or next "
-      "problem?";
-  if (Ask(text, forms::vbYesNo + forms::vbQuestion) == forms::vbYes) ShowCorrectAnswer();
+  if (driver_.wrongBoxUp()) WrongBoxTryAgain();
 }
 
 NetdSession::WrongBoxCaptions NetdSession::WrongBoxLabels() const {
@@ -422,16 +324,11 @@ NetdSession::WrongBoxCaptions NetdSession::WrongBoxLabels() const {
   return c;
 }
 
-void NetdSession::WrongBoxTryAgain() {
-  if (!s_.wrongBoxUp) return;
-  s_.wrongBoxUp = false;
-  if (s_.cycle.certification()) ShowCorrectAnswer();
-  host_.Refresh();
+void NetdSession::WrongBoxViewAnswer() {
+  driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, WrongBoxLabels().viewAnswer);
 }
 
-void NetdSession::WrongBoxViewAnswer() {
-  if (!s_.wrongBoxUp) return;
-  s_.wrongBoxUp = false;
+void NetdSession::Explain(const std::string& /*caption*/) {
   if (s_.cycle.step() == 3 && s_.stepThreeHintSeen) {
     s_.stepThreeHintSeen = false;
     SolutionShown();
@@ -458,78 +355,25 @@ void NetdSession::TutorClosed(bool fromWrongBox) {
   // step's answer. A Solution seen in practice gives the step up.
   const bool show = certification ? fromWrongBox : s_.solutionViewed;
   if (!certification) s_.solutionViewed = false;
-  if (show && !s_.answerShown) ShowCorrectAnswer();
+  if (show && !s_.answerShown) driver_.ShowAnswer();
   host_.Refresh();
 }
 
-void NetdSession::ShowCorrectAnswer() {
+shell::ShownPiece NetdSession::ShowAnswer() {
   s_.answerShown = true;
-  s_.submitCaption = s_.cycle.CaptionAfterShownAnswer();
+  // The answer stands on the Work Area; it is not recorded as shown.
+  shell::ShownPiece none;
+  none.record = false;
+  return none;
 }
 
-void NetdSession::ClearStepAnswer() {
-  // Going on from a displayed drawing, the student's diagram becomes the
-  // problem's network.
-  if (s_.cycle.step() == 1 && s_.answerShown) network::LoadNetwork(s_.problem.net, s_.drawing);
-  s_.answerShown = false;
-}
-
-void NetdSession::AnnounceCorrectAnswer() {
-  Ask(kCorrectAnswer, forms::vbExclamation);
-  if (s_.cycle.certification()) CheckEnoughToCertify();
-}
-
-void NetdSession::CheckEnoughToCertify() {
-  shell::SessionEngine& cycle = s_.cycle;
-  cycle.Right();
-  if (!cycle.EarlyPassDue()) return;
-  const int reply =
-      Ask(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion, "Congratulations");
-  if (cycle.EarlyPassAnswered(reply != forms::vbNo)) {
-    cycle.HandOverEarned(passCalls());
-    CloseCertificationSession();
-  }
-}
-
-shell::CertificateCalls NetdSession::passCalls() {
-  return {[this](int firstTime) { certificates_.ShowCertCode(firstTime); },
-          [this] { return certificates_.RegisterCertCode(); }};
-}
-
-void NetdSession::CloseCertificationSession() {
-  s_.cycle.End();
+void NetdSession::CloseSet() {
   network::ClearNetwork(s_.drawing);
   host_.CloseSessionWindows();
-}
-
-void NetdSession::EndPracticeSession() {
-  s_.cycle.End();
-  network::ClearNetwork(s_.drawing);
-  host_.CloseSessionWindows();
-}
-
-void NetdSession::ReturnToIdle() { s_.cycle.End(); }
-
-void NetdSession::ShowTooManyErrors() {
-  Ask(kTooManyErrors, forms::vbOKOnly);
-  CloseCertificationSession();
 }
 
 void NetdSession::End() {
-  if (s_.cycle.practice()) {
-    EndPracticeSession();
-    host_.Refresh();
-    return;
-  }
-  if (!s_.cycle.certification()) return;
-  if (Ask(std::string("Are you sure you want to exit") + "\r" + "Certification Mode?",
-          forms::vbYesNo + forms::vbQuestion, "End Certification") != forms::vbYes) {
-    s_.endCancelled = true;
-    return;
-  }
-  s_.endCancelled = false;
-  CloseCertificationSession();
-  if (s_.cycle.passPending()) s_.cycle.HandOver(passCalls());
+  network::EndSet(driver_, s_, ask_, certificates_);
   host_.Refresh();
 }
 
@@ -539,19 +383,6 @@ void NetdSession::SelectNode(int number) {
     return host_.ChooseActivity(s_.drawing, candidates);
   });
   host_.Refresh();
-}
-
-bool NetdSession::ConfirmQuit() {
-  if (Ask(std::string("You are about to quit ") + kTitle + ".",
-          forms::vbOKCancel + forms::vbInformation, "Quit Module") != forms::vbOK)
-    return false;
-  s_.cycle.HandOverOnQuit(passCalls());
-  return true;
-}
-
-void NetdSession::PrintCertificate() {
-  if (s_.cycle.PrintCertificate(passCalls()) == shell::PassCode::FromRecords)
-    certificates_.PrintCertFromModule();
 }
 
 void NetdSession::ChooseCertificationSeries() {

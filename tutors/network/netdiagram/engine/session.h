@@ -16,11 +16,14 @@
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
+#include "tutors/network/lib/cycle_session.h"
 #include "tutors/network/lib/drawing_check.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/selection.h"
+#include "tutors/network/lib/session_calls.h"
 #include "tutors/network/lib/session_kinds.h"
 #include "tutors/network/lib/session_progress.h"
 #include "tutors/network/netdiagram/engine/problem.h"
@@ -97,19 +100,15 @@ struct NetdState : network::SessionProgress {
   GeneratorMemory generator;
 };
 
-class NetdSession : private shell::SetHooks {
+class NetdSession : public network::CycleSession<SessionHost, NetdState> {
  public:
   NetdSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
               SessionNumbers numbers);
 
-  NetdState& State() { return s_; }
-  const NetdState& State() const { return s_; }
-  bool Running() const { return s_.cycle.running(); }
   int AnswersToCertify() const { return answersToCertify(s_.numbers); }
 
-  // The mode menus: Practice at Level 1 (0) or Level 2 (1) (the Practice
-  // menu of the short test mode starts Level 2), and Certification.
-  shell::SessionCommands& Commands() { return commands_; }
+  // Commands(), the mode menus: Practice at Level 1 (0) or Level 2 (1) (the
+  // Practice menu of the short test mode starts Level 2), and Certification.
 
   // The Work Area.
   void Submit(const std::string& lengthText);
@@ -124,7 +123,7 @@ class NetdSession : private shell::SetHooks {
     std::string tryAgain, viewAnswer;
   };
   WrongBoxCaptions WrongBoxLabels() const;
-  void WrongBoxTryAgain();
+  // The second button (WrongBoxTryAgain(), the first).
   void WrongBoxViewAnswer();
 
   // The Tutor window. Its pages set the step-3 hint flag (the hint shown, or
@@ -135,9 +134,7 @@ class NetdSession : private shell::SetHooks {
   void SolutionShown();
   void TutorClosed(bool fromWrongBox);
 
-  // The main window.
-  bool ConfirmQuit();
-  void PrintCertificate();
+  // The main window (with ConfirmQuit() and PrintCertificate()).
   void ChooseCertificationSeries();
   std::int32_t series = 0;
 
@@ -149,45 +146,30 @@ class NetdSession : private shell::SetHooks {
   // not the cycle); the level's question, the set's state; the windows
   // follow the mode at the first problem's Refresh.
   bool SetMayStart(shell::SessionMode /*mode*/) const override { return !s_.cycle.demonstration(); }
-  void Busy(bool on) override { host_.Busy(on); }
   bool ChangeLevel(int from, int to) override;
   void PrepareSet(shell::SessionMode mode, int level) override;
-  void ShowModeCaption(const std::string& /*caption*/) override {}
-  void DisableModeMenus() override {}
-  void LayOutSet(shell::SessionMode /*mode*/) override {}
-  void FirstProblem(shell::SessionMode /*mode*/) override;
 
-  void NextProblem();
-  void AdvanceStep();
+  // shell::SessionView: the driver's boxes through the host, the answer
+  // shown, the next step and problem.
+  std::string QuestionShown() override { return s_.questionText; }
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override;
+  void BackToIdle() override {}
+
   // The step the cycle stands at begins.
   void BeginStep();
-  void CountWrongAnswer();
-  // The offer to display the answer after the step's wrong tries.
-  void AskShowAnswer();
-  void ShowCorrectAnswer();
-  void ClearStepAnswer();
-  void AnnounceCorrectAnswer();
-  void CheckEnoughToCertify();
-  // The enrolment library's certificate calls for the engine's hand-over.
-  shell::CertificateCalls passCalls();
-  void CloseCertificationSession();
-  void EndPracticeSession();
-  void ShowTooManyErrors();
-  void ReturnToIdle();
-  int CheckDrawing();
-  int CheckCriticalActivities();
-  int CheckPathLength(const std::string& text);
-  void Judged(const std::string& typed, platform::transcript::Verdict verdict,
-              const std::string& message);
-  void ShownProblem();
-  std::string ModeName() const;
-  int Ask(const std::string& text, int flags, const std::string& title = kTitle);
+  shell::Check CheckAnswer(const std::string& lengthText);
+  shell::Check CheckDrawing();
+  shell::Check CheckCriticalActivities();
+  shell::Check CheckPathLength(const std::string& text);
+  shell::ShownPiece ShownProblem() const;
 
-  SessionHost& host_;
-  CertificateCalls& certificates_;
   forms::RandomSource& random_;
-  NetdState s_;
-  shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
 };
 
 // The step-2 judgement of a selection on the student's drawing: 0 right, or

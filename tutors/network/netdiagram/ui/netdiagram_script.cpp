@@ -5,7 +5,9 @@
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
+#include "tutors/network/lib/answer_verb.h"
 #include "tutors/network/lib/model.h"
+#include "tutors/network/lib/right_answers.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
 #include "tutors/network/netdiagram/content/tutor_window.h"
 #include "tutors/network/netdiagram/ui/main_window.h"
@@ -96,6 +98,38 @@ void StartNetdScript(NetdTutor& app) {
     if (a->frmWork().IsLoaded()) a->frmWork().Text1.Text(s.rest);
   });
   verb("spt", [a](const ScriptStep&) { a->frmMDI().mSpt.click(); });
+  // The open step answered right: the problem's network drawn afresh with
+  // the Circle and Line tools (step 1), its critical path picked node by
+  // node (step 2), or the project length typed (step 3).
+  network::AddRightVerb(script, [a, drag] {
+    WorkArea& w = a->frmWork();
+    if (!w.IsLoaded() || !a->Session().Running() || a->Editor() == nullptr) return false;
+    const NetdState& st = a->Session().State();
+    const PrecedenceProblem& p = st.problem;
+    if (st.cycle.step() == 1) {
+      a->ClearDrawing();
+      for (const network::DrawingStroke& s :
+           network::NetworkStrokes(p.net, a->Editor()->policy().nodeArea)) {
+        if (s.line) a->pendingName = s.name;
+        drag(s.line ? Tool::Line : Tool::Circle, s.x1, s.y1, s.x2, s.y2);
+        a->pendingName.reset();
+      }
+    } else if (st.cycle.step() == 2) {
+      const std::string path = p.criticalPath >= 0
+                                   ? p.paths.withDummy[static_cast<std::size_t>(p.criticalPath)]
+                                   : p.criticalActivities;
+      network::ClickPath(st.drawing, path, [a](int number, const std::string& choice) {
+        a->pendingPick = choice;
+        a->Session().SelectNode(number);
+        a->pendingPick.clear();
+      });
+    } else if (st.cycle.step() == 3) {
+      w.Text1.Text(std::to_string(p.projectLength));
+    } else {
+      return false;
+    }
+    return true;
+  });
   // The Tutor window.
   verb("tutor", [a](const ScriptStep&) {
     if (a->frmWork().IsLoaded() && a->frmWork().Command5.Enabled()) a->frmWork().Command5.click();

@@ -31,11 +31,8 @@ std::pair<double, double> boxSizeOf(const network::Network& net) {
 void record(const TutorWindow& w, const Page& page) {
   if (!platform::transcript::enabled()) return;
   const PathState& s = w.State();
-  platform::transcript::Shown r;
-  r.mode = s.cycle.certification() ? "certification" : "practice";
-  r.problem = s.cycle.question();
-  r.step = s.cycle.step();
-  r.text = PageText(page);
+  // The window opens in practice or, from the wrong-answer box, in certification.
+  platform::transcript::Shown r = s.cycle.Shown(PageText(page), s.cycle.step());
   r.tables.push_back({"window", {{"hint", w.logic.caption}}});
   platform::transcript::write(r);
 }

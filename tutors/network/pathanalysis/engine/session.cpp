@@ -1,32 +1,27 @@
 #include "tutors/network/pathanalysis/engine/session.h"
 
-#include "platform/base/transcript.h"
 #include "platform/forms/types.h"
+#include "tutors/network/lib/session_calls.h"
 #include "tutors/network/pathanalysis/engine/entry.h"
 
 namespace pathanalysis {
 
-namespace {
-
-constexpr const char* kWrongCaption = "Your answer is incorrect.";
-
-}  // namespace
+int earlyOfferAnswersLeft(int timesPhase, int askedActivity, int activityCount) {
+  if (timesPhase != 2 || askedActivity == activityCount) return -1;
+  return activityCount - askedActivity - 1;
+}
 
 bool earlyOfferDue(const shell::SessionEngine& cycle, int timesPhase, int askedActivity,
                    int activityCount) {
-  return timesPhase == 2 && askedActivity != activityCount &&
-         cycle.EarlyPassDue(activityCount - askedActivity);
+  const int left = earlyOfferAnswersLeft(timesPhase, askedActivity, activityCount);
+  return left >= 0 && cycle.EarlyPassDue(left);
 }
 
 PathSession::PathSession(SessionHost& host, CertificateCalls& certificates,
                          forms::RandomSource& random, SessionNumbers numbers)
-    : host_(host), certificates_(certificates), random_(random) {
+    : CycleSession(host, certificates, kTitle, true, {.rightMovesOn = true}), random_(random) {
   s_.numbers = numbers;
   s_.cycle.settings() = SessionRules(numbers);
-}
-
-int PathSession::Ask(const std::string& text, int flags, const std::string& title) {
-  return host_.Ask(text, flags, title);
 }
 
 shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
@@ -36,12 +31,19 @@ shell::SessionSettings SessionRules(const SessionNumbers& numbers) {
   s.practiceQuestions = kPracticeQuestions;
   s.strikesAllowed = numbers.strikesAllowed;
   s.stepsPerQuestion = 0;
+  // The offer comes in the slack part of the last problem's times, while the
+  // strikes still allowed cover the slack answers to come (its last among
+  // them) and one strike is left.
   s.earlyPass = shell::EarlyPass::LastQuestion;
+  s.earlyPassOnLastAnswer = true;
   s.formatIsStrike = false;
-  s.earlyPassSlack = 1;
   s.earlyPassNeedsStrikeLeft = true;
   s.practiceKeeps = shell::PracticeKeeps::Certification;
   s.practiceCountsRightAnswers = true;
+  s.continuePracticingText =
+      "You have completed the practice session.\nWould you like to continue practicing in the "
+      "same level?";
+  s.setCompletedText = "You have successfully completed\rthis Certification Session!";
   // Print Certificate hands over the set's pass still pending; any other
   // pass of the run has its code shown again.
   s.printHandsOver = shell::PrintHandsOver::Pending;
@@ -55,7 +57,33 @@ int PathSession::VisibleStep() const {
   return 3 + std::min(s_.timesPhase, 2);
 }
 
-std::string PathSession::ModeName() const { return shell::SessionModeName(s_.cycle.mode()); }
+int PathSession::StepShown(int step) {
+  if (step <= 0) return 0;
+  if (step < 3) return step;
+  return 3 + std::min(s_.timesPhase, 2);
+}
+
+bool PathSession::StepHasAnotherPart() {
+  return s_.cycle.step() == 3 &&
+         !(s_.timesPhase == 2 && s_.askedActivity + 1 >= s_.net.activityCount);
+}
+
+int PathSession::AnswersLeft(int /*answersLeft*/) {
+  if (s_.cycle.step() != 3) return -1;
+  return earlyOfferAnswersLeft(s_.timesPhase, s_.askedActivity, s_.net.activityCount);
+}
+
+std::string PathSession::BoxText(shell::SessionBox box, const std::string& rowText) {
+  switch (box) {
+    case shell::SessionBox::Empty:
+      return emptyEntryReminder(VisibleStep());
+    case shell::SessionBox::WrongOffer:
+      return severalTimesMessage(s_.cycle.step(), s_.timesPhase,
+                                 s_.askedActivity + 1 == s_.net.activityCount, s_.hints);
+    default:
+      return rowText;
+  }
+}
 
 // ---------------------------------------------------------------- sessions
 
@@ -79,11 +107,6 @@ void PathSession::PrepareSet(shell::SessionMode mode, int level) {
   }
 }
 
-void PathSession::FirstProblem(shell::SessionMode /*mode*/) {
-  NextProblem();
-  host_.Refresh();
-}
-
 void PathSession::StartDemonstration() {
   if (!s_.cycle.idle()) return;
   s_.level = -1;
@@ -96,32 +119,15 @@ void PathSession::EndDemonstration() {
   ReturnToIdle();
 }
 
-void PathSession::NextProblem() {
+shell::ShownPiece PathSession::NextProblem() {
   s_.answerShown = false;
   s_.selection.reset();
   s_.previousStepsEnabled = false;
-  shell::SessionEngine& cycle = s_.cycle;
-  if (s_.cycle.certification() && cycle.lastQuestion()) {
-    FinishCertification();
-    return;
-  }
-  if (!s_.cycle.certification() && cycle.lastQuestion()) {
-    if (!s_.cycle.practice()) return;
-    const int reply = Ask(std::string("You have completed the practice session.") + "\n" +
-                              "Would you like to continue practicing in the same level?",
-                          forms::vbYesNo + forms::vbQuestion, "Next Session");
-    if (reply != forms::vbYes) {
-      EndPracticeSession();
-      return;
-    }
-    cycle.ContinuePracticing();
-  } else {
-    cycle.NextQuestion();
-  }
+  if (s_.cycle.practice()) s_.tutorEnabled = true;
   ProblemRequest request;
   request.certification = s_.cycle.certification();
   request.level = request.certification ? 1 : s_.level;
-  request.question = cycle.question();
+  request.question = s_.cycle.question();
   request.questionsPerSession = s_.numbers.questionsPerSession;
   const network::ScreenFactors factors = host_.Factors();
   request.xFactor = factors.x;
@@ -141,15 +147,13 @@ void PathSession::NextProblem() {
   s_.criticalActivities = schedule.criticalActivities;
   s_.projectLength = schedule.projectLength;
   s_.answered.assign(s_.net.activityCount, AnswerRecord{});
-  ShownProblem();
+  shell::ShownPiece shown = ShownProblem();
   BeginStep();
+  return shown;
 }
 
-void PathSession::ShownProblem() {
-  platform::transcript::Shown shown;
-  shown.mode = ModeName();
-  shown.problem = s_.cycle.question();
-  shown.step = 0;
+shell::ShownPiece PathSession::ShownProblem() const {
+  shell::ShownPiece shown;
   shown.text = s_.problemText;
   shown.tables.push_back({"precedence", problemTable(s_.net)});
   // The drawing as the Work Area shows it: each arc between its numbered nodes.
@@ -161,24 +165,40 @@ void PathSession::ShownProblem() {
   }
   shown.tables.push_back({"drawing", drawing});
   shown.tables.push_back({"nodes", network::NodePlaceRows(s_.net)});
-  platform::transcript::write(shown);
+  return shown;
 }
 
-void PathSession::AdvanceStep() {
-  s_.answerShown = false;
-  const int step = s_.cycle.step();
-  if (step == 4 || (s_.askedActivity == s_.net.activityCount && step > 2 && s_.timesPhase == 2)) {
-    s_.cycle.SetStep(1);
-    NextProblem();
-    return;
+shell::ShownPiece PathSession::NextStep() {
+  // The tutor's steps and the times' activities are not recorded as shown.
+  shell::ShownPiece none;
+  none.record = false;
+  if (s_.cycle.practice()) s_.tutorEnabled = true;
+  if (s_.cycle.step() == 3 && s_.stepBegun == 3) {
+    NextActivity();
+  } else {
+    BeginStep();
   }
-  s_.cycle.SetStep(std::min(step + 1, 3));
-  BeginStep();
+  s_.answerShown = false;
+  return none;
+}
+
+void PathSession::NextActivity() {
+  if (s_.answerShown) {
+    // The activity whose answer was displayed is over.
+    if (s_.askedActivity < s_.net.activityCount) s_.askedActivity += s_.timesPhase == 1 ? -1 : 1;
+    if (s_.askedActivity > 0) s_.previousStepsEnabled = true;
+  } else {
+    RecordShownAnswer();
+    s_.askedActivity += s_.timesPhase == 1 ? -1 : 1;
+    if (s_.timesPhase == 0 && s_.askedActivity == 1) s_.previousStepsEnabled = true;
+  }
+  AskTimesQuestion();
 }
 
 void PathSession::BeginStep() {
   s_.answerShown = false;
   const int step = s_.cycle.step();
+  s_.stepBegun = step;
   if (step == 1) {
     s_.previousStepsEnabled = false;
     s_.questionText = kChooseQuestion;
@@ -188,8 +208,6 @@ void PathSession::BeginStep() {
   } else {
     if (s_.askedActivity > 0) s_.previousStepsEnabled = true;
     AskTimesQuestion();
-    // The times of the next activity are tried afresh.
-    s_.cycle.SetStep(s_.cycle.step());
   }
 }
 
@@ -209,13 +227,6 @@ void PathSession::AskTimesQuestion() {
       s_.timesPhase = 2;
       s_.prevAnswersLevel = 2;
     }
-  } else if (s_.askedActivity > 0 && s_.askedActivity == count) {
-    s_.askedActivity = 0;
-    s_.timesPhase = 0;
-    s_.cycle.SetStep(4);
-    s_.prevAnswersLevel = 3;
-    AdvanceStep();
-    return;
   }
   s_.questionText = timesLead(s_.timesPhase, host_.Factors().x);
   s_.badge = std::to_string(3 + s_.timesPhase);
@@ -253,137 +264,72 @@ void PathSession::ClickAt(double x, double y) {
 void PathSession::Submit(const std::string& lengthText, const std::string& time0,
                          const std::string& time1) {
   if (!Running()) return;
-  if (s_.cycle.certification()) {
-    if (s_.submitCaption == kCertificateCaption) {
-      s_.cycle.ShowPassCode(passCalls());
-      CloseCertificationSession();
-      return;
-    }
-    if (shell::IsNextCaption(s_.submitCaption) && s_.cycle.tooManyStrikes()) {
-      ShowTooManyErrors();
-      return;
-    }
-  }
-  if (shell::IsNextCaption(s_.submitCaption) || s_.submitCaption == kCertificateCaption) {
-    s_.answerShown = false;
-    if (s_.cycle.practice()) s_.tutorEnabled = true;
-    s_.submitCaption = kSubmitCaption;
-    ClearStepAnswer();
-    AdvanceStep();
-    host_.Refresh();
-    return;
-  }
+  std::string typed;
   switch (s_.cycle.step()) {
     case 1:
-      if (network::SelectedNodeCount(s_.net) == 0) {
-        Ask(emptyEntryReminder(1), forms::vbInformation);
-        Judged("", false, emptyEntryReminder(1));
-        break;
-      }
-      CheckSelection();
+      if (network::SelectedNodeCount(s_.net) > 0)
+        typed = network::ChosenLetters(s_.net, s_.selection);
       break;
     case 2:
-      if (lengthText.empty()) {
-        Ask(emptyEntryReminder(2), forms::vbInformation);
-        Judged("", false, emptyEntryReminder(2));
-        break;
-      }
-      CheckLength(lengthText);
+      typed = lengthText;
       break;
     case 3:
-      if (time0.empty() || (s_.timesPhase < 2 && time1.empty())) {
-        Ask(emptyEntryReminder(VisibleStep()), forms::vbInformation);
-        Judged(time0 + (s_.timesPhase < 2 ? " " + time1 : ""), false,
-               emptyEntryReminder(VisibleStep()));
-        break;
-      }
-      CheckTimes(time0, time1);
+      typed = s_.timesPhase < 2 ? time0 + " " + time1 : time0;
       break;
     default:
       break;
   }
-  host_.Refresh();
+  SubmitAnswer(typed, [&] { return CheckAnswer(lengthText, time0, time1); });
 }
 
-void PathSession::Judged(const std::string& typed, bool right, const std::string& message) {
-  platform::transcript::Judged j;
-  j.mode = ModeName();
-  j.problem = s_.cycle.question();
-  j.step = VisibleStep();
-  j.question = CurrentQuestionText();
-  j.typed = typed;
-  const bool refused = message != shell::kCorrectAnswerText && message != kWrongCaption;
-  j.verdict = right     ? platform::transcript::Verdict::Correct
-              : refused ? platform::transcript::Verdict::Refused
-                        : platform::transcript::Verdict::Wrong;
-  j.message = message;
-  // Written after a right answer is counted, before a strike is.
-  j.strikes = s_.cycle.strikes() + (!right && !refused && s_.cycle.certification() ? 1 : 0);
-  j.correctCount = s_.cycle.correctCount();
-  platform::transcript::write(j);
+shell::Check PathSession::CheckAnswer(const std::string& lengthText, const std::string& time0,
+                                      const std::string& time1) {
+  switch (s_.cycle.step()) {
+    case 1:
+      if (network::SelectedNodeCount(s_.net) == 0) return shell::Check::Empty;
+      return CheckSelection();
+    case 2:
+      if (lengthText.empty()) return shell::Check::Empty;
+      return CheckLength(lengthText);
+    case 3:
+      if (time0.empty() || (s_.timesPhase < 2 && time1.empty())) return shell::Check::Empty;
+      return CheckTimes(time0, time1);
+    default:
+      return shell::Check::Empty;
+  }
 }
 
-void PathSession::CheckSelection() {
+shell::Check PathSession::CheckSelection() {
   if (s_.criticalActivities.empty()) Ask("Critical Path algo failed", forms::vbOKOnly, "");
   const network::SelectionVerdict verdict = network::JudgeSelection(
       s_.net, s_.selection, {s_.paths, s_.criticalActivities, s_.criticalPathNodeCount});
-  const std::string typed = network::ChosenLetters(s_.net, s_.selection);
-  if (verdict.code == network::kSelectionRight) {
-    s_.cycle.Right();
-    Judged(typed, true, shell::kCorrectAnswerText);
-    AnnounceCorrectAnswer();
-    if (!s_.cycle.idle()) AdvanceStep();
-    return;
-  }
+  if (verdict.code == network::kSelectionRight) return shell::Check::Right;
   s_.errorKind = verdict.code;
   s_.errorValue = verdict.value;
-  Judged(typed, false, kWrongCaption);
-  HandleWrongAnswer();
+  return shell::Check::Wrong;
 }
 
-void PathSession::CheckLength(const std::string& text) {
+shell::Check PathSession::CheckLength(const std::string& text) {
   const int entry = readEntry(text);
   const int length =
       s_.net.activityCount > 0
           ? s_.net.activities[static_cast<std::size_t>(s_.net.activityCount - 1)].latestFinish
           : 0;
   if (length == 0) Ask("Critical Path Length algo failed", forms::vbOKOnly, "");
-  if (entry == length) {
-    s_.cycle.Right();
-    Judged(text, true, shell::kCorrectAnswerText);
-    AnnounceCorrectAnswer();
-    if (!s_.cycle.idle()) AdvanceStep();
-    return;
-  }
+  if (entry == length) return shell::Check::Right;
   s_.errorKind = entry < 0 ? 31 : entry == 0 ? 32 : 33;
   s_.errorValue = entry;
-  Judged(text, false, kWrongCaption);
-  HandleWrongAnswer();
+  return shell::Check::Wrong;
 }
 
-void PathSession::CheckTimes(const std::string& time0, const std::string& time1) {
+shell::Check PathSession::CheckTimes(const std::string& time0, const std::string& time1) {
   const network::NetActivity& a = s_.net.activities[s_.askedActivity];
   const int first = readEntry(time0), second = readEntry(time1);
   bool right = false;
   if (s_.timesPhase == 0) right = first == a.earliestStart && second == a.earliestFinish;
   if (s_.timesPhase == 1) right = first == a.latestStart && second == a.latestFinish;
   if (s_.timesPhase == 2) right = first == network::SlackOf(a);
-  const std::string typed = s_.timesPhase < 2 ? time0 + " " + time1 : time0;
-  if (!right) {
-    Judged(typed, false, kWrongCaption);
-    HandleWrongAnswer();
-    return;
-  }
-  s_.cycle.Right();
-  Judged(typed, true, shell::kCorrectAnswerText);
-  AnnounceCorrectAnswer();
-  if (s_.cycle.idle()) return;
-  RecordShownAnswer();
-  s_.askedActivity += s_.timesPhase == 1 ? -1 : 1;
-  if (s_.timesPhase == 0 && s_.askedActivity == 1) s_.previousStepsEnabled = true;
-  AskTimesQuestion();
-  // The times of the next activity are tried afresh.
-  s_.cycle.SetStep(s_.cycle.step());
+  return right ? shell::Check::Right : shell::Check::Wrong;
 }
 
 void PathSession::RecordShownAnswer() {
@@ -394,47 +340,20 @@ void PathSession::RecordShownAnswer() {
   if (s_.timesPhase == 2) s_.answered[i].slack = true;
 }
 
-void PathSession::AnnounceCorrectAnswer() {
-  Ask(shell::kCorrectAnswerText, forms::vbExclamation);
-  if (s_.cycle.certification()) CheckEnoughToCertify();
-}
-
-void PathSession::HandleWrongAnswer() {
-  // The strike of a certification is counted here.
-  if (s_.cycle.Wrong() == shell::Response::OfferAnswer) {
-    AskShowAnswer();
-    return;
-  }
-  s_.wrongBoxUp = true;
-  host_.OpenWrongBox();
-}
-
-void PathSession::AskShowAnswer() {
-  const bool last = s_.askedActivity + 1 == s_.net.activityCount;
-  const int reply = Ask(severalTimesMessage(s_.cycle.step(), s_.timesPhase, last, s_.hints),
-                        forms::vbYesNo + forms::vbQuestion);
-  if (reply == forms::vbYes) ShowCorrectAnswer();
-}
-
 WrongBoxCaptions PathSession::WrongBoxLabels() const {
   return wrongBoxCaptions(s_.cycle.certification(), s_.cycle.step(), s_.timesPhase, s_.hints);
 }
 
-void PathSession::WrongBoxTryAgain() {
-  if (!s_.wrongBoxUp) return;
-  s_.wrongBoxUp = false;
-  if (s_.cycle.certification()) ShowCorrectAnswer();
+void PathSession::WrongBoxViewAnswer() {
+  driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, WrongBoxLabels().viewAnswer);
   host_.Refresh();
 }
 
-void PathSession::WrongBoxViewAnswer() {
-  if (!s_.wrongBoxUp) return;
-  const WrongBoxCaptions captions = WrongBoxLabels();
-  s_.wrongBoxUp = false;
+void PathSession::Explain(const std::string& caption) {
   if (s_.cycle.certification()) {
     // The explanation or the solution ends with the answer displayed.
-    ShowCorrectAnswer();
-  } else if (captions.viewAnswer == "Display &Hint") {
+    driver_.ShowAnswer();
+  } else if (caption == "Display &Hint") {
     if (s_.cycle.step() == 2) s_.hints.lengthHint = true;
     if (s_.cycle.step() == 3) {
       if (s_.timesPhase == 2 || !s_.hints.timesHint1)
@@ -442,36 +361,25 @@ void PathSession::WrongBoxViewAnswer() {
       else
         s_.hints.timesHint2 = true;
     }
-  } else if (captions.viewAnswer == "Display &Solution") {
+  } else if (caption == "Display &Solution") {
     if (s_.cycle.step() == 2) s_.hints.lengthHint = false;
     if (s_.cycle.step() == 3 && s_.timesPhase != 0)
       s_.hints.timesHint1 = s_.hints.timesHint2 = false;
     if (s_.cycle.step() == 3 && s_.timesPhase == 2) s_.hints.timesHint1 = false;
-    ShowCorrectAnswer();
+    driver_.ShowAnswer();
   }
-  host_.Refresh();
 }
 
 void PathSession::DisplayAnswer() {
   if (!Running() || s_.answerShown || s_.cycle.step() < 1 || s_.cycle.step() > 3) return;
-  ShowCorrectAnswer();
+  driver_.ShowAnswer();
   host_.Refresh();
 }
 
-void PathSession::ShowCorrectAnswer() {
+shell::ShownPiece PathSession::ShowAnswer() {
   s_.answerShown = true;
-  const shell::SessionEngine& cycle = s_.cycle;
-  const int step = cycle.step();
-  const bool last =
-      step > 3 || (step == 3 && s_.timesPhase == 2 && s_.askedActivity == s_.net.activityCount - 1);
-  if (last) {
-    // The certificate after the set's last answer when the offer was taken
-    // and its pass is still to hand over; else moving on ends the set.
-    const bool pass = s_.cycle.certification() && cycle.lastQuestion() && cycle.passPending() &&
-                      !cycle.tooManyStrikes();
-    s_.submitCaption = pass ? kCertificateCaption : kNextProblemCaption;
-  } else {
-    s_.submitCaption = kNextStepCaption;
+  const int step = s_.cycle.step();
+  if (StepHasAnotherPart() || step < 3) {
     s_.previousStepsEnabled = true;
     if (!s_.cycle.practice()) s_.tutorEnabled = false;
   }
@@ -485,52 +393,10 @@ void PathSession::ShowCorrectAnswer() {
     s_.selection.usedActivityNames.clear();
   }
   if (step == 3) RecordShownAnswer();
-}
-
-void PathSession::ClearStepAnswer() {
-  if (s_.cycle.step() != 3) return;
-  if (s_.askedActivity < s_.net.activityCount) {
-    s_.askedActivity += s_.timesPhase == 1 ? -1 : 1;
-  }
-}
-
-void PathSession::CheckEnoughToCertify() {
-  shell::SessionEngine& cycle = s_.cycle;
-  if (!s_.cycle.certification() ||
-      !earlyOfferDue(cycle, s_.timesPhase, s_.askedActivity, s_.net.activityCount))
-    return;
-  const int reply =
-      Ask(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion, "Congratulations");
-  if (!cycle.EarlyPassAnswered(reply == forms::vbYes)) return;
-  cycle.HandOver(passCalls());
-  CloseCertificationSession();
-}
-
-shell::CertificateCalls PathSession::passCalls() {
-  shell::CertificateCalls calls;
-  calls.show = [this](int firstTime) { certificates_.ShowCertCode(firstTime); };
-  calls.tryRecord = [this] { return certificates_.RegisterCertCode(); };
-  return calls;
-}
-
-void PathSession::FinishCertification() {
-  shell::SessionEngine& cycle = s_.cycle;
-  if (cycle.tooManyStrikes()) {
-    ShowTooManyErrors();
-    return;
-  }
-  if (cycle.earlyPassAsked() && cycle.pass().registered) {
-    Ask(std::string("You have successfully completed") + "\r" + "this Certification Session!",
-        forms::vbInformation, "Congratulations");
-  } else if (cycle.earlyPassAsked()) {
-    cycle.HandOver(passCalls());
-  } else {
-    host_.CloseSessionWindows();
-    cycle.EarnPass();
-    cycle.HandOver(passCalls());
-  }
-  host_.CloseSessionWindows();
-  ReturnToIdle();
+  // The answer stands on the Work Area; it is not recorded as shown.
+  shell::ShownPiece none;
+  none.record = false;
+  return none;
 }
 
 void PathSession::ReturnToIdle() {
@@ -546,58 +412,7 @@ void PathSession::ReturnToIdle() {
   host_.Refresh();
 }
 
-void PathSession::EndPracticeSession() {
-  host_.CloseSessionWindows();
-  ReturnToIdle();
-}
-
-bool PathSession::EndCertificationSession() {
-  s_.endCancelled = false;
-  const int reply = Ask(std::string("Are you sure you want to exit") + "\r" + "Certification Mode?",
-                        forms::vbYesNo + forms::vbQuestion, "End Certification");
-  if (reply != forms::vbYes) {
-    s_.endCancelled = true;
-    return false;
-  }
-  host_.CloseSessionWindows();
-  ReturnToIdle();
-  return true;
-}
-
-void PathSession::CloseCertificationSession() {
-  host_.CloseSessionWindows();
-  ReturnToIdle();
-}
-
-void PathSession::ShowTooManyErrors() {
-  Ask(shell::kTooManyErrorsText, forms::vbInformation);
-  host_.CloseSessionWindows();
-  ReturnToIdle();
-}
-
-void PathSession::End() {
-  if (s_.cycle.practice()) {
-    EndPracticeSession();
-    return;
-  }
-  if (!s_.cycle.certification()) return;
-  const bool pending = s_.cycle.passPending();
-  if (!EndCertificationSession()) return;
-  if (pending) s_.cycle.HandOver(passCalls());
-}
-
-bool PathSession::ConfirmQuit() {
-  const int reply = Ask(std::string("You are about to quit ") + kTitle + ".",
-                        forms::vbOKCancel + forms::vbInformation, "Quit Module");
-  if (reply != forms::vbOK) return false;
-  s_.cycle.HandOverOnQuit(passCalls());
-  return true;
-}
-
-void PathSession::PrintCertificate() {
-  if (s_.cycle.PrintCertificate(passCalls()) == shell::PassCode::FromRecords)
-    certificates_.PrintCertFromModule();
-}
+void PathSession::End() { network::EndSet(driver_, s_, ask_, certificates_); }
 
 void PathSession::ChooseCertificationSeries() {
   if (s_.cycle.pass().passedThisRun) return;  // the item is disabled after a pass

@@ -12,13 +12,16 @@
 
 #include "platform/forms/language/random.h"
 #include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
 #include "shell/session/session_skeleton.h"
 #include "tutors/network/lib/critical_selection.h"
+#include "tutors/network/lib/cycle_session.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/paths.h"
 #include "tutors/network/lib/precedence.h"
 #include "tutors/network/lib/schedule.h"
+#include "tutors/network/lib/session_calls.h"
 #include "tutors/network/lib/session_kinds.h"
 #include "tutors/network/lib/session_progress.h"
 #include "tutors/network/pathanalysis/engine/generator.h"
@@ -66,6 +69,11 @@ using shell::kNextStepCaption;
 // sent back.
 shell::SessionSettings SessionRules(const SessionNumbers& numbers);
 
+// The answers of the set left after activity `askedActivity`'s, as the early
+// offer to certify counts them: the slack answers still to come; -1 outside
+// the slack part of the times, where no offer is made.
+int earlyOfferAnswersLeft(int timesPhase, int askedActivity, int activityCount);
+
 // Whether a right slack answer of a certification earns the offer to certify
 // at once: in the slack part of the times, the cycle's offer due with the
 // slack answers still to come (activity `askedActivity` was just answered).
@@ -84,6 +92,7 @@ struct PathState : network::SessionProgress {
   shell::SessionEngine cycle{SessionRules(SessionNumbers{})};
   int timesPhase = 0;  // 0 ES/EF, 1 LS/LF, 2 slack
   int askedActivity = 0;
+  int stepBegun = 0;  // the step whose question was last begun
   HintFlags hints;
   int prevAnswersLevel = 0;
   bool previousStepsEnabled = false;
@@ -109,19 +118,15 @@ struct PathState : network::SessionProgress {
   GeneratorMemory generator;
 };
 
-class PathSession : private shell::SetHooks {
+class PathSession : public network::CycleSession<SessionHost, PathState> {
  public:
   PathSession(SessionHost& host, CertificateCalls& certificates, forms::RandomSource& random,
               SessionNumbers numbers);
 
-  PathState& State() { return s_; }
-  const PathState& State() const { return s_; }
   // The visible step 1..5 (0 before the first).
   int VisibleStep() const;
-  bool Running() const { return s_.cycle.running(); }
 
-  // The mode menus: Practice at Level A (0) or B (1), and Certification.
-  shell::SessionCommands& Commands() { return commands_; }
+  // Commands(), the mode menus: Practice at Level A (0) or B (1), and Certification.
   // The demonstration runs from idle on its fixed problem (the windows
   // stage themselves) until End Demo returns to idle.
   void StartDemonstration();
@@ -134,17 +139,14 @@ class PathSession : private shell::SetHooks {
   void Submit(const std::string& lengthText, const std::string& time0, const std::string& time1);
   void End();
 
-  // The wrong-answer box's two buttons.
-  void WrongBoxTryAgain();
+  // The wrong-answer box's second button (WrongBoxTryAgain(), the first).
   void WrongBoxViewAnswer();
   WrongBoxCaptions WrongBoxLabels() const;
   // The Tutor window closed after a solution: the step's answer goes on the
   // Work Area and the step is over (nothing happens when it shows already).
   void DisplayAnswer();
 
-  // The main window.
-  bool ConfirmQuit();  // true: the program ends
-  void PrintCertificate();
+  // The main window (with ConfirmQuit() and PrintCertificate()).
   void ChooseCertificationSeries();
   std::int32_t series = 0;
 
@@ -153,52 +155,42 @@ class PathSession : private shell::SetHooks {
   Rows PreviousAnswerRows() const;
 
  private:
-  // shell::SetHooks: the level's question, the set's state; the windows
-  // follow the mode at the first problem's Refresh.
-  void Busy(bool on) override { host_.Busy(on); }
+  // shell::SetHooks: the level's question, the set's state.
   bool ChangeLevel(int from, int to) override;
   void EndLevel() override { host_.CloseSessionWindows(); }
   void PrepareSet(shell::SessionMode mode, int level) override;
-  void ShowModeCaption(const std::string& /*caption*/) override {}
-  void DisableModeMenus() override {}
-  void LayOutSet(shell::SessionMode /*mode*/) override {}
-  void FirstProblem(shell::SessionMode /*mode*/) override;
 
-  void NextProblem();
-  void AdvanceStep();
+  // shell::SessionView: the answer shown, the next step (or the next
+  // activity of the times) and problem.
+  std::string QuestionShown() override { return CurrentQuestionText(); }
+  int StepShown(int step) override;
+  bool StepHasAnotherPart() override;
+  int AnswersLeft(int answersLeft) override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  void ShowWrongBox() override { host_.OpenWrongBox(); }
+  shell::ShownPiece ShowAnswer() override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override { host_.CloseSessionWindows(); }
+  void BackToIdle() override { ReturnToIdle(); }
+
   // The step the cycle stands at begins.
   void BeginStep();
+  // The times of the next activity, or of the next part of the times.
+  void NextActivity();
   void AskTimesQuestion();
-  void HandleWrongAnswer();
-  // The offer to display the answer after the step's wrong tries.
-  void AskShowAnswer();
-  void ShowCorrectAnswer();
-  void ClearStepAnswer();
-  void AnnounceCorrectAnswer();
-  void CheckEnoughToCertify();
-  // The enrolment library's certificate calls for the engine's hand-over.
-  shell::CertificateCalls passCalls();
-  bool EndCertificationSession();
-  void CloseCertificationSession();
-  void EndPracticeSession();
-  void ShowTooManyErrors();
+  shell::Check CheckAnswer(const std::string& lengthText, const std::string& time0,
+                           const std::string& time1);
   void ReturnToIdle();
-  void FinishCertification();
-  void CheckSelection();
-  void CheckLength(const std::string& text);
-  void CheckTimes(const std::string& time0, const std::string& time1);
+  shell::Check CheckSelection();
+  shell::Check CheckLength(const std::string& text);
+  shell::Check CheckTimes(const std::string& time0, const std::string& time1);
   void RecordShownAnswer();
-  void Judged(const std::string& typed, bool right, const std::string& message);
-  void ShownProblem();
+  shell::ShownPiece ShownProblem() const;
   std::string CurrentQuestionText() const;
-  std::string ModeName() const;
-  int Ask(const std::string& text, int flags, const std::string& title = kTitle);
 
-  SessionHost& host_;
-  CertificateCalls& certificates_;
   forms::RandomSource& random_;
-  PathState s_;
-  shell::SessionCommands commands_{s_.cycle, *this, kTitle, 2};
 };
 
 }  // namespace pathanalysis

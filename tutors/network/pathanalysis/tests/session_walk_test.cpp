@@ -1,6 +1,7 @@
 // The program's own row of the teaching cycle through the shell's walks:
 // Two questions whose steps are the activities of its times (the walks give
-// each question eight); the offer on the last question.
+// each question eight); the offer on the last question, once the strikes
+// still allowed cover the answers to come.
 #include "shell/tests/session_walks.h"
 #include "tutors/network/pathanalysis/engine/session.h"
 
@@ -17,7 +18,7 @@ INSTANTIATE_TEST_SUITE_P(Pathanalysis, SessionWalk,
                              3,
                              3,
                              0,
-                             {2, 1},
+                             {2, 2},
                              "&Certificate",
                              0}),
                          shell::testing::WalkName);

@@ -6,6 +6,7 @@
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
 #include "tutors/network/lib/answer_verb.h"
+#include "tutors/network/lib/right_answers.h"
 #include "tutors/network/lib/schedule.h"
 #include "tutors/network/pathanalysis/content/tutor_window.h"
 #include "tutors/network/pathanalysis/ui/main_window.h"
@@ -75,17 +76,11 @@ void StartPathScript(PathTutor& app) {
     if (!a->frmWork().IsLoaded() || !a->Session().Running()) return false;
     const PathState& st = a->Session().State();
     if (st.cycle.step() == 1) {
-      for (int number : network::CriticalNodeNumbers(st.net, st.criticalActivities)) {
-        const int i = st.net.findNodeIndex(number);
-        if (i < 0 || st.net.nodes[static_cast<std::size_t>(i)].selected) continue;
-        for (int k = 0; k < st.net.activityCount; ++k) {
-          const network::NetActivity& act = st.net.activities[static_cast<std::size_t>(k)];
-          if (act.to == number && st.criticalActivities.find(act.name) != std::string::npos)
-            a->pendingChoice = act.name;
-        }
+      network::ClickPath(st.net, st.criticalActivities, [a](int number, const std::string& choice) {
+        a->pendingChoice = choice;
         a->Session().ClickNode(number);
         a->pendingChoice.clear();
-      }
+      });
     } else if (st.cycle.step() == 2) {
       a->frmWork().UsrText.Text(std::to_string(st.projectLength));
     } else if (st.cycle.step() == 3) {

@@ -1,12 +1,18 @@
 #include "tutors/network/taskstations/ui/tasks_script.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iomanip>
+#include <sstream>
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
+#include "tutors/network/lib/answer_verb.h"
 #include "tutors/network/taskstations/content/tutor_window.h"
+#include "tutors/network/taskstations/engine/grouping.h"
+#include "tutors/network/taskstations/engine/step_rules.h"
 #include "tutors/network/taskstations/ui/tasks_app.h"
 #include "tutors/network/taskstations/ui/windows.h"
 
@@ -82,9 +88,12 @@ void StartTasksScript(TsTutor& app) {
     }
     drag(Tool::Rect, x1, y1, x2, y2);
   });
-  verb("answer", [a](const ScriptStep& s) {
-    if (a->Work().IsLoaded()) a->Work().submitText.Text(s.rest);
-  });
+  // `type` is the same for the walks' tables, where `answer` gives a line of
+  // the answers file.
+  for (const char* name : {"answer", "type"})
+    verb(name, [a](const ScriptStep& s) {
+      if (a->Work().IsLoaded()) a->Work().submitText.Text(s.rest);
+    });
   verb("idle", [a](const ScriptStep& s) {
     if (!a->IdleTable().IsLoaded()) return;
     for (std::size_t i = 0; i < s.words.size(); ++i)
@@ -96,6 +105,75 @@ void StartTasksScript(TsTutor& app) {
   });
   verb("clearwork", [a](const ScriptStep&) {
     if (a->Work().IsLoaded() && a->Work().Command3.Enabled()) a->Work().Command3.click();
+  });
+  // The open step answered right, as the tutor's own rules have it: step 1
+  // every precedence drawn as an arrow from circle to circle (the arrows
+  // drawn before cleared first), step 4 the tasks packed into stations in
+  // letter order up to the cycle time, one rectangle around each station's
+  // circles (the stations drawn before cleared first), step 5 each station's
+  // idle time put into the idle-time table, and the numbers of steps 2, 3, 6
+  // and 7 put into the answer box, for `submit` to hand in.
+  network::AddRightVerb(script, [a, drag, centre] {
+    if (!a->Work().IsLoaded() || !a->Session().running() || a->State().answerDisplayed)
+      return false;
+    const TsState& st = a->State();
+    const BalancingProblem& p = st.problem;
+    const double cycle = CycleTimeOf(p);
+    const std::vector<StationRect> stations = GroupTasksInOrder(p, cycle);
+    std::vector<int> times;
+    for (const StationRect& r : stations) times.push_back(r.time);
+    const std::vector<int> idle = StationIdleTimes(times, cycle);
+    const double idlePercent = IdlePercentOf(idle, cycle, static_cast<int>(stations.size()));
+    auto put = [a](double value, int decimals) {
+      std::ostringstream text;
+      text << std::fixed << std::setprecision(decimals) << value;
+      a->Work().submitText.Text(text.str());
+    };
+    switch (a->Session().step()) {
+      case 1:
+      case 4:
+        if (a->Work().Command3.Enabled()) a->Work().Command3.click();
+        if (a->Session().step() == 1) {
+          for (const BalancingTask& t : p.tasks)
+            for (char from : t.predecessors) {
+              if (from == ',') continue;
+              const auto [x1, y1] = centre(from);
+              const auto [x2, y2] = centre(t.name);
+              drag(Tool::Line, x1, y1, x2, y2);
+            }
+          return true;
+        }
+        for (const StationRect& r : stations) {
+          const double m = 12;  // as the verb `station` draws it
+          double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+          for (char letter : r.tasks) {
+            const auto [x, y] = centre(letter);
+            x1 = std::min(x1, x - m), y1 = std::min(y1, y - m);
+            x2 = std::max(x2, x + m), y2 = std::max(y2, y + m);
+          }
+          drag(Tool::Rect, x1, y1, x2, y2);
+        }
+        return true;
+      case 2:
+        put(cycle, cycle == std::floor(cycle) ? 0 : 2);
+        return true;
+      case 3:
+        put(MinStationsOf(p.totalTaskTime, cycle), 0);
+        return true;
+      case 5:
+        if (!a->IdleTable().IsLoaded()) return false;
+        for (std::size_t i = 0; i < idle.size(); ++i)
+          a->IdleTable().grid1.SetText(4, static_cast<int>(i) + 1, std::to_string(idle[i]));
+        return true;
+      case 6:
+        put(idlePercent, 1);
+        return true;
+      case 7:
+        put(100 - idlePercent, 1);
+        return true;
+      default:
+        return false;
+    }
   });
   verb("data", [a](const ScriptStep&) {
     if (a->Main().cmdStepAns.Enabled()) a->Main().cmdStepAns.click();

@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/state.h"
@@ -400,6 +401,7 @@ void ThreePointTutor::ConfigureEditor(double width, double height) {
 }
 
 std::optional<network::NameAnswer> ThreePointTutor::AskActivityName() {
+  if (pendingName) return std::exchange(pendingName, std::nullopt);
   DisableControls();
   const auto answer = input_->Ask(main_.get());
   EnableControls();
@@ -479,6 +481,11 @@ void ThreePointTutor::SelectNodeAt(double x, double y) {
                     const auto name = [this](int i) {
                       return drawing.activities[static_cast<std::size_t>(i)].name;
                     };
+                    if (!pendingChoice.empty()) {
+                      for (int i : candidates)
+                        if (network::SameName(name(i), pendingChoice)) return i;
+                      return std::nullopt;
+                    }
                     DisableControls();
                     const std::optional<int> k =
                         activity_->Ask(name(candidates[0]), name(candidates[1]), main_.get());

@@ -12,8 +12,8 @@
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/frame/ledger_calls.h"
-#include "shell/session/session_commands.h"
 #include "shell/frame/startup.h"
+#include "shell/session/session_commands.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/painter.h"
@@ -117,6 +117,10 @@ class ThreePointTutor final : public QuestionHost, private shell::SetHooks {
   // The editor's limits and bounds for a drawing area of that many pixels.
   void ConfigureEditor(double width, double height);
   std::optional<network::NameAnswer> AskActivityName();
+  // Answers the script verb `right` gives before a dialog asks: the next
+  // activity name, and the next "Select the Activity" pick (a name).
+  std::optional<network::NameAnswer> pendingName;
+  std::string pendingChoice;
   void RebuildStudentPrecedence();
   // A message of the work area (information icon, the program's title).
   void Tell(const std::string& text);

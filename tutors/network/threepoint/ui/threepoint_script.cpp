@@ -1,12 +1,14 @@
 #include "tutors/network/threepoint/ui/threepoint_script.h"
 
 #include <QTableView>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/forms/language/format.h"
 #include "platform/gui/script.h"
 #include "shell/session/tutorscript.h"
 #include "tutors/network/lib/answer_verb.h"
+#include "tutors/network/lib/right_answers.h"
 #include "tutors/network/threepoint/ui/main_window.h"
 #include "tutors/network/threepoint/ui/problem_window.h"
 #include "tutors/network/threepoint/ui/threepoint_app.h"
@@ -40,21 +42,53 @@ void StartScript(ThreePointTutor& app) {
   script.add("demo", [a](const ScriptStep&) {
     if (a->frmMDI().mDemo.Enabled()) a->frmMDI().mDemo.click();
   });
-  // The open step answered right, for the steps answered in the answer box
-  // (2 the activities' times, 4 the paths' times, 6 the paths' probability
-  // figures, 7 the project's): the value the engine checks the asked row
-  // against, as its grid writes it. The drawing and picking steps (1, 3, 5)
-  // are left to the drawing verbs.
+  // The open step answered right: the problem's network drawn afresh with
+  // the Circle and Line tools (step 1), the first path not yet entered or the
+  // critical path picked node by node with the select tool (steps 3 and 5),
+  // or, for the steps answered in the answer box (2 the activities' times, 4
+  // the paths' times, 6 the paths' probability figures, 7 the project's),
+  // the value the engine checks the asked row against, as its grid writes it.
   network::AddRightVerb(script, [a] {
-    if (!a->frmWork().IsLoaded()) return false;
+    WorkWindow& w = a->frmWork();
+    if (!w.IsLoaded() || a->session.cycle.idle()) return false;
     const int step = a->session.currentStep;
     const FlowState& f = a->flow().State();
-    if (step == 7) {
-      a->frmWork().pnltxtans.Text(forms::Format(a->problem.completionProbability, "0.0000"));
+    const network::PathSet& paths = a->problem.paths;
+    if (step == 1) {
+      if (w.Command2.Enabled()) w.Command2.click();
+      for (const network::DrawingStroke& s :
+           network::NetworkStrokes(a->problem.network(), a->editor().policy().nodeArea)) {
+        if (s.line) a->pendingName = s.name;
+        w.ChooseTool(s.line ? Tool::Line : Tool::Circle);
+        w.Press(s.x1, s.y1);
+        if (s.line) w.Drag(s.x2, s.y2);
+        w.Release(s.x2, s.y2);
+        a->pendingName.reset();
+      }
+    } else if (step == 3 || step == 5) {
+      std::string path;
+      if (step == 5 && a->problem.criticalIndex >= 0)
+        path = paths.withDummy[static_cast<std::size_t>(a->problem.criticalIndex)];
+      for (int k = 0; step == 3 && k < paths.count && path.empty(); ++k) {
+        const std::string& p = paths.withDummy[static_cast<std::size_t>(k)];
+        if (std::find(f.enteredPaths.begin(), f.enteredPaths.end(), p) == f.enteredPaths.end())
+          path = p;
+      }
+      network::ClickPath(a->drawing, path, [a, &w](int number, const std::string& choice) {
+        const int i = a->drawing.findNodeIndex(number);
+        const network::NetNode& n = a->drawing.nodes[static_cast<std::size_t>(i)];
+        a->pendingChoice = choice;
+        w.ChooseTool(Tool::Select);
+        w.Press(n.x, n.y);
+        w.Release(n.x, n.y);
+        a->pendingChoice.clear();
+      });
+    } else if (step == 7) {
+      w.pnltxtans.Text(forms::Format(a->problem.completionProbability, "0.0000"));
     } else if (step == 2 || step == 4 || step == 6) {
       const ItemValue c =
           CorrectItemValue(a->problem, a->flow().View().grid, step, f.stepPart, f.stepItem);
-      a->frmWork().pnltxtans.Text(c.text);
+      w.pnltxtans.Text(c.text);
     } else {
       return false;
     }
@@ -112,6 +146,16 @@ void StartScript(ThreePointTutor& app) {
     w.ChooseTool(Tool::Select);
     w.Press(number(s, 0), number(s, 1));
     w.Release(number(s, 0), number(s, 1));
+  });
+  // A click with the select tool on the node numbered N of the drawing.
+  script.add("picknode", [a](const ScriptStep& s) {
+    WorkWindow& w = a->frmWork();
+    const int i = a->drawing.findNodeIndex(std::atoi(s.word(0).c_str()));
+    if (!w.IsLoaded() || i < 0) return;
+    const network::NetNode& n = a->drawing.nodes[static_cast<std::size_t>(i)];
+    w.ChooseTool(Tool::Select);
+    w.Press(n.x, n.y);
+    w.Release(n.x, n.y);
   });
   // Typing into the answer box, key by key through its filter; `answer`
   // ends with Enter, which submits.

@@ -429,9 +429,13 @@ void WorkWindow::Redraw() {
   }
   Draw_Area.ForeColor(forms::QBColor(12));
   const FlowState& f = app_.flow().State();
+  // The lists at the drawing's foot step by the type's own line height where
+  // it is taller than 15 pixels (at 120 dpi), so that their last line ends
+  // inside the drawing area.
+  const double lineHeight = std::max<double>(15 * s.YFactor, Draw_Area.TextHeight());
   if (step == 3 && f.enteredPathCount > 0 && v.areaLines.empty()) {
     Draw_Area.CurrentX(20 * s.XFactor);
-    Draw_Area.CurrentY(Draw_Area.ScaleHeight() - (f.enteredPathCount + 1) * 15 * s.YFactor);
+    Draw_Area.CurrentY(Draw_Area.ScaleHeight() - (f.enteredPathCount + 1) * lineHeight);
     Draw_Area.Print("Already Submitted Path(s):");
     for (int i = 0; i < f.enteredPathCount; ++i) {
       Draw_Area.CurrentX(30 * s.XFactor);
@@ -439,7 +443,6 @@ void WorkWindow::Redraw() {
     }
   }
   if (!v.areaLines.empty()) {
-    const double lineHeight = 15 * s.YFactor;
     double y =
         Draw_Area.ScaleHeight() - lineHeight * (static_cast<double>(v.areaLines.size()) + 0.5);
     for (std::size_t i = 0; i < v.areaLines.size(); ++i, y += lineHeight) {
