@@ -103,8 +103,10 @@ void hintStyleActions(xcb_connection_t* c, QWidget* window) {
 // and has a minimize now gets its own type back.
 void hintBeforeMapping(QWidget* window) {
   xcb_connection_t* c = x11::connection();
-  if (c == nullptr || !framedWindow(window)) return;
-  hintStyleActions(c, window);
+  if (c == nullptr) return;
+  // The functions are written for the windows the manager frames; a box that
+  // holds the input takes the type below whatever its frame.
+  if (framedWindow(window)) hintStyleActions(c, window);
   const bool given = window->property(kTypeGiven).toBool();
   const bool noMinimize = !styleActions(window).minimize;
   if (!noMinimize && !given) return;

@@ -76,7 +76,10 @@ void SessionDriver::right(const std::string& typed) {
   judged(typed, Verdict::Correct, text(SessionBox::Correct));
   Message(SessionBox::Correct);
   const int left = view_.AnswersLeft(engine_.answersLeft());
-  if (left >= 0 && engine_.EarlyPassDue(left) && offerEarlyPass()) return;
+  if (left >= 0 && engine_.EarlyPassDue(left)) {
+    if (offerEarlyPass()) return;
+    if (engine_.running() && view_.EarlyPassKeepsStep()) return;
+  }
   if (!engine_.running()) return;
   if (!rules_.rightMovesOn) {
     ShowAnswer();
@@ -84,7 +87,11 @@ void SessionDriver::right(const std::string& typed) {
     engine_.SetStep(engine_.step());
     Follow(Advance::NextStep);
   } else if (engine_.lastStep()) {
-    Follow(engine_.NextQuestion());
+    const Advance advance = engine_.NextQuestion();
+    if (advance == Advance::HandOverPass)
+      handOverEarned();
+    else
+      Follow(advance);
   } else {
     engine_.NextStep();
     Follow(Advance::NextStep);
@@ -246,10 +253,14 @@ bool SessionDriver::offerEarlyPass() {
   if (!engine_.EarlyPassAnswered(finish)) return false;
   // The pass is earned now: handed over as an earned pass (the row may
   // register it again over an earlier registration of the run).
+  handOverEarned();
+  return true;
+}
+
+void SessionDriver::handOverEarned() {
   closeSet();
   engine_.HandOverEarned(view_.Certificate());
   view_.BackToIdle();
-  return true;
 }
 
 void SessionDriver::TooManyErrors() {
@@ -389,7 +400,8 @@ SessionMessage SessionDriver::message(SessionBox box) const {
 }
 
 void SessionDriver::judged(const std::string& typed, Verdict verdict, const std::string& t) {
-  platform::transcript::Judged j = engine_.Judged(view_.QuestionShown(), typed, verdict, t);
+  platform::transcript::Judged j =
+      engine_.Judged(view_.QuestionShown(), typed, verdict, view_.RecordedText(t));
   j.step = view_.StepShown(j.step);
   j.strikes = view_.StrikesShown(j.strikes);
   platform::transcript::write(j);

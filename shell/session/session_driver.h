@@ -85,6 +85,11 @@ class SessionView {
   // by those); `answersLeft` is the engine's count. Negative: no early pass
   // here.
   virtual int AnswersLeft(int answersLeft) { return answersLeft; }
+  // The student chose to finish the problems: the step just answered stays
+  // on screen with its answer taken, and the next Submit judges it again.
+  virtual bool EarlyPassKeepsStep() { return false; }
+  // A box's text as the `judged` record gives it.
+  virtual std::string RecordedText(const std::string& text) { return text; }
   // The text of a box: the row's, unless the tutor's state words it otherwise.
   virtual std::string BoxText(SessionBox /*box*/, const std::string& rowText) { return rowText; }
   // A box of the cycle, shown modally; true when it was answered Yes.
@@ -172,6 +177,9 @@ class SessionDriver {
   void offerAnswer(SessionBox box, bool triesAfreshOnNo);
   // The early pass asked; true when the set ended with it.
   bool offerEarlyPass();
+  // A pass the set earned now handed over (the early pass taken, or the
+  // set's last right answer), and the set ended.
+  void handOverEarned();
   void judged(const std::string& typed, platform::transcript::Verdict verdict,
               const std::string& text);
   SessionMessage message(SessionBox box) const;

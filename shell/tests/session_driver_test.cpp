@@ -48,6 +48,7 @@ class FakeView : public shell::SessionView {
   // The answers left as the view counts them for the early pass (kEngines: the engine's).
   static constexpr int kEngines = -100;
   int answersLeft = kEngines;
+  bool earlyPassKeepsStep = false;
 
   std::string QuestionShown() override { return "Q"; }
   int StepShown(int step) override {
@@ -80,6 +81,7 @@ class FakeView : public shell::SessionView {
                                              : SessionDriver::WrongBoxExit::TryAgain,
                          "Display &Hint");
   }
+  bool EarlyPassKeepsStep() override { return earlyPassKeepsStep; }
   shell::ShownPiece ShowAnswer() override {
     calls.push_back("answer");
     return {"the answer"};
@@ -129,6 +131,9 @@ struct Walk {
   bool explainKeepsLock = false;
   int twoPartStep = 0;
   int answersLeft = FakeView::kEngines;
+  bool earlyPassKeepsStep = false;
+  // A registration of an earlier set stands when this one starts.
+  bool registeredBefore = false;
 };
 
 shell::SessionSettings baseRow() {
@@ -191,6 +196,8 @@ TEST_P(DriverWalk, CallsAndRecords) {
   view.explainFromWrongBox = walk.explainFromWrongBox;
   view.twoPartStep = walk.twoPartStep;
   view.answersLeft = walk.answersLeft;
+  view.earlyPassKeepsStep = walk.earlyPassKeepsStep;
+  engine.pass().registered = walk.registeredBefore;
   for (char a : walk.answers) view.answers.push_back(a == 'y');
   if (walk.certification)
     engine.StartCertification();
@@ -320,6 +327,30 @@ const Walk kWalks[] = {
     {"EarlyPassByTheTutorsCount", true, "n", "R",
      "R; lock; box Correct; unlock; lock; ask EarlyPass no; unlock; close; code 1; register; idle",
      "judged correct 1.1 0: Correct Answer!", nullptr, false, false, false, false, false, false, 1},
+    // A tutor whose step stays after the student chose to finish the
+    // problems: the next Submit judges it again, then moves on.
+    {"EarlyPassKeepsTheStep", true, "y", "RRRR",
+     "R; lock; box Correct; unlock; step; R; lock; box Correct; unlock; problem; "
+     "R; lock; box Correct; unlock; lock; ask EarlyPass yes; unlock; R; lock; box Correct; unlock; step",
+     "judged correct 1.1 0: Correct Answer!; shown 1.2: the step; judged correct 1.2 0: Correct Answer!; "
+     "shown 2.0: the problem; judged correct 2.1 0: Correct Answer!; judged correct 2.1 0: Correct Answer!; "
+     "shown 2.2: the step",
+     [](shell::SessionSettings& s) { s.earlyPass = shell::EarlyPass::LastQuestion; },
+     true, false, false, false, false, 0, FakeView::kEngines, true},
+    // The pass earned by stopping early is handed over also where the row
+    // registers it again over an earlier set's registration.
+    {"EarlyPassStopRegistersAgain", true, "n", "RNRNR",
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "
+     "R; lock; box Correct; unlock; lock; ask EarlyPass no; unlock; close; code 1; register; idle",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem; "
+     "judged correct 2.1 0: Correct Answer!",
+     [](shell::SessionSettings& s) {
+       s.earlyPass = shell::EarlyPass::LastQuestion;
+       s.passLasts = shell::PassLasts::Registration;
+       s.earnedPassRegistersAgain = true;
+     },
+     false, false, false, false, false, 0, FakeView::kEngines, false, true},
     // The set's end hands the pass over; "&Certificate" shows the code.
     {"CertificationSetEnd", true, "", "RNRNRNRN",
      "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer; N; problem; "

@@ -13,10 +13,20 @@ constexpr const char* kCompletedCertification =
     "You have successfully completed the Certification Session.";
 constexpr const char* kCongratulations = "Congratulations!";
 constexpr const char* kImproperFormat = "Improper Format";
+constexpr const char* kGiveAnswer = "Please submit an answer in the box labeled \"Answer\"!";
 constexpr const char* kProblemNotMade =
     "A problem could not be made from the random numbers drawn.  The session will end; please "
     "start it "
     "again.";
+
+// Right answers move straight on; the Explain Error page holds the work
+// until the tutor window closes.
+shell::DriverRules DriverRules() {
+  shell::DriverRules rules;
+  rules.rightMovesOn = true;
+  rules.explainKeepsLock = true;
+  return rules;
+}
 
 }  // namespace
 
@@ -47,6 +57,19 @@ shell::SessionSettings SessionRules(const ProfileSettings& settings) {
       "You have answered enough problems correctly to certify.  Would you like to finish the "
       "problems?";
   s.setCompletedText = kCompletedCertification;
+  s.wrongOfferText =
+      "At any time, selecting \"Explain Error\" followed by \"Solution\" and then \"Close\" "
+      "allows you to move on to the next step or next problem.\n\nYou have incorrectly entered "
+      "this answer several times.  Do you wish to have the answer displayed and move on to the "
+      "next step or next problem?";
+  s.improperText =
+      "The answer which you have submitted is not written in the proper format.  Please correct "
+      "your answer and submit it again.";
+  s.improperOfferText =
+      "You have entered this in an improper format several times.  Do you wish to have the answer "
+      "displayed and move on to the next step or next problem?";
+  s.improperStrikeText =
+      "Your answer is not in the proper format .  Click on \"OK\" to have the answer displayed.";
   return s;
 }
 
@@ -59,7 +82,8 @@ ChartSession::ChartSession(const ChartProfile& profile, SessionHost& host,
       random_(random),
       student_(student),
       cycle_(SessionRules(profile.Settings())),
-      commands_(cycle_, *this, profile.Settings().title) {
+      commands_(cycle_, *this, profile.Settings().title),
+      driver_(cycle_, *this, DriverRules()) {
   controls_.SetModeMenus(SessionMode::Idle, profile_.Settings().title);
   controls_.main.toolPicture = profile_.Settings().tool.pictureOff;
 }
@@ -72,7 +96,7 @@ void ChartSession::Notify(EventKind kind, int step) { host_.Notify(Event{kind, s
 
 Reply ChartSession::Ask(const std::string& text, Buttons buttons, Icon icon,
                         const std::string& title) {
-  Message m{title.empty() ? profile_.Settings().title : title, text, buttons, icon};
+  controlchart::Message m{title.empty() ? profile_.Settings().title : title, text, buttons, icon};
   return host_.Show(m);
 }
 
@@ -94,12 +118,6 @@ int ChartSession::AnswersLeft() const {
   const int step = CurrentStep();
   const int answered = step < 4 ? step : step == 4 ? 3 + extra_.index : perProblem;
   return (cycle_.questionsInSet() - cycle_.question()) * perProblem + perProblem - answered;
-}
-
-void ChartSession::Judge(platform::transcript::Verdict verdict, const std::string& message) {
-  judgement_ = Judgement{CurrentStep(), CurrentStep() == 4 ? std::string() : answerText_,
-                         CurrentStep() == 4 ? selectedOption_ : -1, verdict, message};
-  Notify(EventKind::AnswerJudged, CurrentStep());
 }
 
 void ChartSession::DisableControls() {
@@ -175,7 +193,6 @@ void ChartSession::PrepareSet(shell::SessionMode mode, int /*level*/) {
   controls_.answer = AnswerControls{};
   controls_.answer.tutor = mode == SessionMode::Practice;
   controls_.sampleEnlarged = false;
-  wrongBoxUp_ = false;
   wrongBoxButtons_ = true;
   // The row is read when a set starts, as the profile's settings are.
   cycle_.settings() = SessionRules(s);
@@ -195,13 +212,14 @@ void ChartSession::LayOutSet(shell::SessionMode /*mode*/) {
 void ChartSession::FirstProblem(shell::SessionMode /*mode*/) {
   if (NewProblem()) return;
   host_.Busy(false);
-  Say(kProblemNotMade, Icon::Exclamation);
-  EndSession();
+  ProblemNotMade();
 }
 
 void ChartSession::EndSession() {
-  if (!SetRunning()) return;
-  cycle_.End();
+  if (SetRunning()) driver_.EndSet();
+}
+
+void ChartSession::CloseSessionWindows() {
   controls_.SetModeMenus(cycle_.mode(), profile_.Settings().title);
   controls_.main.problemFrame = false;
   controls_.main.stepFrame = false;
@@ -214,7 +232,6 @@ void ChartSession::EndSession() {
   controls_.main.backdropVisible = true;
   controls_.focus = Focus::Toolbar;
   controls_.sampleEnlarged = false;
-  wrongBoxUp_ = false;
   showAnswerOnTutorClose_ = false;
   Notify(EventKind::SessionEnded);
   Notify(EventKind::ModeChanged);
@@ -302,10 +319,7 @@ void ChartSession::SetUpProcessStateStep() {
   if (!profile_.DrawExtraSample(random_, problem_, extra_)) {
     // No such sample can be drawn for this problem: draw a new one in its place.
     cycle_.SetStep(1);
-    if (!DrawProblem()) {
-      Say(kProblemNotMade, Icon::Exclamation);
-      EndSession();
-    }
+    if (!DrawProblem()) ProblemNotMade();
     return;
   }
   if (!problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
@@ -343,16 +357,6 @@ void ChartSession::DisplayAnswer(int step) {
   Notify(EventKind::AnswerDisplayed, step);
 }
 
-void ChartSession::SetSubmitCaptionAfterAnswer() {
-  const int step = CurrentStep();
-  if (step >= 1 && step <= 5) controls_.answer.submitCaption = cycle_.CaptionAfterShownAnswer();
-  if (step >= 1 && step <= 4) {
-    controls_.main.dataButton = true;
-    controls_.main.dataButtonPicture = "data.bmp";
-  }
-  Notify(EventKind::ControlsChanged);
-}
-
 // ---------------------------------------------------------------- the end of a set
 
 shell::CertificateCalls ChartSession::CertificateCalls() {
@@ -371,369 +375,72 @@ void ChartSession::RecordIfThresholdPending() {
   if (cycle_.certification() && cycle_.earlyPassAsked()) cycle_.HandOver(CertificateCalls());
 }
 
-void ChartSession::CompleteSession() {
-  if (cycle_.practice()) {
-    DisableControls();
-    Reply r = Ask(cycle_.settings().continuePracticingText, Buttons::YesNo, Icon::Information,
-                  "Next Session");
-    EnableControls();
-    if (r == Reply::Yes) {
-      cycle_.ContinuePracticing();
-      controls_.answer.submitCaption = "&Submit Answer";
-      if (!DrawProblem()) {
-        Say(kProblemNotMade, Icon::Exclamation);
-        EndSession();
-      }
-    } else {
-      EndSession();
-    }
-  } else if (cycle_.certification()) {
-    DisableControls();
-    Say(cycle_.settings().setCompletedText, Icon::None, kCongratulations);
-    EnableControls();
-    EndSession();
-  }
-}
-
-void ChartSession::ReachCertThreshold() {
-  const ProfileSettings& s = profile_.Settings();
-  const bool lastAnswer = CurrentStep() == 5 && cycle_.lastQuestion();
-  if (lastAnswer && cycle_.pass().registered) {
-    Say(cycle_.settings().setCompletedText, Icon::None, kCongratulations);
-    CloseCertificationFrames();
-    EndSession();
-    return;
-  }
-  if (CurrentStep() != 5 && !cycle_.earlyPassAsked()) {
-    Reply r = Ask(cycle_.settings().earlyPassText, Buttons::YesNo, Icon::None, kCongratulations);
-    if (!cycle_.EarlyPassAnswered(r == Reply::Yes)) {
-      controls_.SetModeMenus(cycle_.mode(), s.title);
-      controls_.EnableSessionControls(cycle_.mode(), demoStep_);
-      Notify(EventKind::ControlsChanged);
-      return;
-    }
-  }
-  cycle_.HandOverEarned(CertificateCalls());
-  CloseCertificationFrames();
+void ChartSession::ProblemNotMade() {
+  Say(kProblemNotMade, Icon::Exclamation);
   EndSession();
-}
-
-void ChartSession::FinishCertification() {
-  if (!cycle_.certification() || !cycle_.lastQuestion() || extra_.index < 3 ||
-      cycle_.tooManyStrikes()) {
-    EnableControls();
-    return;
-  }
-  cycle_.HandOverAtSetEnd(CertificateCalls());
-  EndSession();
-  CloseCertificationFrames();
 }
 
 // ---------------------------------------------------------------- the answer window
 
 void ChartSession::Submit() {
-  const ProfileSettings& s = profile_.Settings();
   if (!SetRunning()) return;
   closedByTryAgain_ = false;
   if (cycle_.certification() && cycle_.tooManyStrikes()) {
-    DisableControls();
-    Say(cycle_.settings().tooManyErrorsText, Icon::None);
-    EndSession();
+    driver_.TooManyErrors();
     return;
   }
-  const std::string caption = controls_.answer.submitCaption;
-  if (caption == "&Certificate") {
-    DisableControls();
-    FinishCertification();
-    return;
-  }
-  const int step = CurrentStep();
-  if (step == 4 && selectedOption_ != 0 && selectedOption_ != 1) {
-    const KeyMessages& texts = s.keyMessages;
-    Judge(platform::transcript::Verdict::Refused, texts.selectOption);
-    DisableControls();
-    Say(texts.selectOption, texts.selectOptionInformation ? Icon::Information : Icon::Exclamation);
-    EnableControls();
-    return;
-  }
-  if (caption == "&Submit Answer") {
-    if (step != 4 && Trim(answerText_).empty()) {
-      constexpr const char* kGiveAnswer = "Please submit an answer in the box labeled \"Answer\"!";
-      Judge(platform::transcript::Verdict::Refused, kGiveAnswer);
-      DisableControls();
-      Say(kGiveAnswer, Icon::Exclamation);
-      EnableControls();
-      if (controls_.answerBoxVisible && controls_.answer.answerBox)
-        controls_.focus = Focus::AnswerBox;
-      return;
-    }
-    if (step != 4 && Trim(answerText_) == ".") {
-      FormatError();
-      return;
-    }
-    CheckAnswer();
-    return;
-  }
-  if (caption == "&Next Problem") {
-    if (cycle_.lastQuestion()) {
-      CompleteSession();
-      return;
-    }
-    controls_.answer.submitCaption = "&Submit Answer";
-    if (!NewProblem()) {
-      Say(kProblemNotMade, Icon::Exclamation);
-      EndSession();
-      return;
-    }
-    controls_.answer.optionIn = controls_.answer.optionOut = true;
-    return;
-  }
-  if (caption == "&Next Step") NextStep();
+  const bool optionStep = CurrentStep() == 4;
+  // Step 4 asks for an option first, whatever Submit reads.
+  const bool noOption = optionStep && selectedOption_ != 0 && selectedOption_ != 1;
+  const std::string caption =
+      noOption ? shell::kSubmitAnswerCaption : controls_.answer.submitCaption;
+  driver_.Submit(caption, optionStep ? host_.OptionShown(selectedOption_) : answerText_,
+                 [this] { return CheckAnswer(); });
 }
 
-void ChartSession::NextStep() {
-  controls_.answer.answerBox = true;
-  controls_.answer.submitCaption = "&Submit Answer";
-  selectedOption_ = -1;
-  switch (CurrentStep()) {
-    case 1:
-      SetUpUpperLimitStep();
-      break;
-    case 2:
-      SetUpLowerLimitStep();
-      break;
-    case 3:
-      SetUpProcessStateStep();
-      break;
-    case 4:
-      if (extra_.index > 2)
-        SetUpTypeOneErrorStep();
-      else
-        SetUpProcessStateStep();
-      break;
-    case 5:
-      if (!NewProblem()) {
-        Say(kProblemNotMade, Icon::Exclamation);
-        EndSession();
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-bool ChartSession::ThresholdRule() {
-  if (!cycle_.EarlyPassDue(AnswersLeft())) return false;
-  ReachCertThreshold();
-  return true;
-}
-
-void ChartSession::CheckAnswer() {
+shell::Check ChartSession::CheckAnswer() {
   const ProfileSettings& s = profile_.Settings();
   const int step = CurrentStep();
+  if (step == 4 ? selectedOption_ != 0 && selectedOption_ != 1 : Trim(answerText_).empty())
+    return shell::Check::Empty;
+  if (step != 4 && Trim(answerText_) == ".") return shell::Check::ImproperFormat;
   Single answer = ReadAnswer(step, answerText_, s.workingDecimals, s.answerCheck.percentAnswers);
   if (step == 4 && !problem_.statistics.empty()) extra_.statistics[0] = problem_.statistics.back();
-  CheckResult result =
+  const CheckResult result =
       profile_.CheckStep(step, answerText_, answer, selectedOption_, problem_, extra_);
-
   if (result.verdict == Verdict::TwoPlaceRounding) {
-    if (cycle_.certification() && step != 1 && result.wholeNumber)
-      result.verdict = Verdict::Wrong;
-    else {
-      TwoPlaceRounding(result);
-      return;
-    }
+    // Certification takes a whole number as wrong from step 2 on.
+    if (cycle_.certification() && step != 1 && result.wholeNumber) return shell::Check::Wrong;
+    // The rounding is one of the step's evaluated tries too.
+    cycle_.CountTry();
+    return shell::Check::Slip;
   }
-  if (result.verdict == Verdict::Wrong) {
-    WrongAnswer(cycle_.Wrong());
-    return;
-  }
-
-  // A right answer moves straight on.
+  if (result.verdict == Verdict::Wrong) return shell::Check::Wrong;
+  // The line and label turn red before the box that says so.
   if (step != 5) Notify(EventKind::AnswerAccepted, step);
-  DisableControls();
-  cycle_.Right();
-  Judge(platform::transcript::Verdict::Correct, result.message);
-  Say(result.message, Icon::Exclamation);
-  switch (step) {
-    case 1:
-      profile_.AcceptAnswer(step, answerText_, answer, problem_);
-      // After the threshold question the step stays on screen (its answer
-      // accepted); the next Submit checks it again and moves on.
-      if (ThresholdRule() && (!SetRunning() || cycle_.earlyPassAsked())) return;
-      EnableControls();
-      SetUpUpperLimitStep();
-      break;
-    case 2:
-    case 3:
-      profile_.AcceptAnswer(step, answerText_, answer, problem_);
-      // After the threshold question the step stays on screen (its answer
-      // accepted); the next Submit checks it again and moves on.
-      if (ThresholdRule() && (!SetRunning() || cycle_.earlyPassAsked())) return;
-      EnableControls();
-      if (step == 2)
-        SetUpLowerLimitStep();
-      else if (SetRunning())
-        SetUpProcessStateStep();
-      break;
-    case 4:
-      if (ThresholdRule() && !SetRunning()) return;
-      EnableControls();
-      if (extra_.index > 2) {
-        SetUpTypeOneErrorStep();
-      } else {
-        selectedOption_ = -1;
-        SetUpProcessStateStep();
-      }
-      break;
-    case 5:
-      Notify(EventKind::AnswerAccepted, 5);
-      if (cycle_.certification() && cycle_.lastQuestion()) {
-        ReachCertThreshold();
-        return;
-      }
-      EnableControls();
-      if (cycle_.lastQuestion()) {
-        CompleteSession();
-      } else if (!NewProblem()) {
-        Say(kProblemNotMade, Icon::Exclamation);
-        EndSession();
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-void ChartSession::TwoPlaceRounding(const CheckResult& result) {
-  (void)result;
-  // The rounding is one of the step's evaluated tries too.
-  const shell::Response response = cycle_.Slip();
-  cycle_.CountTry();
-  if (cycle_.practice()) {
-    DisableControls();
-    if (response == shell::Response::SlipBack) {
-      const std::string roundAgain =
-          profile_.RoundingMessage(ChartProfile::RoundingNotice::RoundAgain, CurrentStep());
-      Judge(platform::transcript::Verdict::Refused, roundAgain);
-      Say(roundAgain, Icon::None);
-    } else {
-      const std::string offerAnswer =
-          profile_.RoundingMessage(ChartProfile::RoundingNotice::OfferAnswer, CurrentStep());
-      Judge(platform::transcript::Verdict::Refused, offerAnswer);
-      Reply r = Ask(offerAnswer, Buttons::YesNo, Icon::Question);
-      if (r == Reply::Yes) {
-        DisplayAnswer(CurrentStep());
-        SetSubmitCaptionAfterAnswer();
-        controls_.savedControls[5] = 0;  // the answer box stays disabled
-      }
-    }
-    EnableControls();
-    return;
-  }
-  // Certification: one chance per step to round again; a second rounding is wrong.
-  if (response != shell::Response::SlipBack) {
-    WrongAnswer(response);
-    return;
-  }
-  DisableControls();
-  const std::string oneChance =
-      profile_.RoundingMessage(ChartProfile::RoundingNotice::OneChance, CurrentStep());
-  Judge(platform::transcript::Verdict::Refused, oneChance);
-  Say(oneChance, Icon::None);
-  EnableControls();
-}
-
-void ChartSession::WrongAnswer(shell::Response response) {
-  if (response == shell::Response::WrongBox) {
-    if (cycle_.certification()) Notify(EventKind::StrikesChanged);
-    wrongBoxUp_ = true;
-    wrongBoxButtons_ = true;
-    wrongBoxShowedAnswer_ = false;
-    DisableControls();
-    Notify(EventKind::WrongBoxOpened, CurrentStep());
-    Judge(platform::transcript::Verdict::Wrong, {});
-    return;
-  }
-  constexpr const char* kOfferAnswer =
-      "At any time, selecting \"Explain Error\" followed by \"Solution\" and then \"Close\" "
-      "allows you to move on to the next step or next problem.\n\nYou have incorrectly entered "
-      "this answer several times.  Do you wish to have the answer displayed and move on to the "
-      "next step or next problem?";
-  Judge(platform::transcript::Verdict::Wrong, kOfferAnswer);
-  DisableControls();
-  Reply r = Ask(kOfferAnswer, Buttons::YesNo, Icon::Question);
-  EnableControls();
-  if (r == Reply::Yes) {
-    DisplayAnswer(CurrentStep());
-    SetSubmitCaptionAfterAnswer();
-  }
-}
-
-void ChartSession::FormatError() {
-  const shell::Response response = cycle_.ImproperFormat();
-  DisableControls();
-  if (response == shell::Response::FormatShowAnswer) {
-    constexpr const char* kShowsAnswer =
-        "Your answer is not in the proper format .  Click on \"OK\" to have the answer displayed.";
-    Say(kShowsAnswer, Icon::Exclamation, kImproperFormat);
-    Notify(EventKind::StrikesChanged);
-    Judge(platform::transcript::Verdict::Wrong, kShowsAnswer);
-    DisplayAnswer(CurrentStep());
-    SetSubmitCaptionAfterAnswer();
-    controls_.savedControls[5] = 0;  // the answer box stays disabled
-    EnableControls();
-    return;
-  }
-  if (response == shell::Response::FormatBack) {
-    constexpr const char* kCorrectFormat =
-        "The answer which you have submitted is not written in the proper format.  Please correct "
-        "your answer and submit it again.";
-    Judge(platform::transcript::Verdict::Refused, kCorrectFormat);
-    Say(kCorrectFormat, Icon::Exclamation, kImproperFormat);
-    EnableControls();
-    return;
-  }
-  constexpr const char* kOfferFormatAnswer =
-      "You have entered this in an improper format several times.  Do you wish to have the answer "
-      "displayed and move on to the next step or next problem?";
-  Judge(platform::transcript::Verdict::Refused, kOfferFormatAnswer);
-  Reply r = Ask(kOfferFormatAnswer, Buttons::YesNo, Icon::Question, kImproperFormat);
-  EnableControls();
-  if (r == Reply::Yes) {
-    DisplayAnswer(CurrentStep());
-    SetSubmitCaptionAfterAnswer();
-  }
+  rightText_ = result.message;
+  acceptedAnswer_ = answer;
+  return shell::Check::Right;
 }
 
 void ChartSession::CloseWrongBox() {
-  wrongBoxUp_ = false;
-  if (cycle_.demonstration()) {
-    Notify(EventKind::WrongBoxClosed, CurrentStep());
-    return;
-  }
-  if (closedByTryAgain_) EnableControls();
   if (wrongBoxShowedAnswer_) controls_.answer.answerBox = false;
   Notify(EventKind::WrongBoxClosed, CurrentStep());
 }
 
 void ChartSession::WrongBoxLeftButton() {
-  if (!wrongBoxUp_) return;
-  if (cycle_.certification()) {
-    DisplayAnswer(CurrentStep());
-    wrongBoxShowedAnswer_ = true;
-    SetSubmitCaptionAfterAnswer();
-  }
+  if (!driver_.wrongBoxUp()) return;
   closedByTryAgain_ = true;
+  // Certification's "Display &Answer" shows the answer as the box goes.
+  wrongBoxShowedAnswer_ = cycle_.certification();
+  driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain);
   CloseWrongBox();
 }
 
 void ChartSession::WrongBoxExplainError() {
-  if (!wrongBoxUp_) return;
+  if (!driver_.wrongBoxUp()) return;
   closedByTryAgain_ = false;
-  CloseWrongBox();
-  if (cycle_.certification()) showAnswerOnTutorClose_ = true;
-  Notify(EventKind::ExplainError, CurrentStep());
+  driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain);
 }
 
 void ChartSession::OpenTutor() {
@@ -750,9 +457,8 @@ void ChartSession::TutorClosed() {
   if (!SetRunning()) return;
   EnableControls();
   if (showAnswerOnTutorClose_) {
-    DisplayAnswer(CurrentStep());
-    SetSubmitCaptionAfterAnswer();
     showAnswerOnTutorClose_ = false;
+    driver_.ShowAnswer();
   }
   controls_.focus =
       controls_.answerBoxVisible && controls_.answer.answerBox ? Focus::AnswerBox : Focus::Submit;
@@ -771,6 +477,165 @@ void ChartSession::EndButton() {
   RecordIfThresholdPending();
   EndSession();
 }
+
+// ---------------------------------------------------------------- what the driver asks
+
+std::string ChartSession::QuestionShown() { return host_.QuestionShown(CurrentStep()); }
+
+int ChartSession::StepShown(int step) { return std::max(step, 1); }
+
+// Step 4 is worked once for each of the three new samples.
+bool ChartSession::StepHasAnotherPart() { return CurrentStep() == 4 && extra_.index < 3; }
+
+int ChartSession::StrikesShown(int strikes) { return cycle_.certification() ? strikes : 0; }
+
+// Step 4 is answered once for each extra sample: the early pass counts the
+// answers left so. (At step 5 it is never due before the set's last answer:
+// a whole problem's answers are left, more than the pass can spare.)
+int ChartSession::AnswersLeft(int /*answersLeft*/) { return AnswersLeft(); }
+
+// After the threshold question at steps 1 to 3 the step stays on screen (its
+// answer accepted); the next Submit checks it again and moves on.
+bool ChartSession::EarlyPassKeepsStep() { return CurrentStep() <= 3; }
+
+std::string ChartSession::RecordedText(const std::string& text) { return Trim(text); }
+
+std::string ChartSession::BoxText(shell::SessionBox box, const std::string& rowText) {
+  using Notice = ChartProfile::RoundingNotice;
+  const ProfileSettings& s = profile_.Settings();
+  switch (box) {
+    case shell::SessionBox::Empty:
+      return CurrentStep() == 4 ? s.keyMessages.selectOption : std::string(kGiveAnswer);
+    case shell::SessionBox::Correct:
+      return rightText_;
+    case shell::SessionBox::SlipBack:
+      return profile_.RoundingMessage(
+          cycle_.certification() ? Notice::OneChance : Notice::RoundAgain, CurrentStep());
+    case shell::SessionBox::SlipOffer:
+      return profile_.RoundingMessage(Notice::OfferAnswer, CurrentStep());
+    default:
+      return rowText;
+  }
+}
+
+bool ChartSession::Message(const shell::SessionMessage& m) {
+  using shell::SessionBox;
+  std::string title = m.title;
+  Icon icon = m.question ? Icon::Question : m.exclamation ? Icon::Exclamation : Icon::None;
+  switch (m.box) {
+    case SessionBox::Empty:
+      if (CurrentStep() == 4 && profile_.Settings().keyMessages.selectOptionInformation)
+        icon = Icon::Information;
+      break;
+    case SessionBox::SlipBack:
+      icon = Icon::None;
+      break;
+    case SessionBox::FormatOffer:
+      title = kImproperFormat;
+      break;
+    case SessionBox::ContinuePracticing:
+      icon = Icon::Information;
+      break;
+    case SessionBox::EarlyPass:
+      icon = Icon::None;
+      title = kCongratulations;
+      break;
+    case SessionBox::SetCompleted:
+      title = kCongratulations;
+      break;
+    default:
+      break;
+  }
+  const Reply r = Ask(m.text, m.question ? Buttons::YesNo : Buttons::Ok, icon, title);
+  if (m.box == SessionBox::Empty && CurrentStep() != 4 && controls_.answerBoxVisible &&
+      controls_.answer.answerBox)
+    controls_.focus = Focus::AnswerBox;
+  if (m.box == SessionBox::Correct) AcceptAnswer();
+  return r == Reply::Yes;
+}
+
+// The right answer's value stands for the later steps' calculations.
+void ChartSession::AcceptAnswer() {
+  const int step = CurrentStep();
+  if (step <= 3) profile_.AcceptAnswer(step, answerText_, acceptedAnswer_, problem_);
+  if (step == 5) Notify(EventKind::AnswerAccepted, 5);
+}
+
+void ChartSession::LockWork(bool locked) {
+  if (locked)
+    DisableControls();
+  else
+    EnableControls();
+}
+
+void ChartSession::ShowStatus() {
+  if (cycle_.certification()) Notify(EventKind::StrikesChanged);
+}
+
+void ChartSession::ShowWrongBox() {
+  wrongBoxButtons_ = true;
+  wrongBoxShowedAnswer_ = false;
+  Notify(EventKind::WrongBoxOpened, CurrentStep());
+}
+
+shell::ShownPiece ChartSession::ShowAnswer() {
+  DisplayAnswer(CurrentStep());
+  return {{}, {}, false};
+}
+
+void ChartSession::ShowSubmitCaption(const std::string& caption) {
+  controls_.answer.submitCaption = caption;
+  if (caption != shell::kSubmitAnswerCaption && CurrentStep() <= 4) {
+    controls_.main.dataButton = true;
+    controls_.main.dataButtonPicture = "data.bmp";
+  }
+  Notify(EventKind::ControlsChanged);
+}
+
+// The step the engine moved to is set up; its `shown` records are the
+// windows' (a problem's and each new sample's).
+shell::ShownPiece ChartSession::NextStep() {
+  controls_.answer.answerBox = true;
+  selectedOption_ = -1;
+  switch (CurrentStep()) {
+    case 2:
+      SetUpUpperLimitStep();
+      break;
+    case 3:
+      SetUpLowerLimitStep();
+      break;
+    case 4:
+      SetUpProcessStateStep();
+      break;
+    case 5:
+      SetUpTypeOneErrorStep();
+      break;
+    default:
+      break;
+  }
+  return {{}, {}, false};
+}
+
+shell::ShownPiece ChartSession::NextProblem() {
+  if (!DrawProblem()) {
+    ProblemNotMade();
+  } else {
+    controls_.answer.optionIn = controls_.answer.optionOut = true;
+  }
+  return {{}, {}, false};
+}
+
+void ChartSession::Explain(const std::string& /*caption*/) {
+  CloseWrongBox();
+  if (cycle_.certification()) showAnswerOnTutorClose_ = true;
+  Notify(EventKind::ExplainError, CurrentStep());
+}
+
+void ChartSession::CloseSet() {}
+
+void ChartSession::BackToIdle() { CloseSessionWindows(); }
+
+shell::CertificateCalls ChartSession::Certificate() { return CertificateCalls(); }
 
 // ---------------------------------------------------------------- main-window menus
 
@@ -792,7 +657,7 @@ void ChartSession::ChooseCertificationSeries() {
 
 bool ChartSession::Quit() {
   const bool running = SetRunning();
-  if (running && wrongBoxUp_)
+  if (running && driver_.wrongBoxUp())
     wrongBoxButtons_ = false;
   else
     DisableControls();
@@ -803,7 +668,7 @@ bool ChartSession::Quit() {
     Notify(EventKind::ProgramEnds);
     return true;
   }
-  if (running && wrongBoxUp_) {
+  if (running && driver_.wrongBoxUp()) {
     wrongBoxButtons_ = true;
     controls_.focus = Focus::WrongBoxLeft;
     Notify(EventKind::ControlsChanged);

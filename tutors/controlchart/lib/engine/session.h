@@ -1,10 +1,11 @@
 #pragma once
 // The session engine of the control-chart template: the four modes, the sets
-// of practice and certification problems, the five answer steps with their
-// strikes, the extra samples of step 4, the certification rules and every
-// certificate call. It is pure logic: message boxes go to the host (answered
-// there, or by a test), certificate calls to the library interface, and the
-// windows follow the engine's state after each notification.
+// of practice and certification problems, the five answer steps, the extra
+// samples of step 4 and every certificate call. What follows an answer is the
+// shell's session driver, which this engine serves as its view. It is pure
+// logic: message boxes go to the host (answered there, or by a test),
+// certificate calls to the library interface, and the windows follow the
+// engine's state after each notification.
 
 #include <algorithm>
 #include <array>
@@ -13,9 +14,10 @@
 #include <string>
 
 #include "platform/base/transcript_verdict.h"
-#include "shell/session/session_commands.h"
-#include "shell/session/session_engine.h"
 #include "shell/frame/startup.h"
+#include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
+#include "shell/session/session_engine.h"
 #include "tutors/controlchart/lib/engine/answer_check.h"
 #include "tutors/controlchart/lib/engine/controls.h"
 #include "tutors/controlchart/lib/engine/language.h"
@@ -63,7 +65,6 @@ enum class EventKind {
   StepPrepared,     // a step was set up (step 4 once per extra sample)
   AnswerAccepted,   // a right answer at `step` (line and label turn red)
   AnswerDisplayed,  // the correct answer of `step` is shown
-  AnswerJudged,     // an answer of `step` was judged or refused (LastJudgement)
   WrongBoxOpened,   // the wrong-answer box comes up
   WrongBoxClosed,
   ExplainError,  // the tutor window shows the Explain Error page of `step`
@@ -86,16 +87,16 @@ class SessionHost {
   virtual void Notify(const Event& event) { (void)event; }
   // Hourglass pointer on or off.
   virtual void Busy(bool on) { (void)on; }
-};
-
-// How the last submitted answer was taken.
-struct Judgement {
-  int step = 0;
-  std::string typed;  // the answer text (steps other than 4)
-  int option = -1;    // step 4: the option chosen
-  platform::transcript::Verdict verdict = platform::transcript::Verdict::Wrong;
-  // The text of the box that told the student; empty when the wrong-answer box did.
-  std::string message;
+  // The question of `step` as the windows show it, and the caption of an
+  // option of step 4 (empty for none), for the `judged` records.
+  virtual std::string QuestionShown(int step) {
+    (void)step;
+    return {};
+  }
+  virtual std::string OptionShown(int option) {
+    (void)option;
+    return {};
+  }
 };
 
 // The template's row of the teaching cycle from a tutor's settings (the
@@ -119,7 +120,7 @@ struct StepCounters {
   int twoPlaceRoundings = 0;  // TwoPlaceRoundingCount
 };
 
-class ChartSession : private shell::SetHooks {
+class ChartSession : private shell::SetHooks, private shell::SessionView {
  public:
   ChartSession(const ChartProfile& profile, SessionHost& host, CertificateLibrary& library,
                RandomSource& random, StudentDetails student);
@@ -145,7 +146,7 @@ class ChartSession : private shell::SetHooks {
   const StudentDetails& Student() const { return student_; }
   ControlStates& Controls() { return controls_; }
   const ControlStates& Controls() const { return controls_; }
-  bool WrongBoxUp() const { return wrongBoxUp_; }
+  bool WrongBoxUp() const { return driver_.wrongBoxUp(); }
   // The wrong-answer box's two buttons (disabled while the quit question is up).
   bool WrongBoxButtonsEnabled() const { return wrongBoxButtons_; }
   // The wrong-answer box's left button: "Display &Answer" or "Try &Again".
@@ -161,7 +162,6 @@ class ChartSession : private shell::SetHooks {
   const std::string& AnswerText() const { return answerText_; }
   int SelectedOption() const { return selectedOption_; }
   int DemoStep() const { return demoStep_; }
-  const Judgement& LastJudgement() const { return judgement_; }
 
   // ---- the student's input ----
   // The answer box's text after a change the input check accepted.
@@ -208,8 +208,6 @@ class ChartSession : private shell::SetHooks {
   void Notify(EventKind kind, int step = 0);
   Reply Ask(const std::string& text, Buttons buttons, Icon icon, const std::string& title = {});
   void Say(const std::string& text, Icon icon, const std::string& title = {});
-  // Tells the host how the submitted answer was taken (before the box that says so).
-  void Judge(platform::transcript::Verdict verdict, const std::string& message);
 
   bool NewProblem();
   void SetUpUpperLimitStep();
@@ -217,27 +215,45 @@ class ChartSession : private shell::SetHooks {
   void SetUpProcessStateStep();
   void SetUpTypeOneErrorStep();
   void DisplayAnswer(int step);
-  void SetSubmitCaptionAfterAnswer();
-  void CompleteSession();
-  void ReachCertThreshold();
-  void FinishCertification();
+  // The set ended: through the driver while one runs.
   void EndSession();
+  // The windows of the set closed, the main window idle again.
+  void CloseSessionWindows();
   void CloseCertificationFrames();
+  // No problem could be drawn: the student is told and the set ends.
+  void ProblemNotMade();
   // The library's calls of a hand-over (a code registered turns Certification
   // Series off).
   shell::CertificateCalls CertificateCalls();
   void RecordIfThresholdPending();
-  void CheckAnswer();
-  // What follows a wrong answer, as the cycle counted it.
-  void WrongAnswer(shell::Response response);
-  void FormatError();
-  void TwoPlaceRounding(const CheckResult& result);
+  // The step's check of what the student submitted.
+  shell::Check CheckAnswer();
+  void AcceptAnswer();
   void CloseWrongBox();
-  bool ThresholdRule();
   // The answers of the set after the current one (step 4 is answered once
   // for each extra sample).
   int AnswersLeft() const;
-  void NextStep();
+  // shell::SessionView: the answer window's part of the cycle.
+  std::string QuestionShown() override;
+  int StepShown(int step) override;
+  bool StepHasAnotherPart() override;
+  int StrikesShown(int strikes) override;
+  int AnswersLeft(int answersLeft) override;
+  bool EarlyPassKeepsStep() override;
+  std::string RecordedText(const std::string& text) override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  bool Message(const shell::SessionMessage& message) override;
+  void LockWork(bool locked) override;
+  void ShowStatus() override;
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  void ShowSubmitCaption(const std::string& caption) override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override;
+  void BackToIdle() override;
+  shell::CertificateCalls Certificate() override;
   // shell::SetHooks: a set starts only from idle (the demonstration is the
   // template's own mode); the control states of the set are set up before
   // the windows take them at ModeChanged.
@@ -267,8 +283,8 @@ class ChartSession : private shell::SetHooks {
   ExtraSamples extra_;
   SetPlan plan_;
   ControlStates controls_;
+  shell::SessionDriver driver_;
   std::array<bool, 6> answerShown_{};
-  bool wrongBoxUp_ = false;
   bool wrongBoxButtons_ = true;
   bool closedByTryAgain_ = false;
   bool wrongBoxShowedAnswer_ = false;
@@ -276,7 +292,9 @@ class ChartSession : private shell::SetHooks {
   std::string answerText_;
   int selectedOption_ = -1;
   int demoStep_ = 0;
-  Judgement judgement_;
+  // The right answer's box text and value, for the box and the later steps.
+  std::string rightText_;
+  Single acceptedAnswer_{};
 };
 
 }  // namespace controlchart

@@ -50,14 +50,18 @@ std::string ShownPageText(const PageSurface& page) { return joinedText(page, &Te
 void RecordPageShown(const std::string& window, const std::string& caption, const PageSurface& page,
                      const ChartSession* engine) {
   if (!platform::transcript::enabled()) return;
+  const std::string text = ShownPageText(page);
+  // With a session the cycle's builder names its mode, problem and step (the
+  // demonstration's own screen in the demonstration); a page shown with no
+  // session carries only itself.
   platform::transcript::Shown record;
   if (engine) {
-    record.mode = shell::SessionModeName(engine->Mode());
-    record.problem = engine->ProblemCounter();
-    record.step =
+    const int step =
         engine->Mode() == SessionMode::Demonstration ? engine->DemoStep() : engine->CurrentStep();
+    record = engine->Cycle().Shown(text, step);
+  } else {
+    record.text = text;
   }
-  record.text = ShownPageText(page);
   record.textIsUnicode = true;
   record.tables.push_back({"window", {{window, caption}}});
   platform::transcript::write(record);

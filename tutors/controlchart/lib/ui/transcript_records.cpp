@@ -1,7 +1,6 @@
 #include "tutors/controlchart/lib/ui/transcript_records.h"
 
 #include "platform/base/transcript.h"
-#include "shell/forms/wrongbox.h"
 #include "tutors/controlchart/lib/engine/language.h"
 #include "tutors/controlchart/lib/ui/answer_window.h"
 #include "tutors/controlchart/lib/ui/sample_window.h"
@@ -76,22 +75,14 @@ void RecordSampleShown(ChartTutor& app) {
   platform::transcript::write(record);
 }
 
-void RecordJudged(ChartTutor& app) {
-  if (!platform::transcript::enabled()) return;
-  ChartSession& engine = app.Engine();
+std::string QuestionShown(ChartTutor& app, int step) {
   AnswerWindow& w = app.limits();
-  const Judgement& j = engine.LastJudgement();
-  const std::string question = w.IsLoaded() ? shownQuestion(w, j.step) : engine.Question();
-  std::string typed = j.typed;
-  if (j.step == 4) typed = j.option == 0 || j.option == 1 ? w.option3d1[j.option].Caption() : "";
-  // The wrong-answer box told the student where no box of the step did.
-  std::string message = j.message;
-  if (message.empty() && shell::wrongbox().IsLoaded()) message = shell::wrongbox().Caption();
-  platform::transcript::Judged record =
-      engine.Cycle().Judged(question, typed, j.verdict, Trim(message));
-  record.step = j.step;
-  record.strikes = engine.StrikeCount();
-  platform::transcript::write(record);
+  return w.IsLoaded() ? shownQuestion(w, step) : app.Engine().Question();
+}
+
+std::string OptionShown(ChartTutor& app, int option) {
+  AnswerWindow& w = app.limits();
+  return option == 0 || option == 1 ? w.option3d1[option].Caption() : "";
 }
 
 }  // namespace controlchart::ui

@@ -1,8 +1,8 @@
 #pragma once
 // What a chart tutor writes to the transcript: the problem as the Problem
 // Description window shows it, each next sample of step 4 as the answer
-// window shows it, and every answer the engine judges (see docs/testing.md,
-// "What a tutor shows and judges").
+// window shows it, and the question and option an answer is judged on (see
+// docs/testing.md, "What a tutor shows and judges").
 
 #include <string>
 
@@ -19,6 +19,9 @@ std::string ShownLines(const ScenarioLayout& layout);
 
 void RecordProblemShown(ChartTutor& app);
 void RecordSampleShown(ChartTutor& app);
-void RecordJudged(ChartTutor& app);
+// The step's question and step 4's option caption as the answer window shows
+// them (the session driver writes the `judged` records).
+std::string QuestionShown(ChartTutor& app, int step);
+std::string OptionShown(ChartTutor& app, int option);
 
 }  // namespace controlchart::ui

@@ -221,9 +221,6 @@ void ChartTutor::Notify(const Event& event) {
       stepPrepared(event.step);
       if (event.step == 4) RecordSampleShown(*this);
       break;
-    case EventKind::AnswerJudged:
-      RecordJudged(*this);
-      break;
     case EventKind::AnswerAccepted:
       if (limits_->IsLoaded()) limits_->ShowAccepted(event.step);
       break;
@@ -497,6 +494,10 @@ bool ChartTutor::ConfirmQuit() {
 }
 
 void ChartTutor::Submit() { engine_->Submit(); }
+
+std::string ChartTutor::QuestionShown(int step) { return ui::QuestionShown(*this, step); }
+
+std::string ChartTutor::OptionShown(int option) { return ui::OptionShown(*this, option); }
 
 void ChartTutor::OpenTutor() {
   if (!hooks.openTutor) return;

@@ -98,6 +98,8 @@ class ChartTutor final : public SessionHost {
   Reply Show(const Message& message) override;
   void Notify(const Event& event) override;
   void Busy(bool on) override;
+  std::string QuestionShown(int step) override;
+  std::string OptionShown(int option) override;
 
  private:
   void modeChanged();

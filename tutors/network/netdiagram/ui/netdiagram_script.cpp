@@ -1,11 +1,11 @@
 #include "tutors/network/netdiagram/ui/netdiagram_script.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
-#include "tutors/network/lib/answer_verb.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/right_answers.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
@@ -24,26 +24,29 @@ double number(const platform::gui::ScriptStep& s, std::size_t i) {
 
 }  // namespace
 
-void StartNetdScript(NetdTutor& app) {
-  static platform::gui::Script script;
+network::ScriptParts NetdScriptParts(NetdTutor& app) {
   NetdTutor* a = &app;
-  script.mainWindow = [a] { return a->frmMDI().frame(); };
-  shell::AddTutorVerbs(script, {[a] {
-                                  if (a->Session().State().numbers.shortMode)
-                                    a->PracticeMenu();
-                                  else
-                                    a->frmMDI().mPrac1.click();
-                                },
-                                [a] { a->frmMDI().mCertify.click(); },
-                                [a] {
-                                  if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
-                                },
-                                [a] {
-                                  if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
-                                },
-                                [a] { a->frmMDI().Unload(); }});
+  return {[a] { return a->frmMDI().frame(); },
+          shell::TutorVerbs{[a] {
+                              if (a->Session().State().numbers.shortMode)
+                                a->PracticeMenu();
+                              else
+                                a->frmMDI().mPrac1.click();
+                            },
+                            [a] { a->frmMDI().mCertify.click(); },
+                            [a] {
+                              if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
+                            },
+                            [a] {
+                              if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
+                            },
+                            [a] { a->frmMDI().Unload(); }}};
+}
+
+std::function<bool()> AddNetdVerbs(platform::gui::Script& script, NetdTutor& app) {
+  NetdTutor* a = &app;
   using platform::gui::ScriptStep;
-  auto verb = [](const char* name, auto action) {
+  auto verb = [&script](const char* name, auto action) {
     script.add(name, [action](const ScriptStep& step) { action(step); });
   };
   // A drag with a tool on the drawing area, as the mouse does it.
@@ -101,7 +104,7 @@ void StartNetdScript(NetdTutor& app) {
   // The open step answered right: the problem's network drawn afresh with
   // the Circle and Line tools (step 1), its critical path picked node by
   // node (step 2), or the project length typed (step 3).
-  network::AddRightVerb(script, [a, drag] {
+  const std::function<bool()> right = [a, drag] {
     WorkArea& w = a->frmWork();
     if (!w.IsLoaded() || !a->Session().Running() || a->Editor() == nullptr) return false;
     const NetdState& st = a->Session().State();
@@ -129,7 +132,7 @@ void StartNetdScript(NetdTutor& app) {
       return false;
     }
     return true;
-  });
+  };
   // The Tutor window.
   verb("tutor", [a](const ScriptStep&) {
     if (a->frmWork().IsLoaded() && a->frmWork().Command5.Enabled()) a->frmWork().Command5.click();
@@ -163,7 +166,7 @@ void StartNetdScript(NetdTutor& app) {
   tutorVerb("closetutor",
             [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.closemenu); });
   verb("demo", [a](const ScriptStep&) { a->frmMDI().mDemo.click(); });
-  script.startFromEnvironment();
+  return right;
 }
 
 }  // namespace netdiagram::ui

@@ -27,10 +27,19 @@
 // Coordinates are pixels of the drawing area. `quit` closes the main window
 // as its close box does, so that it also ends a run during a session.
 
+#include <functional>
+
+#include "platform/gui/script.h"
+#include "tutors/network/lib/network_definition.h"
+
 namespace netdiagram::ui {
 
 class NetdTutor;
 
-void StartNetdScript(NetdTutor& app);
+// The main window and the controls behind the verbs of every tutor.
+network::ScriptParts NetdScriptParts(NetdTutor& app);
+// Adds the tutor's own verbs; returns how `right` enters the open step's
+// right answer.
+std::function<bool()> AddNetdVerbs(platform::gui::Script& script, NetdTutor& app);
 
 }  // namespace netdiagram::ui

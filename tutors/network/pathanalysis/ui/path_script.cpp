@@ -1,11 +1,11 @@
 #include "tutors/network/pathanalysis/ui/path_script.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
-#include "tutors/network/lib/answer_verb.h"
 #include "tutors/network/lib/right_answers.h"
 #include "tutors/network/lib/schedule.h"
 #include "tutors/network/pathanalysis/content/tutor_window.h"
@@ -16,12 +16,11 @@
 
 namespace pathanalysis::ui {
 
-void StartPathScript(PathTutor& app) {
-  static platform::gui::Script script;
+network::ScriptParts PathScriptParts(PathTutor& app) {
   PathTutor* a = &app;
-  script.mainWindow = [a] { return a->frmMDI().frame(); };
-  shell::AddTutorVerbs(script,
-                       {[a] { a->frmMDI().mPrac1.click(); }, [a] { a->frmMDI().mCertify.click(); },
+  return {
+      [a] { return a->frmMDI().frame(); },
+      shell::TutorVerbs{[a] { a->frmMDI().mPrac1.click(); }, [a] { a->frmMDI().mCertify.click(); },
                         [a] {
                           if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
                         },
@@ -29,9 +28,13 @@ void StartPathScript(PathTutor& app) {
                           if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
                         },
                         // As the window's close box does: Quit is greyed during a session.
-                        [a] { a->frmMDI().Unload(); }});
+                        [a] { a->frmMDI().Unload(); }}};
+}
+
+std::function<bool()> AddPathVerbs(platform::gui::Script& script, PathTutor& app) {
+  PathTutor* a = &app;
   using platform::gui::ScriptStep;
-  auto verb = [](const char* name, auto action) {
+  auto verb = [&script](const char* name, auto action) {
     script.add(name, [action](const ScriptStep& step) { action(step); });
   };
   verb("demo", [a](const ScriptStep&) {
@@ -72,7 +75,7 @@ void StartPathScript(PathTutor& app) {
   // The open step answered right: the critical path's nodes clicked (each
   // question which of two activities is meant answered by the critical one),
   // the project length, or the asked activity's times.
-  network::AddRightVerb(script, [a] {
+  const std::function<bool()> right = [a] {
     if (!a->frmWork().IsLoaded() || !a->Session().Running()) return false;
     const PathState& st = a->Session().State();
     if (st.cycle.step() == 1) {
@@ -92,7 +95,7 @@ void StartPathScript(PathTutor& app) {
       return false;
     }
     return true;
-  });
+  };
   verb("previous", [a](const ScriptStep&) { a->frmMDI().mnuprev.click(); });
   verb("closeprevious", [a](const ScriptStep&) {
     if (a->prevans().IsLoaded()) a->prevans().cmdclose.click();
@@ -132,7 +135,7 @@ void StartPathScript(PathTutor& app) {
             [](content::TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mExplain); });
   tutorVerb("closetutor",
             [](content::TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mClose); });
-  script.startFromEnvironment();
+  return right;
 }
 
 }  // namespace pathanalysis::ui

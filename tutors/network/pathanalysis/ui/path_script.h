@@ -13,10 +13,19 @@
 //   right                    the open step's right answer (see network/lib/answer_verb.h)
 //   tryagain | explain       the wrong-answer box's two buttons
 //   previous | closeprevious the previous answers window
+#include <functional>
+
+#include "platform/gui/script.h"
+#include "tutors/network/lib/network_definition.h"
+
 namespace pathanalysis::ui {
 
 class PathTutor;
 
-void StartPathScript(PathTutor& app);
+// The main window and the controls behind the verbs of every tutor.
+network::ScriptParts PathScriptParts(PathTutor& app);
+// Adds the tutor's own verbs; returns how `right` enters the open step's
+// right answer.
+std::function<bool()> AddPathVerbs(platform::gui::Script& script, PathTutor& app);
 
 }  // namespace pathanalysis::ui

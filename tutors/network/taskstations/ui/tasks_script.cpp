@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <iomanip>
 #include <sstream>
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
-#include "tutors/network/lib/answer_verb.h"
 #include "tutors/network/taskstations/content/tutor_window.h"
 #include "tutors/network/taskstations/engine/grouping.h"
 #include "tutors/network/taskstations/engine/step_rules.h"
@@ -26,21 +26,25 @@ double number(const platform::gui::ScriptStep& s, std::size_t i) {
 
 }  // namespace
 
-void StartTasksScript(TsTutor& app) {
-  static platform::gui::Script script;
+network::ScriptParts TasksScriptParts(TsTutor& app) {
   TsTutor* a = &app;
-  script.mainWindow = [a] { return a->Main().frame(); };
-  shell::AddTutorVerbs(script,
-                       {[a] { a->Main().pracmenu.click(); }, [a] { a->Main().certmode.click(); },
-                        [a] {
-                          if (a->Work().IsLoaded()) a->Work().Command4.click();
-                        },
-                        [a] {
-                          if (a->Work().IsLoaded()) a->Work().Command6.click();
-                        },
-                        [a] { a->Main().Unload(); }});
+  return {[a] { return a->Main().frame(); }, shell::TutorVerbs{[a] { a->Main().pracmenu.click(); },
+                                                               [a] { a->Main().certmode.click(); },
+                                                               [a] {
+                                                                 if (a->Work().IsLoaded())
+                                                                   a->Work().Command4.click();
+                                                               },
+                                                               [a] {
+                                                                 if (a->Work().IsLoaded())
+                                                                   a->Work().Command6.click();
+                                                               },
+                                                               [a] { a->Main().Unload(); }}};
+}
+
+std::function<bool()> AddTasksVerbs(platform::gui::Script& script, TsTutor& app) {
+  TsTutor* a = &app;
   using platform::gui::ScriptStep;
-  auto verb = [](const char* name, auto action) {
+  auto verb = [&script](const char* name, auto action) {
     script.add(name, [action](const ScriptStep& step) { action(step); });
   };
   // A drag with a tool on the drawing area, as the mouse does it.
@@ -113,7 +117,7 @@ void StartTasksScript(TsTutor& app) {
   // circles (the stations drawn before cleared first), step 5 each station's
   // idle time put into the idle-time table, and the numbers of steps 2, 3, 6
   // and 7 put into the answer box, for `submit` to hand in.
-  network::AddRightVerb(script, [a, drag, centre] {
+  const std::function<bool()> right = [a, drag, centre] {
     if (!a->Work().IsLoaded() || !a->Session().running() || a->State().answerDisplayed)
       return false;
     const TsState& st = a->State();
@@ -174,7 +178,7 @@ void StartTasksScript(TsTutor& app) {
       default:
         return false;
     }
-  });
+  };
   verb("data", [a](const ScriptStep&) {
     if (a->Main().cmdStepAns.Enabled()) a->Main().cmdStepAns.click();
   });
@@ -265,7 +269,7 @@ void StartTasksScript(TsTutor& app) {
             [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.mnuExpErr); });
   tutorVerb("closetutor",
             [](TutorWindow& w, const ScriptStep&) { shell::PickMenuItem(w.closemenu); });
-  script.startFromEnvironment();
+  return right;
 }
 
 }  // namespace taskstations::ui

@@ -3,11 +3,11 @@
 #include <QTableView>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "platform/forms/language/format.h"
 #include "platform/gui/script.h"
 #include "shell/session/tutorscript.h"
-#include "tutors/network/lib/answer_verb.h"
 #include "tutors/network/lib/right_answers.h"
 #include "tutors/network/threepoint/ui/main_window.h"
 #include "tutors/network/threepoint/ui/problem_window.h"
@@ -20,20 +20,22 @@
 
 namespace threepoint::ui {
 
-void StartScript(ThreePointTutor& app) {
-  // The script lives as long as the program, as the tutor does.
-  static platform::gui::Script script;
+network::ScriptParts ScriptParts(ThreePointTutor& app) {
   ThreePointTutor* a = &app;
-  script.mainWindow = [a] { return a->frmMDI().frame(); };
-  shell::AddTutorVerbs(
-      script, {[a] { a->frmMDI().mPractice.click(); }, [a] { a->frmMDI().mCertify.click(); },
-               [a] {
-                 if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
-               },
-               [a] {
-                 if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
-               },
-               [a] { a->frmMDI().mQuit.click(); }});
+  return {[a] { return a->frmMDI().frame(); },
+          shell::TutorVerbs{[a] { a->frmMDI().mPractice.click(); },
+                            [a] { a->frmMDI().mCertify.click(); },
+                            [a] {
+                              if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
+                            },
+                            [a] {
+                              if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
+                            },
+                            [a] { a->frmMDI().mQuit.click(); }}};
+}
+
+std::function<bool()> AddVerbs(platform::gui::Script& script, ThreePointTutor& app) {
+  ThreePointTutor* a = &app;
   using platform::gui::ScriptStep;
   script.add("ztable", [a](const ScriptStep&) { a->frmMDI().Command3D3.click(); });
   script.add("closetable", [a](const ScriptStep&) { a->frmTable().Close(); });
@@ -48,7 +50,7 @@ void StartScript(ThreePointTutor& app) {
   // or, for the steps answered in the answer box (2 the activities' times, 4
   // the paths' times, 6 the paths' probability figures, 7 the project's),
   // the value the engine checks the asked row against, as its grid writes it.
-  network::AddRightVerb(script, [a] {
+  const std::function<bool()> right = [a] {
     WorkWindow& w = a->frmWork();
     if (!w.IsLoaded() || a->session.cycle.idle()) return false;
     const int step = a->session.currentStep;
@@ -93,7 +95,7 @@ void StartScript(ThreePointTutor& app) {
       return false;
     }
     return true;
-  });
+  };
   script.add("calculator", [a](const ScriptStep&) { a->frmMDI().Command3D1.click(); });
   script.add("problem", [a](const ScriptStep&) { a->OpenProblem(); });
   script.add("closeproblem", [a](const ScriptStep&) {
@@ -215,7 +217,7 @@ void StartScript(ThreePointTutor& app) {
     if (auto* w = hint()) choose(w->closemenu);
   });
   script.add("printcert", [a](const ScriptStep&) { a->frmMDI().mPrint.click(); });
-  script.startFromEnvironment();
+  return right;
 }
 
 }  // namespace threepoint::ui

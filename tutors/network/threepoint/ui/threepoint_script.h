@@ -23,10 +23,19 @@
 //                             (steps 2, 4, 6, 7; network/lib/answer_verb.h)
 // Coordinates are pixels of the work area's drawing area.
 
+#include <functional>
+
+#include "platform/gui/script.h"
+#include "tutors/network/lib/network_definition.h"
+
 namespace threepoint::ui {
 
 class ThreePointTutor;
 
-void StartScript(ThreePointTutor& app);
+// The main window and the controls behind the verbs of every tutor.
+network::ScriptParts ScriptParts(ThreePointTutor& app);
+// Adds the tutor's own verbs; returns how `right` enters the open step's
+// right answer.
+std::function<bool()> AddVerbs(platform::gui::Script& script, ThreePointTutor& app);
 
 }  // namespace threepoint::ui

@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <string>
 #include <vector>
 
+#include "platform/base/tests/transcript_file.h"
 #include "tutors/controlchart/lib/engine/tests/kit/session_fixture.h"
 
 namespace controlchart::kit {
@@ -83,52 +86,65 @@ TEST_P(TemplateSession, LimitInsideTheBandIsRightWithThePleaseUseText) {
                                     profile().LimitName(2) + texts.pleaseUseTail);
 }
 
-// Every answer is reported as it is taken: right, wrong (with the strike it
-// costs in certification) or refused before judging, before the box that says so.
-TEST_P(TemplateSession, EveryAnswerIsReportedAsJudged) {
+// Every answer is recorded as it is taken: right, wrong (with the strike it
+// costs in certification) or refused before judging, with the text of the
+// box that told the student.
+TEST_P(TemplateSession, EveryAnswerIsRecordedAsJudged) {
+  platform::testing::TranscriptFile transcript;
+  ASSERT_TRUE(transcript.valid());
   SessionRun run(profile());
   run.engine.Commands().StartCertification();
-  const Judgement& j = run.engine.LastJudgement();
-  auto judged = [&] { return run.host.Events(EventKind::AnswerJudged); };
+  int count = 0;
+  QJsonObject j;
+  auto judged = [&] {
+    count = 0;
+    for (const QByteArray& line : transcript.lines()) {
+      const QJsonObject o = QJsonDocument::fromJson(line).object();
+      if (o["kind"].toString() != "judged") continue;
+      ++count;
+      j = o;
+    }
+    return count;
+  };
+  auto text = [&](const char* key) { return j[key].toString().toStdString(); };
 
   run.engine.SetAnswerText("");
   run.engine.Submit();
   EXPECT_EQ(judged(), 1);
-  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Refused);
-  EXPECT_EQ(j.message, "Please submit an answer in the box labeled \"Answer\"!");
+  EXPECT_EQ(text("verdict"), "refused");
+  EXPECT_EQ(text("message"), "Please submit an answer in the box labeled \"Answer\"!");
   ASSERT_FALSE(run.host.shown.empty());
-  EXPECT_EQ(run.host.shown.back().message.text, j.message);
+  EXPECT_EQ(run.host.shown.back().message.text, text("message"));
 
   run.Answer(false);
   EXPECT_EQ(judged(), 2);
-  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Wrong);
-  EXPECT_EQ(j.step, 1);
-  EXPECT_EQ(j.typed, run.engine.AnswerText());
-  EXPECT_TRUE(j.message.empty()) << "the wrong-answer box tells the student";
-  EXPECT_EQ(run.engine.StrikeCount(), 1);
+  EXPECT_EQ(text("verdict"), "wrong");
+  EXPECT_EQ(j["step"].toInt(), 1);
+  EXPECT_EQ(text("typed"), run.engine.AnswerText());
+  EXPECT_EQ(text("message"), "Your answer is incorrect.") << "the wrong-answer box's caption";
+  EXPECT_EQ(j["strikes"].toInt(), 1);
   run.engine.WrongBoxLeftButton();  // the answer displayed
   run.engine.Submit();              // next step
   ASSERT_EQ(run.engine.CurrentStep(), 2);
 
   run.Answer(true);
   EXPECT_EQ(judged(), 3);
-  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Correct);
-  EXPECT_EQ(j.step, 2);
-  EXPECT_EQ(run.engine.CorrectCount(), 1);
-  EXPECT_EQ(run.host.shown.back().message.text, j.message) << "the box that said so";
+  EXPECT_EQ(text("verdict"), "correct");
+  EXPECT_EQ(j["step"].toInt(), 2);
+  EXPECT_EQ(j["correct_count"].toInt(), 1);
+  EXPECT_EQ(Trim(run.host.shown.back().message.text), text("message")) << "the box that said so";
 
   run.Answer(true);
   ASSERT_EQ(run.engine.CurrentStep(), 4);
   run.engine.SelectOption(-1);
   run.engine.Submit();
-  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Refused);
-  EXPECT_EQ(j.option, -1);
-  const int right = run.engine.Extra().correctOption;
+  EXPECT_EQ(judged(), 5);
+  EXPECT_EQ(text("verdict"), "refused");
+  EXPECT_EQ(j["step"].toInt(), 4);
   run.Answer(true);
-  EXPECT_EQ(j.verdict, platform::transcript::Verdict::Correct);
-  EXPECT_EQ(j.step, 4);
-  EXPECT_EQ(j.option, right);
-  EXPECT_TRUE(j.typed.empty());
+  EXPECT_EQ(judged(), 6);
+  EXPECT_EQ(text("verdict"), "correct");
+  EXPECT_EQ(j["step"].toInt(), 4);
 }
 
 TEST_P(TemplateSession, ShortTestModeOnlyWhereTheTutorHonoursIt) {
