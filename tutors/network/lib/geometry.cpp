@@ -132,6 +132,19 @@ std::array<BorderLine, 4> BorderLines(int left, int top, int width, double heigh
           BorderLine{{l, b, rgt, b}, second}, BorderLine{{rgt, t, rgt, b}, second}};
 }
 
+double RiseClearOfFoot(const Network& network, double radius, double gap, double areaHeight,
+                       double blockHeight) {
+  if (network.nodeCount <= 0) return 0;
+  double highest = areaHeight, lowest = 0;
+  for (int i = 0; i < network.nodeCount; ++i) {
+    const double y = network.nodes[static_cast<std::size_t>(i)].y;
+    highest = std::min(highest, y - radius - gap);
+    lowest = std::max(lowest, y + radius + gap);
+  }
+  const double needed = lowest - (areaHeight - blockHeight);
+  return std::clamp(needed, 0.0, std::max(0.0, highest));
+}
+
 bool SegmentMeetsBox(const Segment& s, double left, double top, double width, double height) {
   // The part of the segment's parameter range inside each pair of edges.
   const double dx = s.x2 - s.x1, dy = s.y2 - s.y1;

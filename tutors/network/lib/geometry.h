@@ -54,6 +54,14 @@ struct Segment {
 // through it, ends in it or runs along an edge.
 bool SegmentMeetsBox(const Segment& s, double left, double top, double width, double height);
 
+// How far up a network is drawn so that a block of text `blockHeight` tall
+// at the foot of a drawing `areaHeight` tall stands clear of its circles
+// (radius `radius`, `gap` kept free below them, where the activity labels
+// may sit): 0 where it already does, else as far as that needs, at most as
+// far as leaves `gap` above the highest circle.
+double RiseClearOfFoot(const Network& network, double radius, double gap, double areaHeight,
+                       double blockHeight);
+
 // How a tutor scales the arrow head at (x2, y2) of a line from (x1, y1).
 enum class ArrowScaling {
   None,             // tip 9 back, barbs 3 aside and 10 back, nothing scaled

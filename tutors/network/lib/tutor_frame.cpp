@@ -8,6 +8,7 @@
 #include "platform/forms/app.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "shell/pages/demo_frame.h"
 #include "shell/pages/page_window.h"
 
@@ -115,12 +116,33 @@ void TutorFrame::PageButtons(bool visible) {
 void TutorFrame::PlaceDrawArea(double left, double top, bool centreWhenNoLeft) {
   forms::PictureBox& area = parts_.drawArea;
   area.Cls();
-  if (left < 0)
-    left = centreWhenNoLeft ? (parts_.window.ScaleWidth() - area.Width()) / 2 : area.Left();
-  // The box's foot stays inside a window that a window manager's frame
-  // leaves shorter than its design: it rises as far as needed, never above
-  // the window's top.
-  top = std::max(0.0, std::min(top, parts_.window.ScaleHeight() - area.Height()));
+  forms::Form& w = parts_.window;
+  if (left < 0) left = centreWhenNoLeft ? (w.ScaleWidth() - area.Width()) / 2 : area.Left();
+  // The box stays inside the window's client area: it moves left as far as
+  // its right edge needs, never past the window's left.
+  left = std::max(0.0, std::min(left, w.ScaleWidth() - area.Width()));
+  // A visible button (the page and hint buttons at the window's foot) that
+  // the box would reach: the box moves left beside them where the window
+  // has room there, else rises above them.
+  const double width = area.Width(), height = area.Height();
+  double buttonsLeft = w.ScaleWidth(), buttonsTop = w.ScaleHeight();
+  for (forms::Control* c : w.Controls()) {
+    if (c->kind() != forms::ControlKind::CommandButton || !c->Visible()) continue;
+    const bool meets = c->Left() < left + width && c->Left() + c->Width() > left &&
+                       c->Top() < top + height && c->Top() + c->Height() > top;
+    if (!meets) continue;
+    buttonsLeft = std::min(buttonsLeft, c->Left());
+    buttonsTop = std::min(buttonsTop, c->Top());
+  }
+  const double gap = 4 * shell::state().XFactor;
+  if (buttonsLeft < w.ScaleWidth() && buttonsLeft - gap - width >= 0)
+    left = buttonsLeft - gap - width;
+  else
+    top = std::min(top, buttonsTop - height);
+  // Its foot stays inside a window that a window manager's frame leaves
+  // shorter than its design: it rises as far as needed, never above the
+  // window's top.
+  top = std::max(0.0, std::min(top, w.ScaleHeight() - height));
   area.Move(left, top);
 }
 

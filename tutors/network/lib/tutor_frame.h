@@ -100,7 +100,10 @@ class TutorFrame {
   void PageButtons(bool visible);
   // Clears the drawing box and moves it to (left, top) pixels; a negative
   // left keeps its left, or with `centreWhenNoLeft` centres it in the window.
-  // The box rises where its foot would pass the window's bottom.
+  // The box stays inside the client area: it moves left where its right
+  // edge would pass the window's, and rises where its foot would pass the
+  // window's bottom. Where it would reach a visible button it moves left
+  // beside the buttons, or rises above them where there is no room.
   void PlaceDrawArea(double left, double top, bool centreWhenNoLeft);
 
   // Where the window's visible buttons and picture boxes stand: a row

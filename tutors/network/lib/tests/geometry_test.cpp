@@ -117,6 +117,33 @@ TEST(NetworkGeometry, ArrowHeadSegments) {
   }
 }
 
+TEST(NetworkGeometry, ANetworkRisesClearOfAListAtTheFoot) {
+  // Circles of radius 10 with 15 kept free, a drawing 300 tall, a list 60
+  // tall at its foot (from 240).
+  const auto net = [](std::initializer_list<int> ys) {
+    Network n;
+    for (int y : ys) {
+      NetNode node;
+      node.number = static_cast<std::int16_t>(n.nodeCount + 1);
+      node.y = static_cast<std::int16_t>(y);
+      n.nodes[static_cast<std::size_t>(n.nodeCount++)] = node;
+    }
+    return n;
+  };
+  const struct {
+    Network network;
+    double rise;
+  } cases[] = {
+      {net({}), 0},                // nothing drawn
+      {net({40, 120, 215}), 0},    // the lowest circle's room ends at the list
+      {net({100, 160, 260}), 45},  // as far as the list needs
+      {net({50, 270}), 25},        // only as far as the top leaves room
+      {net({20, 280}), 0},         // no room above at all
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RiseClearOfFoot(c.network, 10, 15, 300, 60), c.rise) << c.network.nodeCount;
+}
+
 TEST(NetworkGeometry, BordersSunkenAndRaised) {
   const auto sunken = BorderLines(10, 20, 100, 30.6, true);
   EXPECT_EQ(sunken[0], (BorderLine{{8, 18, 112, 18}, 0x808080}));

@@ -61,7 +61,8 @@ void drawCircle(forms::PictureBox& box, double x, double y, char name, int time,
   const double lw = box.TextWidth(letter), lh = box.TextHeight(letter);
   box.FillStyle(0);
   box.FillColor(forms::QBColor(fill));
-  box.Circle(x, y, std::max<double>(10 * sh.XFactor, std::hypot(lw / 2, lh / 2)), forms::QBColor(kBlack));
+  box.Circle(x, y, std::max<double>(10 * sh.XFactor, std::hypot(lw / 2, lh / 2)),
+             forms::QBColor(kBlack));
   box.FillStyle(1);
   printAt(box, x - lw / 2, y - lh / 2, letter, kWhite);
   if (around == nullptr) return;
@@ -77,9 +78,35 @@ void drawCircle(forms::PictureBox& box, double x, double y, char name, int time,
 // pixels at 96 dpi, in the whole pixels the screen's type comes in.
 void readableType(forms::PictureBox& box) {
   const double dpi = platform::gui::screenMetrics().dpiY();
-  const double least =
-      std::ceil(platform::gui::kLeastReadablePoints * dpi / 72 - 1e-6) * 72 / dpi;
+  const double least = std::ceil(platform::gui::kLeastReadablePoints * dpi / 72 - 1e-6) * 72 / dpi;
   if (box.FontSize() < least) box.FontSize(static_cast<float>(least));
+}
+
+// Each station's label "stn: N", printed last, clear of what `around` holds.
+void drawStationLabels(forms::PictureBox& box, const std::vector<StationRect>& stations,
+                       network::LabelObstacles around) {
+  // What lies outside the drawing keeps every label inside it.
+  const double width = box.ScaleWidth(), height = box.ScaleHeight();
+  constexpr double far = 1000;
+  around.boxes.push_back({-far, -far, width + far, -1});
+  around.boxes.push_back({-far, height + 1, width + far, height + far});
+  around.boxes.push_back({-far, -far, -1, height + far});
+  around.boxes.push_back({width + 1, -far, width + far, height + far});
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    const StationRect& s = stations[i];
+    if (!hasRectangle(s)) continue;
+    // A label's own place is centred over its station, its foot on the
+    // station's top; where that runs out of the drawing or meets a circle, a
+    // time, a link, a station's edge or another label, the label takes the
+    // nearest place that meets none of them.
+    const std::string label = "stn: " + std::to_string(i + 1);
+    const double w = box.TextWidth(label), h = box.TextHeight(label);
+    const double x = std::clamp((s.x1 + s.x2) / 2 - w / 2, 0.0, std::max(0.0, width - w));
+    const double y = std::clamp(std::min(s.y1, s.y2) - h, 0.0, std::max(0.0, height - h));
+    const auto [lx, ly] = network::NearestClearPlace(x, y, w, h, around, 0, -1);
+    printAt(box, lx, ly, label, kLightBlue);
+    around.boxes.push_back({lx - 1, ly - 1, lx + w + 1, ly + h + 1});
+  }
 }
 
 }  // namespace
@@ -89,22 +116,23 @@ void TsTutor::drawDiagram(forms::PictureBox& box, const TaskDiagram& d, int fill
   const shell::ShellState& sh = shell::state();
   box.Cls();
   box.DrawStyle(0);
+  // What the times and the station labels keep clear of: every link, every
+  // station's edges and every other task's circle.
+  network::LabelObstacles around;
   if (stations) {
-    for (std::size_t i = 0; i < d.stations.size(); ++i) {
-      const StationRect& s = d.stations[i];
+    for (const StationRect& s : d.stations) {
       if (!hasRectangle(s)) continue;
       box.Line(s.x1, s.y1, s.x2, s.y2, forms::QBColor(kLightGrey), forms::LineShape::BoxFill);
       box.Line(s.x1, s.y1, s.x2, s.y2, forms::QBColor(kLightRed), forms::LineShape::Box);
-      const std::string label = "stn: " + std::to_string(i + 1);
-      printAt(box, (s.x1 + s.x2) / 2 - box.TextWidth(label) / 2,
-              std::min(s.y1, s.y2) - box.TextHeight(label), label, kLightBlue);
+      around.lines.push_back({s.x1, s.y1, s.x2, s.y1});
+      around.lines.push_back({s.x2, s.y1, s.x2, s.y2});
+      around.lines.push_back({s.x1, s.y2, s.x2, s.y2});
+      around.lines.push_back({s.x1, s.y1, s.x1, s.y2});
     }
   }
   readableType(box);
   for (const DiagramLink& l : d.links) drawArrow(box, l, linkColour);
-  // What the times keep clear of: every link and every other task's circle.
   const double r = 10 * sh.XFactor;
-  network::LabelObstacles around;
   for (const DiagramLink& l : d.links) around.lines.push_back({l.x1, l.y1, l.x2, l.y2});
   for (const DiagramNode& n : d.nodes) {
     network::LabelObstacles others = around;
@@ -113,7 +141,9 @@ void TsTutor::drawDiagram(forms::PictureBox& box, const TaskDiagram& d, int fill
     drawCircle(box, n.x, n.y, n.name, n.time, n.inStation && stations ? kLightBlue : fillColour,
                &others);
     around.boxes.insert(around.boxes.end(), others.boxes.end() - 1, others.boxes.end());
+    around.boxes.push_back({n.x - r, n.y - r, n.x + r, n.y + r});
   }
+  if (stations) drawStationLabels(box, d.stations, around);
   box.ForeColor(forms::QBColor(kBlack));
   box.Refresh();
 }

@@ -4,8 +4,8 @@
 
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
-#include "shell/pages/page_surface.h"
 #include "shell/frame/state.h"
+#include "shell/pages/page_surface.h"
 #include "tutors/network/lib/canvas_surface.h"
 
 namespace threepoint::explain {
@@ -109,9 +109,15 @@ class WindowSink final : public ExplainSink {
   void HideDrawArea() override { area_.Visible(false); }
 
   void ShowPicture(Picture picture, int left, int top, const std::string& letters) override {
+    // The explanation gives the box's place in design pixels.
     const shell::ShellState& s = shell::state();
-    if (left >= 0) area_.Left(left * s.XFactor * forms::twipsPerPixelX());
-    if (top >= 0) area_.Top(top * s.YFactor * forms::twipsPerPixelY());
+    const double x = left >= 0 ? left * s.XFactor : -1;
+    const double y = top >= 0 ? top * s.YFactor : area_.Top();
+    if (scene_.placeArea) {
+      scene_.placeArea(x, y);
+    } else {
+      area_.Move(x >= 0 ? x : area_.Left(), y);
+    }
     area_.Cls();
     area_.Visible(true);
     if (picture == Picture::SampleNetwork) {

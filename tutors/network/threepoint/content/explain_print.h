@@ -25,6 +25,10 @@ struct ExplainScene {
   network::PainterPolicy painter;
   network::Colouring selection;        // the selection, no node marked as a stray
   network::Colouring selectionStrays;  // selected nodes no selected activity touches marked
+  // Moves the drawing box to (left, top) pixels, a negative one keeping the
+  // box's own; the window's rule keeps the box inside its client area. With
+  // none the box moves there as given.
+  std::function<void(double left, double top)> placeArea;
 };
 
 // A shaded curve the explanation asks for, its base line's left end at (x, y) pixels.

@@ -17,8 +17,8 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/spread.h"
-#include "shell/stats/normal_curve.h"
 #include "shell/pages/page_surface.h"
+#include "shell/stats/normal_curve.h"
 #include "tutors/network/lib/tutor_frame.h"
 #include "tutors/network/threepoint/content/page_tools.h"
 #include "tutors/network/threepoint/content/tutor_host.h"
@@ -90,6 +90,10 @@ class TutorWindow : public forms::Form {
   // the end of the text above it.
   void DrawCurve(double x, double y, const shell::RozurColours& colours, float z1, float z2,
                  const std::array<std::string, 3>& labels, double top = -1);
+  // Moves the drawing box to (left, top) pixels by the family's placement (a
+  // negative left keeps the box's), inside the client area and above the
+  // visible buttons.
+  void PlaceDrawArea(double left, double top) { frame_.PlaceDrawArea(left, top, false); }
 
  protected:
   void design() override;

@@ -43,8 +43,12 @@ int TutorLink::Mode() const { return shell::SessionModeNumber(app_.session.cycle
 
 content::StepInputs TutorLink::Step() const {
   const FlowState& f = app_.flow().State();
-  return {&app_.problem, app_.session.currentStep,     f.stepPart,
-          f.stepItem,    app_.flow().View().itemLabel, app_.layoutClass(),
+  return {&app_.problem,
+          app_.session.currentStep,
+          f.stepPart,
+          f.stepItem,
+          app_.flow().View().itemLabel,
+          app_.layoutClass(),
           app_.session.cycle.question()};
 }
 
@@ -125,6 +129,7 @@ void TutorLink::Explain(content::TutorWindow& w) {
   scene.painter = app_.Policy().painter;
   scene.selection = app_.SelectionColouring();
   scene.selectionStrays = StrayColouring(drawing, app_.selection);
+  scene.placeArea = [&w](double left, double top) { w.PlaceDrawArea(left, top); };
   explain::PrintExplanation(w.Page(), w.Draw_Area, facts, scene,
                             [&w](double x, double y, const explain::CurveRequest& c) {
                               w.DrawCurve(x, y, {c.left, c.middle, c.right}, c.z1, c.z2,

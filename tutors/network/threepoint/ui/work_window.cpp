@@ -403,12 +403,28 @@ void WorkWindow::refreshButtons() {
 void WorkWindow::Redraw() {
   if (!IsLoaded() || Draw_Area.canvas() == nullptr) return;
   const WorkView& v = app_.flow().View();
-  network::CanvasSurface surface(*Draw_Area.canvas());
-  network::DrawNetwork(surface, app_.drawing, network::kColourNode, app_.Policy().painter,
-                       app_.SelectionColouring());
   const shell::ShellState& s = shell::state();
   const int step = app_.session.currentStep;
   Draw_Area.FontSize(9.75f * s.FontFactor);
+  // The lists at the drawing's foot step by the type's own line height where
+  // it is taller than 15 pixels (at 120 dpi), so that their last line ends
+  // inside the drawing area.
+  const double lineHeight = std::max<double>(15 * s.YFactor, Draw_Area.TextHeight());
+  // While a shown answer lists its lines at the foot, the network is drawn
+  // as far up as keeps its lower circles and labels clear of them.
+  network::Network drawn = app_.drawing;
+  if (!v.areaLines.empty()) {
+    const double rise = network::RiseClearOfFoot(
+        drawn, app_.Policy().painter.nodeRadius * s.XFactor, lineHeight, Draw_Area.ScaleHeight(),
+        lineHeight * (static_cast<double>(v.areaLines.size()) + 0.5));
+    for (int i = 0; i < drawn.nodeCount; ++i) {
+      auto& node = drawn.nodes[static_cast<std::size_t>(i)];
+      node.y = static_cast<std::int16_t>(std::lround(node.y - rise));
+    }
+  }
+  network::CanvasSurface surface(*Draw_Area.canvas());
+  network::DrawNetwork(surface, drawn, network::kColourNode, app_.Policy().painter,
+                       app_.SelectionColouring());
   if (!v.areaPrompt.empty() && !app_.session.answerShown) {
     Draw_Area.ForeColor(forms::QBColor(1));
     // A prompt wider than the drawing area goes on over more lines.
@@ -423,10 +439,6 @@ void WorkWindow::Redraw() {
   }
   Draw_Area.ForeColor(forms::QBColor(12));
   const FlowState& f = app_.flow().State();
-  // The lists at the drawing's foot step by the type's own line height where
-  // it is taller than 15 pixels (at 120 dpi), so that their last line ends
-  // inside the drawing area.
-  const double lineHeight = std::max<double>(15 * s.YFactor, Draw_Area.TextHeight());
   if (step == 3 && f.enteredPathCount > 0 && v.areaLines.empty()) {
     Draw_Area.CurrentX(20 * s.XFactor);
     Draw_Area.CurrentY(Draw_Area.ScaleHeight() - (f.enteredPathCount + 1) * lineHeight);
