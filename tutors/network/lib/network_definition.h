@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 
 #include "platform/gui/script.h"
 #include "shell/session/tutor_definition.h"
@@ -27,6 +28,22 @@ struct ScriptParts {
   std::function<QWidget*()> mainWindow;
   shell::TutorVerbs session;
 };
+
+// The verbs of every tutor for a network tutor: submit and end press the
+// Work window's Submit (Command4) and End (Command6) where it is loaded; the
+// modes and quitting are the tutor's own menus.
+template <class WorkOf>
+shell::TutorVerbs SessionVerbs(std::function<void()> practice, std::function<void()> certification,
+                               WorkOf work, std::function<void()> quit) {
+  return {std::move(practice), std::move(certification),
+          [work] {
+            if (auto& w = work(); w.IsLoaded()) w.Command4.click();
+          },
+          [work] {
+            if (auto& w = work(); w.IsLoaded()) w.Command6.click();
+          },
+          std::move(quit)};
+}
 
 class NetworkTutorDefinition : public shell::TutorDefinition {
  public:

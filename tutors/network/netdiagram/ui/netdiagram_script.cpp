@@ -27,20 +27,15 @@ double number(const platform::gui::ScriptStep& s, std::size_t i) {
 network::ScriptParts NetdScriptParts(NetdTutor& app) {
   NetdTutor* a = &app;
   return {[a] { return a->frmMDI().frame(); },
-          shell::TutorVerbs{[a] {
-                              if (a->Session().State().numbers.shortMode)
-                                a->PracticeMenu();
-                              else
-                                a->frmMDI().mPrac1.click();
-                            },
-                            [a] { a->frmMDI().mCertify.click(); },
-                            [a] {
-                              if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
-                            },
-                            [a] {
-                              if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
-                            },
-                            [a] { a->frmMDI().Unload(); }}};
+          network::SessionVerbs(
+              [a] {
+                if (a->Session().State().numbers.shortMode)
+                  a->PracticeMenu();
+                else
+                  a->frmMDI().mPrac1.click();
+              },
+              [a] { a->frmMDI().mCertify.click(); }, [a]() -> auto& { return a->frmWork(); },
+              [a] { a->frmMDI().Unload(); })};
 }
 
 std::function<bool()> AddNetdVerbs(platform::gui::Script& script, NetdTutor& app) {

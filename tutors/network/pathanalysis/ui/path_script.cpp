@@ -18,17 +18,12 @@ namespace pathanalysis::ui {
 
 network::ScriptParts PathScriptParts(PathTutor& app) {
   PathTutor* a = &app;
-  return {
-      [a] { return a->frmMDI().frame(); },
-      shell::TutorVerbs{[a] { a->frmMDI().mPrac1.click(); }, [a] { a->frmMDI().mCertify.click(); },
-                        [a] {
-                          if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
-                        },
-                        [a] {
-                          if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
-                        },
-                        // As the window's close box does: Quit is greyed during a session.
-                        [a] { a->frmMDI().Unload(); }}};
+  return {[a] { return a->frmMDI().frame(); },
+          network::SessionVerbs(
+              [a] { a->frmMDI().mPrac1.click(); },
+              [a] { a->frmMDI().mCertify.click(); }, [a]() -> auto& { return a->frmWork(); },
+              // As the window's close box does: Quit is greyed during a session.
+              [a] { a->frmMDI().Unload(); })};
 }
 
 std::function<bool()> AddPathVerbs(platform::gui::Script& script, PathTutor& app) {

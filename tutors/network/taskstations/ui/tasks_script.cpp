@@ -28,17 +28,11 @@ double number(const platform::gui::ScriptStep& s, std::size_t i) {
 
 network::ScriptParts TasksScriptParts(TsTutor& app) {
   TsTutor* a = &app;
-  return {[a] { return a->Main().frame(); }, shell::TutorVerbs{[a] { a->Main().pracmenu.click(); },
-                                                               [a] { a->Main().certmode.click(); },
-                                                               [a] {
-                                                                 if (a->Work().IsLoaded())
-                                                                   a->Work().Command4.click();
-                                                               },
-                                                               [a] {
-                                                                 if (a->Work().IsLoaded())
-                                                                   a->Work().Command6.click();
-                                                               },
-                                                               [a] { a->Main().Unload(); }}};
+  return {[a] { return a->Main().frame(); },
+          network::SessionVerbs(
+              [a] { a->Main().pracmenu.click(); },
+              [a] { a->Main().certmode.click(); }, [a]() -> auto& { return a->Work(); },
+              [a] { a->Main().Unload(); })};
 }
 
 std::function<bool()> AddTasksVerbs(platform::gui::Script& script, TsTutor& app) {

@@ -23,15 +23,10 @@ namespace threepoint::ui {
 network::ScriptParts ScriptParts(ThreePointTutor& app) {
   ThreePointTutor* a = &app;
   return {[a] { return a->frmMDI().frame(); },
-          shell::TutorVerbs{[a] { a->frmMDI().mPractice.click(); },
-                            [a] { a->frmMDI().mCertify.click(); },
-                            [a] {
-                              if (a->frmWork().IsLoaded()) a->frmWork().Command4.click();
-                            },
-                            [a] {
-                              if (a->frmWork().IsLoaded()) a->frmWork().Command6.click();
-                            },
-                            [a] { a->frmMDI().mQuit.click(); }}};
+          network::SessionVerbs(
+              [a] { a->frmMDI().mPractice.click(); },
+              [a] { a->frmMDI().mCertify.click(); }, [a]() -> auto& { return a->frmWork(); },
+              [a] { a->frmMDI().mQuit.click(); })};
 }
 
 std::function<bool()> AddVerbs(platform::gui::Script& script, ThreePointTutor& app) {
