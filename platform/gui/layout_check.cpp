@@ -1196,8 +1196,6 @@ std::string widgetPath(const QWidget* widget) {
   return layout_detail::text8(path);
 }
 
-namespace {}  // namespace
-
 LayoutReport checkLayout() {
   layout_detail::Walk walk;
   std::vector<QWidget*> windows;
