@@ -37,6 +37,12 @@ class MainWindowHost {
   virtual void About() = 0;
   // Whether the program may close (the Quit Module box).
   virtual bool ConfirmQuit() = 0;
+  // The tutor's own item of Options (MainWindow's `Own`) chosen.
+  virtual void OwnOption() {}
+  // The Practice menu itself clicked (its levels have their own items).
+  virtual void PracticeMenu() {}
+  // The main window minimized.
+  virtual void Minimized() {}
 };
 
 struct MainFrameParts {

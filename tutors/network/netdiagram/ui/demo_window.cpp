@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "platform/forms/app.h"
-#include "shell/pages/demo_page.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/pages/demo_page.h"
+#include "tutors/network/lib/main_window.h"
 #include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/netdiagram/engine/demo_script.h"
-#include "tutors/network/netdiagram/ui/main_window.h"
 #include "tutors/network/netdiagram/ui/netdiagram_app.h"
 #include "tutors/network/netdiagram/ui/session_windows.h"
 #include "tutors/network/netdiagram/ui/work_area.h"
@@ -59,7 +59,7 @@ DemoWindow::DemoWindow(NetdTutor& app) : shell::DemoFrame(DemoSettings()), app_(
   onClick = [] {};
   recordFocus = [this] { return !app_.CertificatePrinted(); };
   onRecord = [this](platform::transcript::Shown& r) {
-    MainWindow& m = app_.frmMDI();
+    network::MainWindow& m = app_.frmMDI();
     WorkArea& w = app_.frmWork();
     platform::transcript::Table t{"staging", {}};
     for (forms::Form* f : std::initializer_list<forms::Form*>{
@@ -71,7 +71,7 @@ DemoWindow::DemoWindow(NetdTutor& app) : shell::DemoFrame(DemoSettings()), app_(
     const bool lengthShown = w.IsLoaded() && w.Text1.Visible();
     t.rows.push_back({"Text1", lengthShown ? "[" + w.Text1.Text() + "]" : "hidden"});
     t.rows.push_back({"PicD", m.PicD.Visible() ? "shown" : "hidden"});
-    t.rows.push_back({"dpractice", m.dpractice.Enabled() ? "enabled" : "disabled"});
+    t.rows.push_back({"dpractice", m.PracticeTwin.Enabled() ? "enabled" : "disabled"});
     t.rows.push_back({"Timer1", Timer1.Enabled() ? "running" : "stopped"});
     t.rows.push_back({"Timer2", Timer2.Enabled() ? "running" : "stopped"});
     r.tables.push_back(std::move(t));
@@ -141,7 +141,7 @@ void DemoWindow::arrange(int page) {
   const DemoStaging st = StageDemoScreen(page);
   const shell::ShellState& s = shell::state();
   const double xf = s.XFactor;
-  MainWindow& m = app_.frmMDI();
+  network::MainWindow& m = app_.frmMDI();
   WorkArea& w = app_.frmWork();
   // Every screen: the Work Area's session buttons off, the level panel
   // placed by the font factor, the Practice twin usable on screen 3 only.
@@ -154,7 +154,7 @@ void DemoWindow::arrange(int page) {
   const LevelPanelPlace panel = DemoLevelPanel(s.FontFactor);
   m.PicD.Move(panel.left, m.PicD.Top(), panel.width, panel.height);
   network::FitLevelPanel(m.Parts());
-  m.dpractice.Enabled(st.practiceTwinEnabled);
+  m.PracticeTwin.Enabled(st.practiceTwinEnabled);
 
   if (st.problemAndStatus != Staged::Keep) {
     const double left = st.problemAndStatus == Staged::Show ? 0 : 30000 * xf;
@@ -296,7 +296,7 @@ void DemoWindow::DisableControls() {
     savedButtons_[static_cast<std::size_t>(i)] = cmddemo[i].Enabled();
     cmddemo[i].Enabled(false);
   }
-  app_.frmMDI().dpractice.Enabled(false);
+  app_.frmMDI().PracticeTwin.Enabled(false);
   Timer2.Enabled(false);
 }
 
@@ -311,7 +311,7 @@ void DemoWindow::EnableControls() {
     w.Command2.Enabled(true);
   }
   if (page == 3) {
-    app_.frmMDI().dpractice.Enabled(true);
+    app_.frmMDI().PracticeTwin.Enabled(true);
     Timer2.Enabled(true);
   }
   shell::WrongBox& box = shell::wrongbox();

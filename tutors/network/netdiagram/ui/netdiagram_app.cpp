@@ -25,7 +25,6 @@
 #include "tutors/network/netdiagram/engine/netdiagram_policy.h"
 #include "tutors/network/netdiagram/ui/demo_window.h"
 #include "tutors/network/netdiagram/ui/dialogs.h"
-#include "tutors/network/netdiagram/ui/main_window.h"
 #include "tutors/network/netdiagram/ui/session_windows.h"
 #include "tutors/network/netdiagram/ui/work_area.h"
 
@@ -50,11 +49,26 @@ constexpr const char* kEraseQuestion =
 // takes the first.
 constexpr int kSelectTries = 10;
 
+// The main window: the Student's Precedence Table is the tutor's own Options
+// item, first, disabled whenever the window loads.
+const network::MainWindowDesign kMainDesign{
+    {kTitle, "Step", 6500, 1260, 30, 1245, 540, 1365, "Level &1  F1", "Level &2  F2", "Level &1",
+     "Level &2", true},
+    "Command3D1",
+    "Command3D2",
+    "lbld0",
+    "lbld1",
+    true,
+    "dpractice",
+    true,
+    "cert",
+    {"mSpt", "&Student's Precedence Table", true, "Ctrl+S", "", false, true}};
+
 }  // namespace
 
 NetdTutor::NetdTutor(forms::RandomSource& random)
     : random_(random), ledger_(shell::state().variant.enrolmentLibrary) {
-  main_ = std::make_unique<MainWindow>(*this);
+  main_ = std::make_unique<network::MainWindow>(*this, kMainDesign);
   work_ = std::make_unique<WorkArea>(*this);
   problem_ = std::make_unique<ProblemWindow>();
   status_ = std::make_unique<StatusWindow>();
@@ -102,7 +116,7 @@ void NetdTutor::Start(std::string_view commandLine) {
   shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");
   // The tool bar's calculator button shows the calculator, as the other
   // network tutors' does.
-  shell::LoadPictureFile(main_->Command3D1, "calc.bmp");
+  shell::LoadPictureFile(main_->Calculator, "calc.bmp");
   Refresh();
 }
 
@@ -473,10 +487,10 @@ void NetdTutor::Refresh() {
   if (session_->State().cycle.demonstration()) {
     // The demonstration stages its own windows; of the menus only Options
     // works (its Student's Precedence Table does nothing).
-    MainWindow& m = *main_;
+    network::MainWindow& m = *main_;
     for (forms::Menu* menu : {&m.mDemo, &m.mPractice, &m.mCertify, &m.mQuit}) menu->Enabled(false);
     m.mOptions.Enabled(true);
-    m.mSpt.Enabled(false);
+    m.Own.Enabled(false);
     return;
   }
   layoutWindows();
@@ -486,7 +500,7 @@ void NetdTutor::Refresh() {
 
 void NetdTutor::layoutWindows() {
   const NetdState& st = session_->State();
-  MainWindow& m = *main_;
+  network::MainWindow& m = *main_;
   const float xf = shell::state().XFactor;
   network::FollowSessionMode(
       m.Parts(), kTitle, true, st.cycle.mode(), laidOut_, [this] { CloseSessionWindows(); },
@@ -503,7 +517,7 @@ void NetdTutor::layoutWindows() {
 
 void NetdTutor::refreshMenus() {
   const NetdState& st = session_->State();
-  MainWindow& m = *main_;
+  network::MainWindow& m = *main_;
   const bool idle = st.cycle.idle();
   const bool shortMode = st.numbers.shortMode;
   m.mDemo.Enabled(idle);
@@ -513,8 +527,8 @@ void NetdTutor::refreshMenus() {
   m.mCertify.Enabled(idle);
   m.mQuit.Enabled(idle);
   m.mOptions.Enabled(!st.wrongBoxUp);
-  m.mSpt.Enabled(st.cycle.practice() && st.cycle.step() == 1);
-  m.cert.Enabled(!st.cycle.pass().passedThisRun);
+  m.Own.Enabled(st.cycle.practice() && st.cycle.step() == 1);
+  m.Series.Enabled(!st.cycle.pass().passedThisRun);
   if (st.cycle.running()) {
     m.lblQ0.Caption(st.questionText);
     m.lblQ1.Caption("Q" + std::to_string(st.cycle.question()));
@@ -661,7 +675,7 @@ void NetdTutor::StartDemonstration() {
   st.cycle.StartDemonstration();
   st.problem = DemoProblem(s.XFactor, s.YFactor);
   LoadDemoNetwork(st.drawing, s.XFactor, s.YFactor);
-  MainWindow& m = *main_;
+  network::MainWindow& m = *main_;
   m.Caption(shell::ModeCaption(kTitle, st.cycle.mode()));
   shell::TrimSystemMenu(m);
   m.ProfPic.Visible(false);
@@ -684,7 +698,7 @@ void NetdTutor::StartDemonstration() {
   status.Move(0, status.Top());
   status.Show();
   m.mPractice.Visible(false);
-  m.dpractice.Visible(true);
+  m.PracticeTwin.Visible(true);
   demo_->Load();
   Refresh();
   forms::Screen().MousePointer(0);
@@ -692,9 +706,9 @@ void NetdTutor::StartDemonstration() {
 
 void NetdTutor::EndDemonstration() {
   forms::Screen().MousePointer(11);
-  MainWindow& m = *main_;
+  network::MainWindow& m = *main_;
   m.mDemo.Enabled(true);
-  m.dpractice.Visible(false);
+  m.PracticeTwin.Visible(false);
   m.mPractice.Visible(true);
   for (forms::Menu* menu : {&m.mPractice, &m.mCertify, &m.mQuit, &m.mOptions}) menu->Enabled(true);
   m.Caption(kTitle);

@@ -15,7 +15,7 @@
 #include "shell/frame/startup.h"
 #include "tutors/network/lib/editor.h"
 #include "tutors/network/lib/ledger_certificates.h"
-#include "tutors/network/lib/main_frame.h"
+#include "tutors/network/lib/main_window.h"
 #include "tutors/network/lib/policy.h"
 #include "tutors/network/netdiagram/content/tutor_host.h"
 #include "tutors/network/netdiagram/engine/session.h"
@@ -26,7 +26,6 @@ class TutorWindow;
 
 namespace netdiagram::ui {
 
-class MainWindow;
 class WorkArea;
 class ProblemWindow;
 class StatusWindow;
@@ -50,7 +49,7 @@ class NetdTutor final : public SessionHost,
   void Start(std::string_view commandLine);
 
   NetdSession& Session() { return *session_; }
-  MainWindow& frmMDI() { return *main_; }
+  network::MainWindow& frmMDI() { return *main_; }
   WorkArea& frmWork() { return *work_; }
   StudentTableWindow& frmSpt() { return *spt_; }
   TableWindow& frmtable() { return *table_; }
@@ -76,10 +75,12 @@ class NetdTutor final : public SessionHost,
   void SetUndoTool(bool enabled);
 
   // Menus.
-  void PracticeMenu();
+  void PracticeMenu() override;
   shell::SessionCommands& SetCommands() override { return session_->Commands(); }
   void ShowStudentTable();
   void CloseStudentTable();
+  void OwnOption() override { ShowStudentTable(); }
+  void Minimized() override { CloseStudentTable(); }
   void Calculator() override;
   void CalculatorHelp() override;
   void PrintCertificate() override;
@@ -149,7 +150,7 @@ class NetdTutor final : public SessionHost,
 
   forms::RandomSource& random_;
   std::unique_ptr<NetdSession> session_;
-  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<network::MainWindow> main_;
   std::unique_ptr<WorkArea> work_;
   std::unique_ptr<ProblemWindow> problem_;
   std::unique_ptr<StatusWindow> status_;

@@ -6,11 +6,11 @@
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
+#include "tutors/network/lib/main_window.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/right_answers.h"
 #include "tutors/network/netdiagram/content/lecture_pages.h"
 #include "tutors/network/netdiagram/content/tutor_window.h"
-#include "tutors/network/netdiagram/ui/main_window.h"
 #include "tutors/network/netdiagram/ui/netdiagram_app.h"
 #include "tutors/network/netdiagram/ui/work_area.h"
 
@@ -95,7 +95,7 @@ std::function<bool()> AddNetdVerbs(platform::gui::Script& script, NetdTutor& app
   verb("length", [a](const ScriptStep& s) {
     if (a->frmWork().IsLoaded()) a->frmWork().Text1.Text(s.rest);
   });
-  verb("spt", [a](const ScriptStep&) { a->frmMDI().mSpt.click(); });
+  verb("spt", [a](const ScriptStep&) { a->frmMDI().Own.click(); });
   // The open step answered right: the problem's network drawn afresh with
   // the Circle and Line tools (step 1), its critical path picked node by
   // node (step 2), or the project length typed (step 3).

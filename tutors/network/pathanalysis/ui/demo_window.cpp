@@ -9,6 +9,7 @@
 #include "shell/frame/instance.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "tutors/network/lib/main_window.h"
 #include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/pathanalysis/content/demo_problem_window.h"
 #include "tutors/network/pathanalysis/content/demo_screens.h"
@@ -17,7 +18,6 @@
 #include "tutors/network/pathanalysis/content/page_printer.h"
 #include "tutors/network/pathanalysis/engine/problem_text.h"
 #include "tutors/network/pathanalysis/engine/texts.h"
-#include "tutors/network/pathanalysis/ui/main_window.h"
 #include "tutors/network/pathanalysis/ui/score_board.h"
 #include "tutors/network/pathanalysis/ui/side_windows.h"
 #include "tutors/network/pathanalysis/ui/tutor_app.h"
@@ -113,7 +113,7 @@ void DemoWindow::showStep(int screen) {
 
 void DemoWindow::arrange(int screen) {
   PathTutor& app = app_;
-  MainWindow& main = app.frmMDI();
+  network::MainWindow& main = app.frmMDI();
   WorkArea& work = app.frmWork();
   const shell::ShellState& s = shell::state();
   const content::DemoStaging st = content::StageDemoScreen(screen, s.XFactor, s.FontFactor);
@@ -203,8 +203,8 @@ void DemoWindow::arrange(int screen) {
   main.ShowQuestionLabels(st.questionLabels);
   main.mPractice.Visible(st.practiceVisible);
   main.mPractice.Enabled(st.practiceEnabled);
-  main.mnudumprac.Visible(st.practiceTwinVisible);
-  main.mnudumprac.Enabled(st.practiceTwinEnabled);
+  main.PracticeTwin.Visible(st.practiceTwinVisible);
+  main.PracticeTwin.Enabled(st.practiceTwinEnabled);
   if (st.levelPanel) {
     const content::LevelPanelLayout l = content::DemoLevelPanel(s.XFactor, s.FontFactor);
     main.PicD.Move(l.left, 0, l.width, l.height);
@@ -351,10 +351,10 @@ void DemoWindow::DisableControls() {
     box.tryagain.Enabled(false);
     box.Command2.Enabled(false);
   }
-  MainWindow& main = app_.frmMDI();
+  network::MainWindow& main = app_.frmMDI();
   if (Page() == kLevelScreen) {
-    savedTwin_ = main.mnudumprac.Enabled();
-    main.mnudumprac.Enabled(false);
+    savedTwin_ = main.PracticeTwin.Enabled();
+    main.PracticeTwin.Enabled(false);
   }
 }
 
@@ -375,16 +375,16 @@ void DemoWindow::EnableControls() {
     box.tryagain.Enabled(true);
     box.Command2.Enabled(true);
   }
-  if (Page() == kLevelScreen) app_.frmMDI().mnudumprac.Enabled(savedTwin_);
+  if (Page() == kLevelScreen) app_.frmMDI().PracticeTwin.Enabled(savedTwin_);
   FocusOn(FocusButton());
 }
 
 void DemoWindow::end() {
   forms::Screen().MousePointer(forms::vbHourglass);
-  MainWindow& main = app_.frmMDI();
+  network::MainWindow& main = app_.frmMDI();
   main.mDemo.Enabled(true);
-  main.mnudumprac.Visible(false);
-  main.mnudumprac.Enabled(false);
+  main.PracticeTwin.Visible(false);
+  main.PracticeTwin.Enabled(false);
   main.mPractice.Enabled(true);
   main.mPractice.Visible(true);
   main.mCertify.Enabled(true);
@@ -416,7 +416,7 @@ void DemoWindow::describe(std::vector<platform::transcript::Table>& tables) {
   for (forms::Form* f : std::initializer_list<forms::Form*>{
            &app.frmprob1(), &app.status(), &app.frmWork(), &shell::wrongbox(), &shell::frmstrike()})
     if (shown(*f)) row(f->Name(), "shown");
-  MainWindow& main = app.frmMDI();
+  network::MainWindow& main = app.frmMDI();
   if (main.lblQ0.Visible()) row("lblQ_0", main.lblQ0.Caption());
   if (main.PicD.Visible()) row("PicD", "shown");
   WorkArea& work = app.frmWork();

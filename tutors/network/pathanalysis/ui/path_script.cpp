@@ -6,10 +6,10 @@
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
+#include "tutors/network/lib/main_window.h"
 #include "tutors/network/lib/right_answers.h"
 #include "tutors/network/lib/schedule.h"
 #include "tutors/network/pathanalysis/content/tutor_window.h"
-#include "tutors/network/pathanalysis/ui/main_window.h"
 #include "tutors/network/pathanalysis/ui/side_windows.h"
 #include "tutors/network/pathanalysis/ui/tutor_app.h"
 #include "tutors/network/pathanalysis/ui/work_area.h"
@@ -91,7 +91,7 @@ std::function<bool()> AddPathVerbs(platform::gui::Script& script, PathTutor& app
     }
     return true;
   };
-  verb("previous", [a](const ScriptStep&) { a->frmMDI().mnuprev.click(); });
+  verb("previous", [a](const ScriptStep&) { a->frmMDI().Own.click(); });
   verb("closeprevious", [a](const ScriptStep&) {
     if (a->prevans().IsLoaded()) a->prevans().cmdclose.click();
   });

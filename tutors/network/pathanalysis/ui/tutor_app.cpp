@@ -3,13 +3,13 @@
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/state.h"
@@ -20,7 +20,6 @@
 #include "tutors/network/pathanalysis/content/tutor_print.h"
 #include "tutors/network/pathanalysis/content/tutor_window.h"
 #include "tutors/network/pathanalysis/ui/demo_window.h"
-#include "tutors/network/pathanalysis/ui/main_window.h"
 #include "tutors/network/pathanalysis/ui/score_board.h"
 #include "tutors/network/pathanalysis/ui/side_windows.h"
 #include "tutors/network/pathanalysis/ui/work_area.h"
@@ -35,11 +34,26 @@ network::Network withCriticalNodes(network::Network net, std::string_view activi
   return content::WithCriticalNodes(std::move(net), activities);
 }
 
+// The main window: Previous Steps is the tutor's own Options item, hidden,
+// reached by Ctrl+R.
+const network::MainWindowDesign kMainDesign{
+    {kTitle, "for Step", 5500, 1700, 0, 1500, 555, 1500, "Level &A   F1", "Level &B   F2",
+     "Level &A", "Level &B", false},
+    "command3d1",
+    "command3d2",
+    "lbld_0",
+    "lbld_1",
+    false,
+    "mnudumprac",
+    false,
+    "mnucertseries",
+    {"mnuprev", "P&revious Steps", false, "", "Ctrl+R", true, false}};
+
 }  // namespace
 
 PathTutor::PathTutor(forms::RandomSource& random)
     : random_(random), ledger_(shell::state().variant.enrolmentLibrary) {
-  main_ = std::make_unique<MainWindow>(*this);
+  main_ = std::make_unique<network::MainWindow>(*this, kMainDesign);
   work_ = std::make_unique<WorkArea>(*this);
   problem_ = std::make_unique<ProblemWindow>();
   status_ = std::make_unique<StatusWindow>();
@@ -69,7 +83,7 @@ void PathTutor::Start(std::string_view commandLine) {
   main_->Show();
   ledger_.SetMainWindow(win32::WindowFromWidget(main_->window()));
   shell::LoadResourceBitmap(main_->ProfPic, "rovozav.bmp");
-  shell::LoadPictureFile(main_->command3d1, "calc.bmp");
+  shell::LoadPictureFile(main_->Calculator, "calc.bmp");
   shell::CopyrightSplash& c = shell::copyright();
   c.scriptAnswerable(true);
   c.Show(forms::vbModal);
@@ -93,7 +107,7 @@ void PathTutor::StartDemonstration() {
   if (!session_->State().cycle.idle()) return;
   forms::Screen().MousePointer(11);
   session_->StartDemonstration();
-  MainWindow& m = *main_;
+  network::MainWindow& m = *main_;
   m.Caption(shell::ModeCaption(kTitle, session_->State().cycle.mode()));
   shell::TrimSystemMenu(m);
   m.ProfPic.Visible(false);
@@ -135,7 +149,7 @@ void PathTutor::PreviousSteps() {
 void PathTutor::HiddenItemKey(char key) {
   if (!main_->mOptions.Enabled()) return;
   if (key == 'H') CalculatorHelp();
-  if (key == 'R' && main_->mnuprev.Enabled()) PreviousSteps();
+  if (key == 'R' && main_->Own.Enabled()) PreviousSteps();
 }
 
 void PathTutor::PrintCertificate() {
@@ -319,7 +333,7 @@ void PathTutor::Refresh() {
 
 void PathTutor::layoutWindows() {
   const PathState& st = session_->State();
-  MainWindow& m = *main_;
+  network::MainWindow& m = *main_;
   const float xf = shell::state().XFactor;
   network::FollowSessionMode(
       m.Parts(), kTitle, false, st.cycle.mode(), laidOut_, [this] { CloseSessionWindows(); },
@@ -337,19 +351,19 @@ void PathTutor::layoutWindows() {
 
 void PathTutor::refreshMenus() {
   const PathState& st = session_->State();
-  MainWindow& m = *main_;
+  network::MainWindow& m = *main_;
   const bool idle = st.cycle.idle();
   m.mDemo.Enabled(idle);
   m.mPractice.Visible(true);
-  m.mnudumprac.Visible(false);
+  m.PracticeTwin.Visible(false);
   m.mPractice.Enabled(idle || st.cycle.practice());
   m.mPrac1.Enabled(!(st.cycle.practice() && st.level == 0));
   m.mPrac2.Enabled(!(st.cycle.practice() && st.level == 1));
   m.mCertify.Enabled(idle);
   m.mQuit.Enabled(idle);
   m.mOptions.Enabled(true);
-  m.mnuprev.Enabled(st.cycle.running() && st.previousStepsEnabled);
-  m.mnucertseries.Enabled(!st.cycle.pass().passedThisRun);
+  m.Own.Enabled(st.cycle.running() && st.previousStepsEnabled);
+  m.Series.Enabled(!st.cycle.pass().passedThisRun);
   if (st.cycle.running()) {
     m.lblQ0.Caption(st.questionText);
     m.lblQ1.Caption("Q" + std::to_string(st.cycle.question()));

@@ -13,12 +13,11 @@
 #include "shell/frame/ledger_calls.h"
 #include "shell/frame/startup.h"
 #include "tutors/network/lib/ledger_certificates.h"
-#include "tutors/network/lib/main_frame.h"
+#include "tutors/network/lib/main_window.h"
 #include "tutors/network/pathanalysis/engine/session.h"
 
 namespace pathanalysis::ui {
 
-class MainWindow;
 class WorkArea;
 class ProblemWindow;
 class StatusWindow;
@@ -43,7 +42,7 @@ class PathTutor final : public SessionHost, public network::MainWindowHost {
   void Start(std::string_view commandLine);
 
   PathSession& Session() { return *session_; }
-  MainWindow& frmMDI() { return *main_; }
+  network::MainWindow& frmMDI() { return *main_; }
   WorkArea& frmWork() { return *work_; }
   ProblemWindow& frmProblem() { return *problem_; }
   SelectWindow& frmsel() { return *select_; }
@@ -65,6 +64,7 @@ class PathTutor final : public SessionHost, public network::MainWindowHost {
   void Calculator() override;
   void CalculatorHelp() override;
   void PreviousSteps();
+  void OwnOption() override { PreviousSteps(); }
   // Ctrl+R (Previous Steps, while the step engine allows it) and Ctrl+H
   // (Calculator Help): the keys of the two hidden Options items.
   void HiddenItemKey(char key);
@@ -106,7 +106,7 @@ class PathTutor final : public SessionHost, public network::MainWindowHost {
 
   forms::RandomSource& random_;
   std::unique_ptr<PathSession> session_;
-  std::unique_ptr<MainWindow> main_;
+  std::unique_ptr<network::MainWindow> main_;
   std::unique_ptr<WorkArea> work_;
   std::unique_ptr<ProblemWindow> problem_;
   std::unique_ptr<StatusWindow> status_;
