@@ -133,7 +133,7 @@ QRectF DrawCriticalPathExample(shell::PageSurface& w, double x, double y) {
   return QRectF(QPointF(cx[0] - r, cy[4] - r), QPointF(cx[7] + r, cy[3] + r));
 }
 
-QRectF DrawLectureExample(shell::PageSurface& w, Drawing kind, double x, double y) {
+QRectF DrawLectureExample(shell::PageSurface& w, PageDrawing kind, double x, double y) {
   const double px = w.X(), py = w.Y();
   const bool bold = w.CurrentFont().bold;
   const std::size_t textsBefore = w.TextExtents().size();

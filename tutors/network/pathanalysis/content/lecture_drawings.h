@@ -29,6 +29,6 @@ QRectF DrawCriticalPathExample(shell::PageSurface& w, double x, double y);
 
 // The drawing of a lecture page at its anchor; returns the part of the page
 // it covers (its nodes and labels).
-QRectF DrawLectureExample(shell::PageSurface& w, Drawing kind, double x, double y);
+QRectF DrawLectureExample(shell::PageSurface& w, PageDrawing kind, double x, double y);
 
 }  // namespace pathanalysis::content

@@ -5,12 +5,12 @@
 
 #include "platform/base/transcript.h"
 #include "shell/frame/state.h"
+#include "tutors/network/lib/page_printer.h"
 #include "tutors/network/pathanalysis/content/explain.h"
 #include "tutors/network/pathanalysis/content/hints.h"
 #include "tutors/network/pathanalysis/content/lecture.h"
 #include "tutors/network/pathanalysis/content/lecture_drawings.h"
 #include "tutors/network/pathanalysis/content/network_drawing.h"
-#include "tutors/network/pathanalysis/content/page_printer.h"
 #include "tutors/network/pathanalysis/content/tutor_window.h"
 
 namespace pathanalysis::content {
@@ -62,7 +62,7 @@ Page TutorViewPage(const TutorWindow& w) {
   return {};
 }
 
-PrintedExtent PrintTutorView(TutorWindow& w) {
+network::pages::PrintedExtent PrintTutorView(TutorWindow& w) {
   if (w.logic.view == TutorView::Title) return {};
   const Page page = TutorViewPage(w);
   const PathState& s = w.State();
@@ -71,10 +71,10 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
   shell::PageSurface surface(w, shell::PageFactors::InScreenPixels());
   // Lecture pages are in regular type, hints, solutions and explanations bold.
   surface.Bold(!lecture && !(w.logic.view == TutorView::Solution && sh.FontFactor == 1.05f));
-  PageDrawings d;
+  network::pages::PageDrawings d;
   const network::Network& drawn = w.logic.view == TutorView::Explain ? w.explainNet : s.net;
-  d.boxSize = [&drawn](Drawing) { return boxSizeOf(drawn); };
-  d.drawBox = [&w, &s](Drawing kind, double left, double top) -> QRectF {
+  d.boxSize = [&drawn](PageDrawing) { return boxSizeOf(drawn); };
+  d.drawBox = [&w, &s](PageDrawing kind, double left, double top) -> QRectF {
     forms::PictureBox& box = w.Draw_Area;
     const network::Network& net = kind == Drawing::BoxStudentSelection ? w.explainNet : s.net;
     const auto [width, height] = boxSizeOf(net);
@@ -110,10 +110,11 @@ PrintedExtent PrintTutorView(TutorWindow& w) {
                 network::CriticalSelection{}, &critical, scale);
     return placed;
   };
-  d.drawOnPage = [&surface](Drawing kind, double x, double y) {
+  d.drawOnPage = [&surface](PageDrawing kind, double x, double y) {
     return DrawLectureExample(surface, kind, x, y);
   };
-  const PrintedExtent extent = PrintPage(surface, page, d, sh.YFactor);
+  const network::pages::PrintedExtent extent =
+      network::pages::PrintPage(surface, page, d, sh.YFactor);
   w.FontBold(true);
   record(w, page);
   return extent;

@@ -10,12 +10,12 @@
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
 #include "tutors/network/lib/main_window.h"
+#include "tutors/network/lib/page_printer.h"
 #include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/pathanalysis/content/demo_problem_window.h"
 #include "tutors/network/pathanalysis/content/demo_screens.h"
 #include "tutors/network/pathanalysis/content/examples.h"
 #include "tutors/network/pathanalysis/content/network_drawing.h"
-#include "tutors/network/pathanalysis/content/page_printer.h"
 #include "tutors/network/pathanalysis/engine/problem_text.h"
 #include "tutors/network/pathanalysis/engine/texts.h"
 #include "tutors/network/pathanalysis/ui/score_board.h"
@@ -72,8 +72,8 @@ void PrintDemoScreen(shell::DemoFrame& frame, int screen, const SessionNumbers& 
   const shell::ShellState& s = shell::state();
   frame.ClearPage();
   // The screens' gaps are twips times YFactor.
-  content::PrintPage(frame.Narration(), content::DemoScreen(screen, numbers, s.FontFactor), {},
-                     s.YFactor / forms::twipsPerPixelY());
+  network::pages::PrintPage(frame.Narration(), content::DemoScreen(screen, numbers, s.FontFactor),
+                            {}, s.YFactor / forms::twipsPerPixelY());
   frame.Refresh();
 }
 

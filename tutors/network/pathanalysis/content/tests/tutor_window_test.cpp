@@ -85,7 +85,7 @@ struct Rig {
   }
   PathState s;
   TutorWindow w;
-  PrintedExtent extent;
+  network::pages::PrintedExtent extent;
 };
 
 TEST(TutorWindow, EveryPageFitsTheWindowAtEveryScreenClass) {

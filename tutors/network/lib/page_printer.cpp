@@ -1,4 +1,4 @@
-#include "tutors/network/pathanalysis/content/page_printer.h"
+#include "tutors/network/lib/page_printer.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "shell/pages/run_writer.h"
 #include "tutors/network/lib/tutor_page_kit.h"
 
-namespace pathanalysis::content {
+namespace network::pages {
 
 namespace {
 
@@ -129,9 +129,7 @@ struct Printer {
   // Places the line's drawing from the print position (x, y).
   void drawing(const Line& l, double x, double y) {
     const double px = p.X(), py = p.Y();
-    const bool box = l.drawing == Drawing::BoxCriticalPath ||
-                     l.drawing == Drawing::BoxStudentSelection ||
-                     l.drawing == Drawing::BoxBackwards;
+    const bool box = l.drawing.inBox;
     double width = 0, height = 0;
     if (box && drawings.boxSize) std::tie(width, height) = drawings.boxSize(l.drawing);
     double left = x + l.drawX * xf;
@@ -187,7 +185,7 @@ struct Printer {
       const PlacedRun& r = l.runs[0];
       shell::PrintTutorHeading(p, r.text, l.headingSize, l.headingColour, l.blankAfter);
       extent.bottom = std::max(extent.bottom, top + p.TH(r.text));
-      if (l.drawing != Drawing::None) drawing(l, p.X(), p.Y());
+      if (l.drawing != kNoDrawing) drawing(l, p.X(), p.Y());
       return;
     }
     if (l.centred) {
@@ -206,14 +204,14 @@ struct Printer {
                          return r.text.find_first_not_of(' ') != std::string::npos;
                        });
     const double endX = p.X();
-    if (l.drawing != Drawing::None && !below) drawing(l, p.X(), p.Y());
+    if (l.drawing != kNoDrawing && !below) drawing(l, p.X(), p.Y());
     if (l.ends) {
       const double step = p.LineHeight();
       p.EndLine();
-      if (l.runs.empty() && l.drawing == Drawing::None) p.Y(p.Y() - step * (1 - blankShare));
+      if (l.runs.empty() && l.drawing == kNoDrawing) p.Y(p.Y() - step * (1 - blankShare));
       lineStart = -1;
     }
-    if (l.drawing != Drawing::None && below) drawing(l, endX, p.Y());
+    if (l.drawing != kNoDrawing && below) drawing(l, endX, p.Y());
   }
 };
 
@@ -236,4 +234,4 @@ PrintedExtent PrintPage(shell::PageSurface& surface, const Page& page, const Pag
   return extent;
 }
 
-}  // namespace pathanalysis::content
+}  // namespace network::pages

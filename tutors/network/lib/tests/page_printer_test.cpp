@@ -3,7 +3,7 @@
 // after a line that ends stands below that line, and a page too long for
 // its surface closes up its empty lines.
 
-#include "tutors/network/pathanalysis/content/page_printer.h"
+#include "tutors/network/lib/page_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +12,16 @@
 
 #include "platform/gui/canvas.h"
 
-namespace pathanalysis::content {
+namespace network::pages {
 namespace {
 
 using shell::PageFactors;
 using shell::PageSurface;
+
+// Two drawings on the page and one in the drawing box.
+constexpr PageDrawing kForward{1};
+constexpr PageDrawing kBackward{2};
+constexpr PageDrawing kInBox{3, true};
 
 // The rectangles of the printed texts that hold `word`.
 std::vector<QRectF> textsWith(const PageSurface& page, const std::string& word) {
@@ -31,19 +36,19 @@ TEST(PagePrinter, LinesKeepClearOfTheDrawingsBeforeThemAndABoxStandsBelowTheLine
   PageSurface page(canvas, PageFactors::ForFontFactor(1));
   std::vector<QRectF> placedBoxes;
   PageDrawings drawings;
-  drawings.boxSize = [](Drawing) { return std::pair{120.0, 80.0}; };
-  drawings.drawBox = [&](Drawing, double left, double top) {
+  drawings.boxSize = [](PageDrawing) { return std::pair{120.0, 80.0}; };
+  drawings.drawBox = [&](PageDrawing, double left, double top) {
     placedBoxes.emplace_back(left, top, 120, 80);
     return placedBoxes.back();
   };
   // A page drawing at (300, 0) covering 200 x 100 pixels.
-  drawings.drawOnPage = [](Drawing, double x, double y) { return QRectF(x, y, 200, 100); };
+  drawings.drawOnPage = [](PageDrawing, double x, double y) { return QRectF(x, y, 200, 100); };
   Page p;
-  p.lines.push_back(DrawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 300, 0, true));
+  p.lines.push_back(DrawingAt(kBackward, DrawPlace::Fixed, 300, 0, true));
   p.lines.push_back(Col(5, "short beside"));
   p.lines.push_back(Col(5, "a long line that runs on to the right of the page and its drawing"));
   Line sum = Col(5, "the line a box follows");
-  sum.drawing = Drawing::BoxCriticalPath;
+  sum.drawing = kInBox;
   sum.place = DrawPlace::FromColumn;
   sum.drawColumn = 4;
   sum.drawX = 100;
@@ -95,17 +100,17 @@ TEST(PagePrinter, AFixedDrawingFollowsThePrintPositionUnlessItsTopIsFixed) {
   PageSurface page(canvas, PageFactors::ForFontFactor(1));
   std::vector<double> tops;
   PageDrawings drawings;
-  drawings.drawOnPage = [&](Drawing, double x, double y) {
+  drawings.drawOnPage = [&](PageDrawing, double x, double y) {
     tops.push_back(y);
     return QRectF(x, y, 10, 10);
   };
   Page p;
   p.lines.push_back(Col(5, "the first graph"));
-  p.lines.push_back(DrawingAt(Drawing::TimesForward, DrawPlace::Fixed, 100, 0, false));
+  p.lines.push_back(DrawingAt(kForward, DrawPlace::Fixed, 100, 0, false));
   for (int i = 0; i < 3; ++i) p.lines.push_back(Blank());
   p.lines.push_back(Col(5, "the second graph"));
-  p.lines.push_back(DrawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 100, 0, false));
-  p.lines.push_back(DrawingAt(Drawing::TimesBackward, DrawPlace::Fixed, 400, -30, true));
+  p.lines.push_back(DrawingAt(kBackward, DrawPlace::Fixed, 100, 0, false));
+  p.lines.push_back(DrawingAt(kBackward, DrawPlace::Fixed, 400, -30, true));
   PrintPage(page, p, drawings, 1);
   ASSERT_EQ(tops.size(), 3u);
   EXPECT_EQ(tops[0], textsWith(page, "first")[0].top() + page.LineHeight());
@@ -114,4 +119,4 @@ TEST(PagePrinter, AFixedDrawingFollowsThePrintPositionUnlessItsTopIsFixed) {
 }
 
 }  // namespace
-}  // namespace pathanalysis::content
+}  // namespace network::pages

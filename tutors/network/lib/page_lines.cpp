@@ -1,6 +1,6 @@
-#include "tutors/network/pathanalysis/content/page_lines.h"
+#include "tutors/network/lib/page_lines.h"
 
-namespace pathanalysis::content {
+namespace network::pages {
 
 std::vector<std::string> PageLines(const Page& page) {
   std::vector<std::string> lines;
@@ -27,4 +27,4 @@ std::string PageText(const Page& page) {
   return text;
 }
 
-}  // namespace pathanalysis::content
+}  // namespace network::pages
