@@ -10,9 +10,8 @@
 // answer shown, the wrong-answer box's second button and the texts it words
 // otherwise (BoxText).
 //
-// Host: the tutor's host, with Ask(text, flags, title) (forms' flags;
-// returns vbOK, vbYes, ...), Refresh(), Busy(bool), OpenWrongBox() and
-// CloseSessionWindows().
+// Host: the tutor's host, a CycleHost with what only the tutor's session
+// asks besides.
 
 #include <functional>
 #include <string>
@@ -24,6 +23,24 @@
 #include "tutors/network/lib/session_kinds.h"
 
 namespace network {
+
+// What every network tutor's session asks of its windows.
+class CycleHost {
+ public:
+  virtual ~CycleHost() = default;
+  // A message box (forms' button and icon flags); returns vbOK, vbYes, ...
+  virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
+  // The state changed: the windows show it again.
+  virtual void Refresh() {}
+  // The hourglass pointer on or off (while a set starts).
+  virtual void Busy(bool on) { (void)on; }
+  // The screen's factors as they are now (read at every new problem).
+  virtual ScreenFactors Factors() const { return {}; }
+  // The wrong-answer box opens (a strike it costs is counted first).
+  virtual void OpenWrongBox() {}
+  // The session's windows go (the session is over).
+  virtual void CloseSessionWindows() {}
+};
 
 template <class Host, class StateT>
 class CycleSession : protected shell::SetHooks, protected shell::SessionView {

@@ -36,23 +36,12 @@ using network::Mode;
 // What the Tutor window is opened for from the wrong-answer box.
 enum class TutorPage { ExplainError, Hint, Solution };
 
-class SessionHost {
+// What the session asks of the windows besides what every network tutor's
+// session asks.
+class SessionHost : public network::CycleHost {
  public:
-  virtual ~SessionHost() = default;
-  // A message box (forms' button and icon flags); returns vbOK, vbYes, ...
-  virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
-  // The state changed: the windows show it again.
-  virtual void Refresh() {}
-  // The hourglass pointer on or off (while a set starts).
-  virtual void Busy(bool on) { (void)on; }
-  // The screen's factors as they are now (read at every new problem).
-  virtual network::ScreenFactors Factors() const { return {}; }
-  // The wrong-answer box opens (a certification's strike is counted).
-  virtual void OpenWrongBox() {}
   // The Tutor window opens on a page and returns when it is closed.
   virtual void OpenTutor(TutorPage /*page*/) {}
-  // The session's windows go (the session is over).
-  virtual void CloseSessionWindows() {}
   // Which of a triangle's activities (indexes) a select click means; nullopt
   // ends the click without a choice.
   virtual std::optional<int> ChooseActivity(const network::Network& /*drawing*/,

@@ -32,22 +32,10 @@ namespace pathanalysis {
 
 using network::Mode;
 
-// What the session asks of the windows.
-class SessionHost {
+// What the session asks of the windows besides what every network tutor's
+// session asks.
+class SessionHost : public network::CycleHost {
  public:
-  virtual ~SessionHost() = default;
-  // A message box (forms' button and icon flags); returns vbOK, vbYes, ...
-  virtual int Ask(const std::string& text, int flags, const std::string& title) = 0;
-  // The state changed: the windows show it again.
-  virtual void Refresh() {}
-  // The hourglass pointer on or off (while a set starts).
-  virtual void Busy(bool on) { (void)on; }
-  // The screen's factors as they are now (read at every new problem).
-  virtual network::ScreenFactors Factors() const { return {}; }
-  // The wrong-answer box opens (the session has counted the strike).
-  virtual void OpenWrongBox() {}
-  // The session's windows go (the session is over).
-  virtual void CloseSessionWindows() {}
   // The "which activity" question of step 1; returns one of the two names.
   virtual std::string ChooseActivity(const std::string& first, const std::string& /*second*/) {
     return first;
