@@ -31,14 +31,7 @@ struct Printer {
   // a short window).
   double blankShare = 1;
 
-  double columnX(int column) {
-    const double x = p.X(), y = p.Y();
-    p.X(0);
-    p.Tab(column);
-    const double cx = p.X();
-    p.MoveTo(x, y);
-    return cx;
-  }
+  double columnX(int column) { return network::ColumnX(p, column); }
 
   double slot(int k) const { return marks[static_cast<std::size_t>(k)]; }
   void note(int k, double x) { marks[static_cast<std::size_t>(k)] = x; }

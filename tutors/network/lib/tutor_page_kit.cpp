@@ -34,6 +34,15 @@ void ColPart(PageSurface& page, int column, std::string_view text) {
   page.Print(text);
 }
 
+double ColumnX(PageSurface& page, int column) {
+  const double x = page.X(), y = page.Y();
+  page.X(0);
+  page.Tab(column);
+  const double cx = page.X();
+  page.MoveTo(x, y);
+  return cx;
+}
+
 namespace {
 double blankShare = 1;
 }  // namespace

@@ -37,6 +37,8 @@ enum class ColumnWrap {
 void Col(shell::PageSurface& page, int column, std::string_view text,
          ColumnWrap wrap = ColumnWrap::None);
 void ColPart(shell::PageSurface& page, int column, std::string_view text);
+// The x of text column n on the current line; the print position stays.
+double ColumnX(shell::PageSurface& page, int column);
 // n empty lines (the first ends a line left open); each moves down a line,
 // or BlankLineShare() of a line while a page is printed closed up.
 void Blank(shell::PageSurface& page, int lines = 1);

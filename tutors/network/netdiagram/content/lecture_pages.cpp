@@ -35,16 +35,6 @@ void lines(PageSurface& page, int column, Lines texts) {
   for (const char* t : texts) Col(page, column, t);
 }
 
-// The x of text column n on the current line.
-double columnX(PageSurface& page, int column) {
-  const double x = page.X(), y = page.Y();
-  page.X(0);
-  page.Tab(column);
-  const double cx = page.X();
-  page.MoveTo(x, y);
-  return cx;
-}
-
 // A table header between two rules of hyphens that run from the first
 // heading's column to the end of the last heading. Returns the rule's end x
 // and the y of the top rule.
@@ -54,8 +44,8 @@ struct RuleEnds {
 RuleEnds tableHeader(PageSurface& page, std::initializer_list<std::pair<int, const char*>> heads) {
   const int first = heads.begin()->first;
   const auto& last = *(heads.end() - 1);
-  const double from = columnX(page, first);
-  const double to = columnX(page, last.first) + page.TW(last.second);
+  const double from = network::ColumnX(page, first);
+  const double to = network::ColumnX(page, last.first) + page.TW(last.second);
   std::string rule;
   while (from + page.TW(rule + "-") <= to + page.TW("-")) rule += '-';
   RuleEnds ends;
