@@ -11,7 +11,6 @@
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/state.h"
@@ -67,7 +66,9 @@ const network::MainWindowDesign kMainDesign{
 }  // namespace
 
 NetdTutor::NetdTutor(forms::RandomSource& random)
-    : random_(random), ledger_(shell::state().variant.enrolmentLibrary) {
+    : network::ProgramHost<SessionHost>(kTitle),
+      random_(random),
+      ledger_(shell::state().variant.enrolmentLibrary) {
   main_ = std::make_unique<network::MainWindow>(*this, kMainDesign);
   work_ = std::make_unique<WorkArea>(*this);
   problem_ = std::make_unique<ProblemWindow>();
@@ -129,8 +130,6 @@ void NetdTutor::PracticeMenu() {
   session_->Commands().StartPractice(1);
 }
 
-void NetdTutor::Busy(bool on) { forms::Screen().MousePointer(on ? 11 : 0); }
-
 void NetdTutor::ShowStudentTable() {
   const NetdState& st = session_->State();
   if (!st.cycle.running()) return;
@@ -148,14 +147,6 @@ void NetdTutor::ShowStudentTable() {
 void NetdTutor::CloseStudentTable() {
   if (spt_->IsLoaded()) spt_->Unload();
 }
-
-void NetdTutor::Calculator() {
-  if (shell::calculator().ShowCalculator() == 0)
-    Message("Calculator application not found at the path " + shell::GetWindowsDir(),
-            forms::vbExclamation);
-}
-
-void NetdTutor::CalculatorHelp() { shell::calculator().ShowCalcHelp(); }
 
 void NetdTutor::PrintCertificate() {
   if (!session_->State().cycle.running()) main_->ProfPic.Visible(false);
@@ -328,8 +319,6 @@ std::optional<network::NameAnswer> NetdTutor::askActivityName() {
   return input_->Ask(main_.get());
 }
 
-void NetdTutor::Message(const std::string& text, int flags) { forms::MsgBox(text, flags, kTitle); }
-
 void NetdTutor::rebuildStudentTable() {
   if (!spt_->IsLoaded()) return;
   const NetdState& st = session_->State();
@@ -339,10 +328,6 @@ void NetdTutor::rebuildStudentTable() {
 }
 
 // ---------------------------------------------------------------- the session's host
-
-int NetdTutor::Ask(const std::string& text, int flags, const std::string& title) {
-  return forms::MsgBox(text, flags, title);
-}
 
 void NetdTutor::OpenWrongBox() {
   const NetdSession::WrongBoxCaptions captions = session_->WrongBoxLabels();

@@ -17,6 +17,7 @@
 #include "tutors/network/lib/ledger_certificates.h"
 #include "tutors/network/lib/main_window.h"
 #include "tutors/network/lib/policy.h"
+#include "tutors/network/lib/program_host.h"
 #include "tutors/network/netdiagram/content/tutor_host.h"
 #include "tutors/network/netdiagram/engine/session.h"
 
@@ -37,9 +38,7 @@ class InputDialog;
 class SelectActivityDialog;
 class DemoWindow;
 
-class NetdTutor final : public SessionHost,
-                        public network::MainWindowHost,
-                        public content::TutorHost {
+class NetdTutor final : public network::ProgramHost<SessionHost>, public content::TutorHost {
  public:
   explicit NetdTutor(forms::RandomSource& random);
   ~NetdTutor() override;
@@ -81,8 +80,6 @@ class NetdTutor final : public SessionHost,
   void CloseStudentTable();
   void OwnOption() override { ShowStudentTable(); }
   void Minimized() override { CloseStudentTable(); }
-  void Calculator() override;
-  void CalculatorHelp() override;
   void PrintCertificate() override;
   void ChooseSeries() override;
   void About() override;
@@ -105,7 +102,6 @@ class NetdTutor final : public SessionHost,
   int NodeAt(double x, double y) const;
   // The drawing's editor while the Work Area is loaded (else null).
   const network::NetworkEditor* Editor() const { return editor_.get(); }
-  void Message(const std::string& text, int flags);
 
   // Answers the script gives before the dialog asks: the next "Input "
   // answer, and the next "Select the Activity" pick (a letter or "dummy").
@@ -113,10 +109,7 @@ class NetdTutor final : public SessionHost,
   std::string pendingPick;
 
   // SessionHost.
-  int Ask(const std::string& text, int flags, const std::string& title) override;
   void Refresh() override;
-  void Busy(bool on) override;
-  network::ScreenFactors Factors() const override { return network::ShellScreenFactors(); }
   void OpenWrongBox() override;
   void OpenTutor(TutorPage page) override;
   void CloseSessionWindows() override;

@@ -1,7 +1,6 @@
 #include "tutors/network/pathanalysis/ui/tutor_app.h"
 
 #include "platform/forms/app.h"
-#include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
@@ -9,7 +8,6 @@
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
-#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/state.h"
@@ -52,7 +50,9 @@ const network::MainWindowDesign kMainDesign{
 }  // namespace
 
 PathTutor::PathTutor(forms::RandomSource& random)
-    : random_(random), ledger_(shell::state().variant.enrolmentLibrary) {
+    : network::ProgramHost<SessionHost>(kTitle),
+      random_(random),
+      ledger_(shell::state().variant.enrolmentLibrary) {
   main_ = std::make_unique<network::MainWindow>(*this, kMainDesign);
   work_ = std::make_unique<WorkArea>(*this);
   problem_ = std::make_unique<ProblemWindow>();
@@ -128,16 +128,6 @@ void PathTutor::demoDisable() {
 void PathTutor::demoEnable() {
   if (session_->State().cycle.demonstration() && demo_) demo_->EnableControls();
 }
-
-void PathTutor::Busy(bool on) { forms::Screen().MousePointer(on ? 11 : 0); }
-
-void PathTutor::Calculator() {
-  if (shell::calculator().ShowCalculator() == 0)
-    Message("Calculator application not found at the path " + shell::GetWindowsDir(),
-            forms::vbExclamation);
-}
-
-void PathTutor::CalculatorHelp() { shell::calculator().ShowCalcHelp(); }
 
 void PathTutor::PreviousSteps() {
   if (!session_->Running()) return;
@@ -245,14 +235,7 @@ void PathTutor::FlashTick() {
   w.FlashPhase = w.FlashPhase == 0 ? 1 : 0;
 }
 
-void PathTutor::Message(const std::string& text, int flags) { forms::MsgBox(text, flags, kTitle); }
-
 // ---------------------------------------------------------------- the session's host
-
-int PathTutor::Ask(const std::string& text, int flags, const std::string& title) {
-  const int reply = forms::MsgBox(text, flags, title);
-  return reply;
-}
 
 void PathTutor::OpenWrongBox() {
   const WrongBoxCaptions captions = session_->WrongBoxLabels();

@@ -14,6 +14,7 @@
 #include "shell/frame/startup.h"
 #include "tutors/network/lib/ledger_certificates.h"
 #include "tutors/network/lib/main_window.h"
+#include "tutors/network/lib/program_host.h"
 #include "tutors/network/pathanalysis/engine/session.h"
 
 namespace pathanalysis::ui {
@@ -32,7 +33,7 @@ class DemoProblemWindow;
 }  // namespace pathanalysis::content
 namespace pathanalysis::ui {
 
-class PathTutor final : public SessionHost, public network::MainWindowHost {
+class PathTutor final : public network::ProgramHost<SessionHost> {
  public:
   explicit PathTutor(forms::RandomSource& random);
   ~PathTutor() override;
@@ -61,8 +62,6 @@ class PathTutor final : public SessionHost, public network::MainWindowHost {
   // Menus and buttons.
   void StartDemonstration() override;
   shell::SessionCommands& SetCommands() override { return session_->Commands(); }
-  void Calculator() override;
-  void CalculatorHelp() override;
   void PreviousSteps();
   void OwnOption() override { PreviousSteps(); }
   // Ctrl+R (Previous Steps, while the step engine allows it) and Ctrl+H
@@ -78,17 +77,13 @@ class PathTutor final : public SessionHost, public network::MainWindowHost {
   void ClickDrawing(double x, double y);
   void FlashTick();
   int TimesPhase() const;
-  void Message(const std::string& text, int flags);
   forms::TextBox* FocusedBox();
 
   // A pick for the next SELECT question (the script's "choose").
   std::string pendingChoice;
 
   // SessionHost.
-  int Ask(const std::string& text, int flags, const std::string& title) override;
   void Refresh() override;
-  void Busy(bool on) override;
-  network::ScreenFactors Factors() const override { return network::ShellScreenFactors(); }
   void OpenWrongBox() override;
   void CloseSessionWindows() override;
   std::string ChooseActivity(const std::string& first, const std::string& second) override;
