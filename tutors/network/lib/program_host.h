@@ -3,12 +3,18 @@
 // as the host of its session (`SessionHostT`, a network::CycleHost of the
 // tutor's own) and of the family's main window: the session's message boxes,
 // the hourglass, the shell's screen factors, and the calculator and its help
-// from the menus and the tool bar. The tutor gives the rest of both.
+// from the menus and the tool bar; and what the certificate calls stand on:
+// the student signed in, the enrolment library's calls and the family's
+// certificates over them. The tutor gives the rest of both.
 
 #include <string>
 
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
+#include "shell/frame/ledger_calls.h"
+#include "shell/frame/startup.h"
+#include "shell/frame/state.h"
+#include "tutors/network/lib/ledger_certificates.h"
 #include "tutors/network/lib/main_frame.h"
 
 namespace network {
@@ -20,8 +26,12 @@ void OpenCalculatorHelp();
 template <class SessionHostT>
 class ProgramHost : public SessionHostT, public MainWindowHost {
  public:
-  // `title`: the program's title, which its own messages carry.
-  explicit ProgramHost(const char* title) : title_(title) {}
+  // `title`: the program's title, which its own messages carry; the codes
+  // its certificates are registered under.
+  ProgramHost(const char* title, int productCode, int moduleCode)
+      : title_(title),
+        ledger_(shell::state().variant.enrolmentLibrary),
+        certificates_{ledger_, student_, productCode, moduleCode} {}
 
   int Ask(const std::string& text, int flags, const std::string& title) override {
     return forms::MsgBox(text, flags, title);
@@ -35,6 +45,13 @@ class ProgramHost : public SessionHostT, public MainWindowHost {
 
  private:
   const char* title_;
+
+ protected:
+  shell::StudentDetails student_;
+  shell::LedgerCalls ledger_;
+  LedgerCertificates certificates_;
+  // The program is ending (its windows go without asking).
+  bool ending_ = false;
 };
 
 }  // namespace network

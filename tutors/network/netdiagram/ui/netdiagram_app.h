@@ -11,10 +11,8 @@
 #include <string_view>
 
 #include "platform/forms/language/random.h"
-#include "shell/frame/ledger_calls.h"
 #include "shell/frame/startup.h"
 #include "tutors/network/lib/editor.h"
-#include "tutors/network/lib/ledger_certificates.h"
 #include "tutors/network/lib/main_window.h"
 #include "tutors/network/lib/policy.h"
 #include "tutors/network/lib/program_host.h"
@@ -160,10 +158,6 @@ class NetdTutor final : public network::ProgramHost<SessionHost>, public content
   std::unique_ptr<StudentTableWindow> spt1_;
   std::unique_ptr<DemoWindow> demo_;
   std::unique_ptr<network::NetworkEditor> editor_;
-  shell::StudentDetails student_;
-  shell::LedgerCalls ledger_;
-  network::LedgerCertificates certificates_{ledger_, student_, kProductCode, kModuleCode};
-  bool ending_ = false;
   bool certificatePrinted_ = false;
   bool undoPictureOn_ = false;
   bool undoPictureSet_ = false;

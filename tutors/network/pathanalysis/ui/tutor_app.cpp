@@ -50,9 +50,7 @@ const network::MainWindowDesign kMainDesign{
 }  // namespace
 
 PathTutor::PathTutor(forms::RandomSource& random)
-    : network::ProgramHost<SessionHost>(kTitle),
-      random_(random),
-      ledger_(shell::state().variant.enrolmentLibrary) {
+    : network::ProgramHost<SessionHost>(kTitle, kProductCode, kModuleCode), random_(random) {
   main_ = std::make_unique<network::MainWindow>(*this, kMainDesign);
   work_ = std::make_unique<WorkArea>(*this);
   problem_ = std::make_unique<ProblemWindow>();

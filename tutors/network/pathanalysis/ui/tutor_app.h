@@ -10,9 +10,7 @@
 
 #include "platform/forms/language/random.h"
 #include "platform/forms/textbox.h"
-#include "shell/frame/ledger_calls.h"
 #include "shell/frame/startup.h"
-#include "tutors/network/lib/ledger_certificates.h"
 #include "tutors/network/lib/main_window.h"
 #include "tutors/network/lib/program_host.h"
 #include "tutors/network/pathanalysis/engine/session.h"
@@ -112,10 +110,6 @@ class PathTutor final : public network::ProgramHost<SessionHost> {
   std::unique_ptr<DemoWindow> demo_;
   std::unique_ptr<content::DemoProblemWindow> demoProblem_;
   bool aboutOpened_ = false;
-  shell::StudentDetails student_;
-  shell::LedgerCalls ledger_;
-  network::LedgerCertificates certificates_{ledger_, student_, kProductCode, kModuleCode};
-  bool ending_ = false;
   // What the Work Area showed last, so that a new question empties the boxes.
   std::string shownQuestion_;
   Mode laidOut_ = Mode::Idle;
