@@ -51,17 +51,23 @@ constexpr int kSelectTries = 10;
 // The main window: the Student's Precedence Table is the tutor's own Options
 // item, first, disabled whenever the window loads.
 const network::MainWindowDesign kMainDesign{
-    {kTitle, "Step", 6500, 1260, 30, 1245, 540, 1365, "Level &1  F1", "Level &2  F2", "Level &1",
-     "Level &2", true},
-    "Command3D1",
-    "Command3D2",
-    "lbld0",
-    "lbld1",
-    true,
-    "dpractice",
-    true,
-    "cert",
-    {"mSpt", "&Student's Precedence Table", true, "Ctrl+S", "", false, true}};
+    .layout = {kTitle, "Step", 6500, 1260, 30, 1245, 540, 1365, "Level &1  F1", "Level &2  F2",
+               "Level &1", "Level &2", true},
+    .calculator = "Command3D1",
+    .calculatorHelp = "Command3D2",
+    .level1 = "lbld0",
+    .level2 = "lbld1",
+    .panelBeforeQuestion = true,
+    .practiceTwin = "dpractice",
+    .twinBeforePractice = true,
+    .series = "cert",
+    .own = {.name = "mSpt",
+            .caption = "&Student's Precedence Table",
+            .first = true,
+            .menuKeys = "Ctrl+S",
+            .windowKeys = "",
+            .hidden = false,
+            .disabledOnLoad = true}};
 
 }  // namespace
 

@@ -35,17 +35,23 @@ network::Network withCriticalNodes(network::Network net, std::string_view activi
 // The main window: Previous Steps is the tutor's own Options item, hidden,
 // reached by Ctrl+R.
 const network::MainWindowDesign kMainDesign{
-    {kTitle, "for Step", 5500, 1700, 0, 1500, 555, 1500, "Level &A   F1", "Level &B   F2",
-     "Level &A", "Level &B", false},
-    "command3d1",
-    "command3d2",
-    "lbld_0",
-    "lbld_1",
-    false,
-    "mnudumprac",
-    false,
-    "mnucertseries",
-    {"mnuprev", "P&revious Steps", false, "", "Ctrl+R", true, false}};
+    .layout = {kTitle, "for Step", 5500, 1700, 0, 1500, 555, 1500, "Level &A   F1", "Level &B   F2",
+               "Level &A", "Level &B", false},
+    .calculator = "command3d1",
+    .calculatorHelp = "command3d2",
+    .level1 = "lbld_0",
+    .level2 = "lbld_1",
+    .panelBeforeQuestion = false,
+    .practiceTwin = "mnudumprac",
+    .twinBeforePractice = false,
+    .series = "mnucertseries",
+    .own = {.name = "mnuprev",
+            .caption = "P&revious Steps",
+            .first = false,
+            .menuKeys = "",
+            .windowKeys = "Ctrl+R",
+            .hidden = true,
+            .disabledOnLoad = false}};
 
 }  // namespace
 
