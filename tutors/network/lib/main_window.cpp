@@ -121,6 +121,8 @@ MainFrameParts MainWindow::Parts() {
 
 void MainWindow::design() {
   DesignMainFrame(Parts(), design_.layout);
+  // Options lists its items in the order they were made; they are put under
+  // it in that order here too.
   const OwnOption& own = design_.own;
   const shell::MenuItem ownItem{Own, own.caption, own.menuKeys};
   if (own.first) shell::AddMenuItems(mOptions, {ownItem});
