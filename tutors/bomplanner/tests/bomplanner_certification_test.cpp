@@ -108,6 +108,7 @@ TEST(BomplannerCertification, FourProblemsWithTwoStrikesEarnTheCode) {
   const int status = std::system(command.c_str());
   std::string output;
   for (const std::string& l : lines(root / "output.txt")) output += l + "\n";
+  launcher::kit::KeepTranscript(root / "transcript.jsonl");
   ASSERT_TRUE(WIFEXITED(status)) << output;
   EXPECT_EQ(WEXITSTATUS(status), 0) << output;
 
