@@ -295,4 +295,37 @@ TEST(BomplannerCertification, PracticeOffersTheAnswerAfterTheBoxes) {
   EXPECT_EQ(steps, 1) << "the level coding's question after Next Step\n" << log;
 }
 
+// Every step right: the thirteenth (problem 4's tree) brings the question,
+// and No stops there with the code shown as a first showing and registered.
+TEST(BomplannerCertification, StoppingAtTheQuestionHandsThePassOver) {
+  forms::TwisterRandom random(kSeed);
+  std::string script = "wait 300; certification; wait 300; ";
+  for (int i = 0; i < 3; ++i) script += scripted::rightAnswers(GeneratePlanningProblem(random));
+  script += scripted::treeSteps(GeneratePlanningProblem(random)) + "wait 300; quit";
+  std::vector<std::string> answers = {"OK"};
+  for (int i = 0; i < 13; ++i) answers.push_back("OK");
+  answers.push_back("No");
+  answers.push_back("OK");  // quit
+  const BomplannerRun run = RunBomplanner(script, answers);
+
+  int judged = 0, correct = 0;
+  bool asked = false;
+  std::string log;
+  for (const QJsonObject& o : run.records) {
+    log += brief(o);
+    const std::string kind = o.value("kind").toString().toStdString();
+    if (kind == "judged") {
+      ++judged;
+      correct = o.value("correct_count").toInt();
+    }
+    if (kind == "msgbox" && o.value("title").toString() == "Congratulations!") asked = true;
+  }
+  EXPECT_EQ(judged, 13) << log;
+  EXPECT_EQ(correct, 13) << log;
+  EXPECT_TRUE(asked) << log;
+  ASSERT_EQ(run.calls.size(), 2u) << log << run.output;
+  EXPECT_NE(run.calls[0].find("|29|26|0|0|0|1"), std::string::npos) << run.calls[0];
+  EXPECT_EQ(run.calls[1].rfind("register_cert_code ", 0), 0u) << run.calls[1];
+}
+
 }  // namespace
