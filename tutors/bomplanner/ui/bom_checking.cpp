@@ -59,7 +59,8 @@ void BomTutor::Submit() {
   std::string caption = user_->cmdsubmit.Caption();
   // The last step names "&Certificate" also before the pass is earned; the
   // set then ends as the engine's own caption says (failed short of the pass mark).
-  if (caption == shell::kCertificateCaption) caption = s_.cycle().CaptionAfterShownAnswer();
+  if (caption == shell::kCertificateCaption && !s_.CertificationPassed())
+    caption = s_.cycle().CaptionAfterShownAnswer();
   const int step = CurrentStep();
   driver_.Submit(caption, submitted(step), [this, step] { return CheckAnswer(step); });
 }
