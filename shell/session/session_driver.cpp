@@ -31,21 +31,25 @@ void SessionDriver::Submit(const std::string& caption, const std::string& typed,
                            const std::function<Check()>& check) {
   if (!engine_.running() || locked() || judging_) return;
   Busy busy(judging_);
-  if (caption != kSubmitAnswerCaption) {
-    // The step's next part: the engine stays at the step, its tries afresh.
-    const bool part = caption == engine_.settings().nextStepCaption && view_.StepHasAnotherPart();
-    const Advance advance = engine_.MoveOn(caption, part);
-    // "&Certificate" shows the code, also of a pass registered already.
-    if (advance == Advance::HandOverPass && caption == kCertificateCaption) {
-      closeSet();
-      engine_.ShowPassCode(view_.Certificate());
-      view_.BackToIdle();
-      return;
-    }
-    Follow(advance);
+  if (caption != view_.SubmitCaption()) {
+    moveOn(caption);
     return;
   }
   judge(typed, check ? check() : Check::Empty);
+}
+
+void SessionDriver::moveOn(const std::string& caption) {
+  // The step's next part: the engine stays at the step, its tries afresh.
+  const bool part = caption == engine_.settings().nextStepCaption && view_.StepHasAnotherPart();
+  const Advance advance = engine_.MoveOn(caption, part);
+  // "&Certificate" shows the code, also of a pass registered already.
+  if (advance == Advance::HandOverPass && caption == kCertificateCaption) {
+    closeSet();
+    engine_.ShowPassCode(view_.Certificate());
+    view_.BackToIdle();
+    return;
+  }
+  Follow(advance);
 }
 
 void SessionDriver::judge(const std::string& typed, Check check) {
@@ -152,7 +156,7 @@ void SessionDriver::slip(const std::string& typed) {
   const Response response = engine_.Slip();
   switch (response) {
     case Response::SlipBack:
-      judged(typed, Verdict::Refused, text(SessionBox::SlipBack));
+      judged(typed, rules_.slipVerdict, text(SessionBox::SlipBack));
       Message(SessionBox::SlipBack);
       return;
     case Response::SlipOffer:
@@ -196,10 +200,12 @@ void SessionDriver::WrongBoxLeft(WrongBoxExit exit, const std::string& caption) 
     view_.Explain(caption);
     return;
   }
-  if (engine_.certification())
-    ShowAnswer();
-  else
+  if (!engine_.certification()) {
     engine_.TriedAgain();
+    return;
+  }
+  ShowAnswer();
+  if (rules_.wrongBoxMovesOn && engine_.running()) moveOn(engine_.CaptionAfterShownAnswer());
 }
 
 // ---------------------------------------------------------------- moving on
@@ -216,20 +222,20 @@ void SessionDriver::ShowAnswer() {
 void SessionDriver::Follow(Advance advance) {
   switch (advance) {
     case Advance::NextStep: {
-      view_.ShowSubmitCaption(kSubmitAnswerCaption);
+      view_.ShowSubmitCaption(view_.SubmitCaption());
       const ShownPiece piece = view_.NextStep();
       WriteShown(piece, view_.StepShown(engine_.step()));
       return;
     }
     case Advance::NextQuestion:
-      view_.ShowSubmitCaption(kSubmitAnswerCaption);
+      view_.ShowSubmitCaption(view_.SubmitCaption());
       WriteShown(view_.NextProblem(), 0);
       return;
     case Advance::AskToContinue:
       if (Message(SessionBox::ContinuePracticing)) {
         if (!engine_.running()) return;
         engine_.ContinuePracticing();
-        view_.ShowSubmitCaption(kSubmitAnswerCaption);
+        view_.ShowSubmitCaption(view_.SubmitCaption());
         WriteShown(view_.ContinuePracticing(), 0);
       } else {
         EndSet();

@@ -117,6 +117,10 @@ class SessionView {
   virtual void BackToIdle() = 0;
   // The enrolment library's calls for the pass.
   virtual CertificateCalls Certificate() = 0;
+  // The caption of Submit that submits the step's answer (a tutor may name
+  // it by the step); the driver judges a press of it and shows it again
+  // when a step or question comes.
+  virtual std::string SubmitCaption() { return kSubmitAnswerCaption; }
 };
 
 // How the tutor's rules of the cycle differ from the shared ones.
@@ -127,6 +131,12 @@ struct DriverRules {
   // The hint or solution the wrong-answer box's second button opens holds
   // the work locked itself (its window unlocks it when it closes).
   bool explainKeepsLock = false;
+  // Certification: the wrong-answer box's first button moves on at once
+  // (as Submit would after the answer it shows).
+  bool wrongBoxMovesOn = false;
+  // How the `judged` record gives a slip sent back (a tutor may count a
+  // partly right answer given one more chance as wrong).
+  platform::transcript::Verdict slipVerdict = platform::transcript::Verdict::Refused;
 };
 
 class SessionDriver {
@@ -139,7 +149,7 @@ class SessionDriver {
   bool wrongBoxUp() const { return wrongBoxUp_; }
 
   // Submit pressed with its caption: the answer judged by `check` (called
-  // only for "&Submit Answer"), or the next step, problem or hand-over.
+  // only for the view's SubmitCaption), or the next step, problem or hand-over.
   // Dropped while a box is up, while an earlier press is being judged, or
   // with no set running.
   void Submit(const std::string& caption, const std::string& typed,
@@ -169,6 +179,8 @@ class SessionDriver {
 
  private:
   void judge(const std::string& typed, Check check);
+  // Submit's move on by `caption`: the next step or problem, or a hand-over.
+  void moveOn(const std::string& caption);
   void right(const std::string& typed);
   void wrong(const std::string& typed, Response response);
   void improperFormat(const std::string& typed);

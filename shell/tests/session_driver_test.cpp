@@ -49,8 +49,13 @@ class FakeView : public shell::SessionView {
   static constexpr int kEngines = -100;
   int answersLeft = kEngines;
   bool earlyPassKeepsStep = false;
+  // The step's own Submit caption (empty: the shared one).
+  std::string submitCaption;
 
   std::string QuestionShown() override { return "Q"; }
+  std::string SubmitCaption() override {
+    return submitCaption.empty() ? shell::SessionView::SubmitCaption() : submitCaption;
+  }
   int StepShown(int step) override {
     return twoPartStep > 0 && (step > twoPartStep || (step == twoPartStep && firstPartDone))
                ? step + 1
@@ -134,6 +139,9 @@ struct Walk {
   bool earlyPassKeepsStep = false;
   // A registration of an earlier set stands when this one starts.
   bool registeredBefore = false;
+  const char* submitCaption = "";
+  bool wrongBoxMovesOn = false;
+  bool slipRecordedWrong = false;
 };
 
 shell::SessionSettings baseRow() {
@@ -189,6 +197,8 @@ TEST_P(DriverWalk, CallsAndRecords) {
   shell::DriverRules rules;
   rules.rightMovesOn = walk.rightMovesOn;
   rules.explainKeepsLock = walk.explainKeepsLock;
+  rules.wrongBoxMovesOn = walk.wrongBoxMovesOn;
+  if (walk.slipRecordedWrong) rules.slipVerdict = platform::transcript::Verdict::Wrong;
   SessionDriver driver(engine, view, rules);
   view.driver = &driver;
   view.leaveWrongBoxUp = walk.leaveWrongBoxUp;
@@ -197,6 +207,8 @@ TEST_P(DriverWalk, CallsAndRecords) {
   view.twoPartStep = walk.twoPartStep;
   view.answersLeft = walk.answersLeft;
   view.earlyPassKeepsStep = walk.earlyPassKeepsStep;
+  view.submitCaption = walk.submitCaption;
+  view.caption = view.SubmitCaption();
   engine.pass().registered = walk.registeredBefore;
   for (char a : walk.answers) view.answers.push_back(a == 'y');
   if (walk.certification)
@@ -222,7 +234,7 @@ TEST_P(DriverWalk, CallsAndRecords) {
       default:
         break;
     }
-    const std::string caption = press == 'N' ? view.caption : shell::kSubmitAnswerCaption;
+    const std::string caption = press == 'N' ? view.caption : view.SubmitCaption();
     view.calls.push_back(std::string(1, press));
     driver.Submit(caption, press == 'E' ? "" : "1", [check] { return check; });
   }
@@ -399,6 +411,27 @@ const Walk kWalks[] = {
      "R; lock; box Correct; unlock; lock; ask EarlyPass yes; unlock; answer",
      "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer",
      nullptr, false, false, false, false, false, 0, 1},
+    // A tutor that names Submit by the step: its caption is judged, the
+    // shared one is not an answer, and each step shows the tutor's again.
+    {"TheStepsOwnSubmitCaption", false, "", "RNR",
+     "R; lock; box Correct; unlock; answer; N; step; R; lock; box Correct; unlock; answer",
+     "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer; shown 1.2: the step; "
+     "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer",
+     nullptr, false, false, false, false, false, 0, FakeView::kEngines, false, false, "&Submit Tree"},
+    // Certification with a wrong-answer box whose first button moves on at
+    // once: the answer shown, then the next step; the strike one too many
+    // ends the set as Submit's move on would.
+    {"TheWrongBoxMovesOn", true, "", "WW",
+     "W; lock; wrongbox; unlock; answer; step; W; lock; wrongbox; unlock; answer; lock; box TooManyErrors; unlock; close; idle",
+     "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer; shown 1.2: the step; "
+     "judged wrong 1.2 2: Your answer is incorrect.; shown 1.2: the answer",
+     nullptr, false, false, false, false, false, 0, FakeView::kEngines, false, false, "", true},
+    // A row that records a slip sent back as a wrong answer (a partly right
+    // answer given one more chance): no strike, no box but its own.
+    {"ASlipRecordedWrong", true, "", "S",
+     "S; lock; box SlipBack; unlock",
+     "judged wrong 1.1 0: Round it.",
+     nullptr, false, false, false, false, false, 0, FakeView::kEngines, false, false, "", false, true},
 };
 // clang-format on
 

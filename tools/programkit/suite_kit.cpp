@@ -34,25 +34,25 @@ std::string argumentsOfThisRun() {
   return all.substr(0, 100) + "-" + std::to_string(std::hash<std::string>{}(all) % 1000000007);
 }
 
+}  // namespace
+
 // MARLOWICK_KEEP_TRANSCRIPTS=DIR keeps each run's transcript there, named
 // for the test program, its arguments and the run's number in it, so that
 // the transcripts of two builds can be compared record by record.
-void keepTranscript(const fs::path& transcript) {
+void KeepTranscript(const fs::path& transcript) {
   const char* dir = std::getenv("MARLOWICK_KEEP_TRANSCRIPTS");
   if (dir == nullptr || *dir == 0 || !fs::exists(transcript)) return;
   static int runs = 0;
-  const std::string name = std::string(program_invocation_short_name) + "-" +
-                           argumentsOfThisRun() + "-" + std::to_string(++runs) + ".jsonl";
+  const std::string name = std::string(program_invocation_short_name) + "-" + argumentsOfThisRun() +
+                           "-" + std::to_string(++runs) + ".jsonl";
   std::error_code ignored;
   fs::create_directories(dir, ignored);
   fs::copy_file(transcript, fs::path(dir) / name, fs::copy_options::overwrite_existing, ignored);
 }
 
-}  // namespace
-
 InstalledSuite::~InstalledSuite() {
   if (root.empty()) return;
-  keepTranscript(transcript);
+  KeepTranscript(transcript);
   std::error_code ignored;
   fs::remove_all(root, ignored);
   fs::remove_all(runtimeDir, ignored);

@@ -46,6 +46,10 @@ fs::path testModuleProgram();
 // (/dev/shm) where there is one, else root/runtime.
 fs::path runtimeFolderBeside(const fs::path& root);
 
+// With MARLOWICK_KEEP_TRANSCRIPTS=DIR set, a copy of the run's transcript is
+// kept there, named for the test program, its arguments and the run's number.
+void KeepTranscript(const fs::path& transcript);
+
 // Installs a copy. `modules` are program names ("sigmachart") that get the test
 // module. With a class folder (the embedded default one of the build, when it
 // exists) the run starts in a copy of it; else in an empty folder.

@@ -43,6 +43,11 @@ shell::SessionSettings SessionRules() {
       "You have correctly answered enough\nquestions to certify!  Would you like to finish the "
       "problems?";
   s.setCompletedText = "You have successfully completed the Certification Session.";
+  s.correctText = "Correct Answer !";
+  // The one refusal: a bill that repeats a component is sent back, counting nothing.
+  s.emptyText =
+      "There is at least one component that you have repeated in the Bill of Materials.  Please "
+      "correct it and submit your answer.";
   // Print Certificate hands over the set's pass still pending; any other
   // pass of the run has its code shown again and registered again.
   s.printHandsOver = shell::PrintHandsOver::Pending;
@@ -59,26 +64,16 @@ shell::SessionSettings SessionRules() {
   return s;
 }
 
-// The tutor numbers its modes as the shell does.
-void SessionState::NewSet() {
-  PartialRetry = false;
-  HintSeen = {};
-}
+void SessionState::NewSet() { HintSeen = {}; }
 
-Verdict SessionState::Judge(bool right, int errors, int cells) {
-  if (right) {
-    cycle_.Right();
-    return Verdict::Right;
-  }
-  // Certification gives steps 3 and 4 one more try, with no strike, when at
-  // most 60 % of the cells are wrong.
+shell::Check SessionState::Take(bool right, int errors, int cells) {
+  if (right) return shell::Check::Right;
   if (certification() && (step() == 3 || step() == 4) && errors > 0 && errors <= 0.6 * cells &&
       WrongTries() < 1) {
     cycle_.CountTry();
-    if (step() == 3) PartialRetry = true;
-    return Verdict::Partial;
+    return shell::Check::Slip;
   }
-  return cycle_.Wrong() == shell::Response::OfferAnswer ? Verdict::OfferAnswer : Verdict::Wrong;
+  return shell::Check::Wrong;
 }
 
 bool SessionState::AllHintsSeen() const {

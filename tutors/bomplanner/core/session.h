@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "shell/session/session_driver.h"
 #include "shell/session/session_engine.h"
 
 namespace bomplanner {
@@ -34,13 +35,6 @@ int HintCount(int step);
 // back without a strike; right steps are counted in practice too.
 shell::SessionSettings SessionRules();
 
-enum class Verdict {
-  Right,        // the correct-answer box
-  Partial,      // certification: one more try, no strike
-  Wrong,        // the wrong-answer box (a strike in certification)
-  OfferAnswer,  // the fourth wrong try: the question whether to show the answer, no strike
-};
-
 // The session: the shell's session engine on the tutor's row counts the
 // problems and steps, the tries, strikes, right steps and the pass; the
 // partial credit of steps 3 and 4, the hints seen and what the captions and
@@ -60,14 +54,12 @@ class SessionState {
   const shell::SessionEngine& cycle() const { return cycle_; }
   shell::SessionEngine& cycle() { return cycle_; }
 
-  bool PartialRetry = false;
   std::array<bool, 5> HintSeen{};  // 1..4
 
   bool certification() const { return cycle_.certification(); }
   bool running() const { return cycle_.running(); }
 
-  // A practice or certification set begins (the engine starts it): no
-  // partial retry pending and no hint seen.
+  // A practice or certification set begins (the engine starts it): no hint seen.
   void NewSet();
   void StartDemonstration() { cycle_.StartDemonstration(); }
   void EndSession() { cycle_.End(); }
@@ -80,8 +72,11 @@ class SessionState {
   // A hint or solution viewed from the wrong-answer box: the tries count afresh.
   void TriesAfresh() { cycle_.CountTriesAfresh(); }
 
-  // Counts a judged answer of the current step.
-  Verdict Judge(bool right, int errors = 0, int cells = 0);
+  // How a checked answer of the current step is taken: right, wrong, or
+  // (certification, steps 3 and 4, the step's first try with at most 60 %
+  // of its `cells` wrong) a partly right answer given one more try with no
+  // strike, which counts the try.
+  shell::Check Take(bool right, int errors = 0, int cells = 0);
 
   // Whether every hint page of the step has been seen.
   bool AllHintsSeen() const;

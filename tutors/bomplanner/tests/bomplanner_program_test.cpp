@@ -148,6 +148,7 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
   EXPECT_EQ(result.exitCode, 0) << result.output;
 
   std::vector<std::string> verdicts, pages, tourPages, helpPages;
+  int rightSteps = 0;
   bool secondProblem = false, firstShown = false, quitAsked = false;
   std::string log;
   for (const Record& r : records(suite.transcript)) {
@@ -211,9 +212,11 @@ TEST(BomplannerProgram, OneSeededPracticeProblemFromTheIndexProgram) {
         }
       }
     }
-    // Practice counts nothing towards a certification, as in every tutor.
+    // Practice counts its right steps (on into the next set), and the
+    // records give the count as it stands.
     if (r.str("kind") == "judged") {
-      EXPECT_EQ(r.num("correct_count"), 0) << log;
+      if (r.str("verdict") == "correct") ++rightSteps;
+      EXPECT_EQ(r.num("correct_count"), rightSteps) << log;
     }
     if (r.str("kind") == "judged" && r.num("problem") == 1)
       verdicts.push_back(std::to_string(r.num("step")) + " " + r.str("verdict"));

@@ -20,6 +20,27 @@ void BeginCertification(SessionState& s) {
   s.cycle().StartCertification();
 }
 
+// What the tutor's check and the session driver make of a judged answer.
+enum class Verdict {
+  Right,        // the correct-answer box
+  Partial,      // certification: one more try, no strike
+  Wrong,        // the wrong-answer box (a strike in certification)
+  OfferAnswer,  // the fourth wrong try: the question whether to show the answer, no strike
+};
+Verdict Judge(SessionState& s, bool right, int errors = 0, int cells = 0) {
+  switch (s.Take(right, errors, cells)) {
+    case shell::Check::Right:
+      s.cycle().Right();
+      return Verdict::Right;
+    case shell::Check::Slip:
+      EXPECT_EQ(s.cycle().Slip(), shell::Response::SlipBack);
+      return Verdict::Partial;
+    default:
+      return s.cycle().Wrong() == shell::Response::OfferAnswer ? Verdict::OfferAnswer
+                                                               : Verdict::Wrong;
+  }
+}
+
 // A certification brought to `problem` at `step`, `right` steps answered
 // right on the way (the rest wrong, a strike each); after a certification
 // passed earlier in the run where `earlierPass` says so.
@@ -34,7 +55,7 @@ SessionState CertificationAt(int problem, int step, int right, bool earlierPass 
   BeginCertification(s);
   s.NextProblem();
   for (int p = 1, answered = 0; p < problem || s.step() < step; ++answered) {
-    s.Judge(answered < right);
+    Judge(s, answered < right);
     if (s.step() < kStepsPerProblem) {
       s.BeginStep(s.step() + 1);
     } else {
@@ -65,46 +86,43 @@ TEST(SessionCounting, WrongTriesStrikesAndTheOfferToShowTheAnswer) {
   practice.NextProblem();
   const std::vector<Verdict> expected = {Verdict::Wrong, Verdict::Wrong, Verdict::Wrong,
                                          Verdict::OfferAnswer, Verdict::Wrong};
-  for (Verdict v : expected) EXPECT_EQ(practice.Judge(false), v);
+  for (Verdict v : expected) EXPECT_EQ(Judge(practice, false), v);
   EXPECT_EQ(practice.StrikeCount(), 0);
   // Practice gets no partial credit.
   practice.BeginStep(3);
-  EXPECT_EQ(practice.Judge(false, 3, 27), Verdict::Wrong);
+  EXPECT_EQ(Judge(practice, false, 3, 27), Verdict::Wrong);
 
   SessionState cert;
   BeginCertification(cert);
   cert.NextProblem();
   cert.BeginStep(3);
-  EXPECT_EQ(cert.Judge(false, 5, 27), Verdict::Partial);
-  EXPECT_TRUE(cert.PartialRetry);
+  EXPECT_EQ(Judge(cert, false, 5, 27), Verdict::Partial);
   EXPECT_EQ(cert.StrikeCount(), 0);
-  EXPECT_EQ(cert.Judge(false, 5, 27), Verdict::Wrong) << "partial credit once per step";
+  EXPECT_EQ(Judge(cert, false, 5, 27), Verdict::Wrong) << "partial credit once per step";
   EXPECT_EQ(cert.StrikeCount(), 1);
-  cert.PartialRetry = false;
   cert.BeginStep(4);
-  EXPECT_EQ(cert.Judge(false, 25, 39), Verdict::Wrong) << "more than 60 % wrong";
+  EXPECT_EQ(Judge(cert, false, 25, 39), Verdict::Wrong) << "more than 60 % wrong";
   cert.BeginStep(4);
-  EXPECT_EQ(cert.Judge(false, 23, 39), Verdict::Partial);
-  EXPECT_FALSE(cert.PartialRetry) << "left alone in step 4";
+  EXPECT_EQ(Judge(cert, false, 23, 39), Verdict::Partial);
   cert.BeginStep(1);
-  EXPECT_EQ(cert.Judge(false, 1, 1), Verdict::Wrong) << "the tree gets no partial credit";
-  EXPECT_EQ(cert.Judge(true), Verdict::Right);
+  EXPECT_EQ(Judge(cert, false, 1, 1), Verdict::Wrong) << "the tree gets no partial credit";
+  EXPECT_EQ(Judge(cert, true), Verdict::Right);
   EXPECT_EQ(cert.CorrectSteps(), 1);
   // The fourth wrong try of a step offers the answer in certification too, with no strike.
   cert.BeginStep(2);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(cert.Judge(false), Verdict::Wrong);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(Judge(cert, false), Verdict::Wrong);
   EXPECT_EQ(cert.StrikeCount(), 6);
-  EXPECT_EQ(cert.Judge(false), Verdict::OfferAnswer);
+  EXPECT_EQ(Judge(cert, false), Verdict::OfferAnswer);
   EXPECT_EQ(cert.StrikeCount(), 6);
 
   // Right steps count in practice too, on into the next set; a certification starts afresh.
   SessionState run;
   BeginPractice(run);
   run.NextProblem();
-  run.Judge(true);
+  Judge(run, true);
   BeginPractice(run);
   run.NextProblem();
-  run.Judge(true);
+  Judge(run, true);
   EXPECT_EQ(run.CorrectSteps(), 2);
   BeginCertification(run);
   EXPECT_EQ(run.CorrectSteps(), 0);
@@ -147,15 +165,15 @@ TEST(SessionCertificate, StateTable) {
 TEST(SessionCertificate, OffersAndFinishing) {
   // The thirteenth right step brings the offer (at problem 4, step 2 with every step right).
   SessionState s = CertificationAt(4, 1, 11);
-  s.Judge(true);
+  Judge(s, true);
   EXPECT_FALSE(s.OffersEarlyCertification()) << "twelve right steps";
   s = CertificationAt(4, 2, 12);
   EXPECT_EQ(s.CorrectSteps(), 12);
-  s.Judge(true);
+  Judge(s, true);
   EXPECT_TRUE(s.OffersEarlyCertification());
   // Not at the last step of the last problem.
   s = CertificationAt(4, 4, 12);
-  s.Judge(true);
+  Judge(s, true);
   EXPECT_EQ(s.CorrectSteps(), 13);
   EXPECT_FALSE(s.OffersEarlyCertification()) << "not at the last step of the last problem";
   EXPECT_TRUE(s.LastProblemDone());
@@ -176,7 +194,7 @@ TEST(SessionCertificate, OffersAndFinishing) {
   }
   // Four strikes: no certificate.
   s = CertificationAt(4, 4, 11);
-  s.Judge(false);
+  Judge(s, false);
   EXPECT_TRUE(s.TooManyStrikes());
   EXPECT_EQ(s.CaptionAfterPlanAnswer(), "&Next Problem");
   s = CertificationAt(3, 4, 12);
@@ -186,10 +204,10 @@ TEST(SessionCertificate, OffersAndFinishing) {
   // The pass mark is checked, not only the strikes: three strikes, two offers
   // of the answer, eleven right steps.
   s = CertificationAt(4, 2, 11);
-  s.Judge(false);
-  s.Judge(false);
-  s.Judge(false);
-  s.Judge(false);
+  Judge(s, false);
+  Judge(s, false);
+  Judge(s, false);
+  Judge(s, false);
   EXPECT_FALSE(s.ReachedPassMark());
 
   SessionState p;

@@ -7,14 +7,14 @@
 
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/frame/calculator.h"
-#include "shell/pages/check_mark.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/state.h"
+#include "shell/pages/check_mark.h"
 #include "shell/session/tutorstart.h"
 #include "tutors/bomplanner/ui/app_texts.h"
 #include "tutors/bomplanner/ui/tree_painter.h"
@@ -72,7 +72,8 @@ BomTutor::BomTutor(forms::RandomSource& random)
   // The hidden Newprob item moves on to the next problem; only a practice or
   // certification session has one to move on to.
   m.mnunewprob.onClick = [this] {
-    if (s_.running() && user_->IsLoaded()) StartNextProblem();
+    if (s_.running() && user_->IsLoaded() && !driver_.locked())
+      driver_.Follow(s_.cycle().NextQuestion());
   };
   m.mnuprint.onClick = [this] { PrintCertificate(); };
   m.mnucertseries.onClick = [this] { CertificationSeries(); };
@@ -166,17 +167,7 @@ BomTutor::BomTutor(forms::RandomSource& random)
     planans_->Unload();
   };
 
-  shell::WrongBox& box = shell::wrongbox();
-  box.scriptAnswerable(true);
-  box.onProgramLoad = [this](shell::WrongBox& b) {
-    b.tryagain.Caption(s_.WrongBoxFirstCaption());
-    // In practice the box offers the step's next hint until its last one was seen.
-    b.Command2.Caption(s_.mode() == Mode::Practice ? s_.WrongBoxViewCaption()
-                                                   : "Display &Solution");
-    b.Left(2340);
-  };
-  box.tryagain.onClick = [this] { TryAgain(); };
-  box.Command2.onClick = [this] { ViewAnswer(); };
+  shell::wrongbox().scriptAnswerable(true);
 }
 
 BomTutor::~BomTutor() {
@@ -243,10 +234,7 @@ void BomTutor::restoreIdleMenus() {
 
 // ---------------------------------------------------------------- modes
 
-void BomTutor::PrepareSet(shell::SessionMode mode, int /*level*/) {
-  s_.NewSet();
-  if (mode == shell::SessionMode::Certification) answerHandled_ = true;
-}
+void BomTutor::PrepareSet(shell::SessionMode /*mode*/, int /*level*/) { s_.NewSet(); }
 
 void BomTutor::ShowModeCaption(const std::string& caption) {
   main_->Caption(caption);
@@ -285,7 +273,9 @@ void BomTutor::LayOutSet(shell::SessionMode /*mode*/) {
   user_->Show();
 }
 
-void BomTutor::FirstProblem(shell::SessionMode /*mode*/) { StartNextProblem(); }
+void BomTutor::FirstProblem(shell::SessionMode /*mode*/) {
+  driver_.Follow(s_.cycle().NextQuestion());
+}
 
 void BomTutor::closeWindows() {
   workAreaEnlarged_ = false;
@@ -302,72 +292,10 @@ void BomTutor::closeWindows() {
   main_->relayout();
 }
 
-void BomTutor::EndSession() {
-  closeWindows();
-  s_.EndSession();
-  sessionEnded_ = true;
-  restoreIdleMenus();
-  main_->Enabled(true);
-}
-
 void BomTutor::showCounters() {
   main_->problem.Caption(std::to_string(s_.problem()));
   main_->Label4.Caption(std::to_string(s_.step()));
   main_->Label2.Caption(std::to_string(s_.StrikeCount()));
-}
-
-// ---------------------------------------------------------------- ending
-
-void BomTutor::End() {
-  if (s_.certification()) {
-    if (message("Are you sure you want to exit\nCertification Mode?",
-                forms::vbYesNo | forms::vbQuestion, "BOMPLANNER") != forms::vbYes)
-      return;
-    closeWindows();
-    if (s_.CertificationPassed() && s_.ReachedPassMark()) s_.cycle().HandOver(certificateCalls());
-  } else {
-    closeWindows();
-  }
-  s_.EndSession();
-  restoreIdleMenus();
-}
-
-shell::CertificateCalls BomTutor::certificateCalls() {
-  return {[this](int firstTime) {
-            calls_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
-          },
-          [this] {
-            const bool registered = calls_.RegisterCertCode(student_, kProductCode, kModuleCode);
-            main_->mnucertseries.Enabled(false);
-            return registered;
-          }};
-}
-
-void BomTutor::FinishCertification() {
-  closeWindows();
-  // The strikes alone do not pass a session: the pass mark is checked too.
-  if (s_.FinishCertification() == shell::Advance::Failed) {
-    message(kTooManyErrors, forms::vbOKOnly);
-    EndSession();
-    return;
-  }
-  s_.cycle().HandOverAtSetEnd(certificateCalls());
-  s_.EndSession();
-  main_->Enabled(true);
-  restoreIdleMenus();
-}
-
-void BomTutor::OfferEarlyCertification() {
-  const int answer = message(
-      "You have correctly answered enough\nquestions to certify!  Would you like to finish the "
-      "problems?",
-      forms::vbYesNo | forms::vbQuestion, "Congratulations!");
-  s_.AcceptEarlyCertification(answer == forms::vbYes);
-  if (answer == forms::vbYes) return;
-  closeWindows();
-  s_.cycle().HandOverEarned(certificateCalls());
-  s_.EndSession();
-  restoreIdleMenus();
 }
 
 void BomTutor::PrintCertificate() {
@@ -461,7 +389,7 @@ bool BomTutor::ConfirmQuit() {
   if (s_.certification() && s_.CertificationPassed() && !s_.CertificateIssued() &&
       s_.ReachedPassMark()) {
     closeWindows();
-    s_.cycle().HandOver(certificateCalls());
+    s_.cycle().HandOver(Certificate());
   }
   return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The requirements tutor's program: its state (the session, the problem, the
 // trees and the student record), its windows, and the flow of a session:
-// start-up, the modes, the four steps of each problem with their checks and
-// answer boxes, the end of a certification with the enrolment library's
-// certificate calls, and quitting.
+// start-up, the modes, the four steps of each problem with their checks, the
+// view the shell's session driver shows its boxes and steps through, the
+// enrolment library's certificate calls, and quitting.
 
 #include <array>
 #include <memory>
@@ -14,8 +14,9 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/language/random.h"
 #include "shell/frame/ledger_calls.h"
-#include "shell/session/session_commands.h"
 #include "shell/frame/startup.h"
+#include "shell/session/session_commands.h"
+#include "shell/session/session_driver.h"
 #include "tutors/bomplanner/content/page_writer.h"
 #include "tutors/bomplanner/core/bom.h"
 #include "tutors/bomplanner/core/control_wrap.h"
@@ -34,7 +35,7 @@ namespace bomplanner::ui {
 
 inline constexpr const char* kProgramTitle = "Material Requirements Planning";
 
-class BomTutor : private shell::SetHooks {
+class BomTutor : private shell::SetHooks, private shell::SessionView {
  public:
   explicit BomTutor(forms::RandomSource& random);
   ~BomTutor() override;
@@ -82,10 +83,6 @@ class BomTutor : private shell::SetHooks {
   void TreeKey(int key);
   void GridKey(int& key);
 
-  // Wrong-answer box buttons.
-  void TryAgain();
-  void ViewAnswer();
-
   // The Tutor window: opened by the Tutor button; its Solution and Close menus.
   void OpenTutor();
   void ShowSolution();
@@ -130,15 +127,29 @@ class BomTutor : private shell::SetHooks {
   void DisableModeMenus() override;
   void LayOutSet(shell::SessionMode mode) override;
   void FirstProblem(shell::SessionMode mode) override;
+  // shell::SessionView: the question, the step's Submit caption, the texts
+  // and boxes of the cycle, the lock of the work, the counters, the
+  // wrong-answer box and the Tutor window it opens, the answer shown, the
+  // next step and problem, the end of a set, and the library's calls of a
+  // hand-over (a code registered turns Certification Series off).
+  std::string QuestionShown() override;
+  std::string SubmitCaption() override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  bool Message(const shell::SessionMessage& message) override;
+  void LockWork(bool locked) override;
+  void ShowStatus() override;
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  void ShowSubmitCaption(const std::string& caption) override;
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override;
+  void Explain(const std::string& caption) override;
+  void CloseSet() override;
+  void BackToIdle() override;
+  shell::CertificateCalls Certificate() override;
+  static shell::DriverRules driverRules();
   // Session frame.
   void closeWindows();
-  void EndSession();
-  void StartNextProblem();
-  void FinishCertification();
-  void OfferEarlyCertification();
-  // The library's calls of a hand-over (a code registered turns Certification
-  // Series off).
-  shell::CertificateCalls certificateCalls();
   void restoreIdleMenus();
   void setCaption();
   void bindDemonstration();
@@ -162,11 +173,9 @@ class BomTutor : private shell::SetHooks {
   // `checkColumns`), and the review windows' form of it.
   enum class BillReview { Step2Ans, Billans };
   void reviewBomGrid(forms::Spread& grid, BillReview window);
-  void CheckAnswer();
-  void rightAnswer(int step);
-  void wrongAnswer(int step);
+  shell::Check CheckAnswer(int step);
+  void showCorrectBox();
   void displayAnswer(int step);
-  void settleAfterAnswer(int step);
   // ---- the Tutor window's pages (bomc)
   void bindTutorWindow();
   bool drawHint(int step, int page);
@@ -203,7 +212,6 @@ class BomTutor : private shell::SetHooks {
   std::vector<StudentBomRow> studentBill() const;
   GridCells studentPlan() const;
   std::string submitted(int step) const;
-  void judged(int step, platform::transcript::Verdict verdict, const std::string& message);
   int message(const std::string& text, int buttons, const std::string& title = kProgramTitle);
   void bindWraps();
   void placeOverMain(forms::Form& window, double left, double top);
@@ -220,14 +228,18 @@ class BomTutor : private shell::SetHooks {
   shell::LedgerCalls calls_;
   SessionState s_;
   shell::SessionCommands commands_{s_.cycle(), *this, kProgramTitle};
+  shell::SessionDriver driver_{s_.cycle(), *this, driverRules()};
   PlanningProblem problem_;
   ProductTree tree_;
   TreeEditor editor_{tree_, problem_};
   std::vector<BomRow> bomKey_;
   RequirementsPlan planKey_;
-  bool answerHandled_ = false;
-  bool sessionEnded_ = false;
   bool workAreaEnlarged_ = false;
+  // The answer shown as the certification's wrong-answer box moves on, and
+  // as the Tutor window's solution closes.
+  bool boxMovesOn_ = false;
+  bool answerAfterTutor_ = false;
+  int repeatedRow_ = -1;      // the bill's repeated component, sent back
   bool stepSettled_ = false;  // Next Step / Next Problem / Certificate offered
   // The Tutor window's flags: a solution drawn; the work area locked after it.
   bool solutionShown_ = false;

@@ -1,10 +1,12 @@
-// Submitting and judging a step: the answer check, the right- and
-// wrong-answer flows, the wrong-answer box's buttons, and the transcript's
-// judged records.
+// Submitting and judging a step on the shell's session driver: the answer
+// check, the driver's view (the boxes with their texts, the lock of the
+// work, the wrong-answer box and its buttons, the answer shown, the next
+// step and problem, the end of a set) and the End button.
 #include <algorithm>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/dialogs.h"
+#include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/frame/state.h"
 #include "tutors/bomplanner/content/hint_pages.h"
@@ -13,6 +15,19 @@
 #include "tutors/bomplanner/ui/bom_app.h"
 
 namespace bomplanner::ui {
+
+shell::DriverRules BomTutor::driverRules() {
+  shell::DriverRules rules;
+  // A right step moves on at once; the Tutor window the wrong-answer box
+  // opens holds the work until it closes; in certification the box's first
+  // button moves on to the next step or problem; the partly right answer's
+  // one more try is recorded as wrong.
+  rules.rightMovesOn = true;
+  rules.explainKeepsLock = true;
+  rules.wrongBoxMovesOn = true;
+  rules.slipVerdict = platform::transcript::Verdict::Wrong;
+  return rules;
+}
 
 std::string BomTutor::submitted(int step) const {
   switch (step) {
@@ -37,90 +52,32 @@ std::string BomTutor::submitted(int step) const {
   }
 }
 
-void BomTutor::judged(int step, platform::transcript::Verdict verdict, const std::string& text) {
-  platform::transcript::Judged j =
-      s_.cycle().Judged(task_->question.Caption(), submitted(step), verdict, text);
-  j.step = step;
-  // Only certification counts correct answers (practice writes 0).
-  if (!s_.certification()) j.correctCount = 0;
-  platform::transcript::write(j);
-}
-
 // ---------------------------------------------------------------- submitting and checking
 
 void BomTutor::Submit() {
   if (!s_.running() || !user_->IsLoaded()) return;
-  answerHandled_ = false;
-  sessionEnded_ = false;
-  const std::string caption = user_->cmdsubmit.Caption();
+  std::string caption = user_->cmdsubmit.Caption();
+  // The last step names "&Certificate" also before the pass is earned; the
+  // set then ends as the engine's own caption says (failed short of the pass mark).
+  if (caption == shell::kCertificateCaption && !s_.CertificationPassed())
+    caption = s_.cycle().CaptionAfterShownAnswer();
   const int step = CurrentStep();
-  if (s_.certification() && (caption == "&Next Step" || caption == "&Next Problem") &&
-      s_.TooManyStrikes()) {
-    message(kTooManyErrors, forms::vbOKOnly);
-    EndSession();
-    return;
-  }
-  if (caption == "&Certificate") {
-    FinishCertification();
-  } else if (caption == "&Submit Tree" || caption == "&Submit BOMPLANNER") {
-    CheckAnswer();
-  } else if (caption == "&Next Step") {
-    if (solution_->IsLoaded()) solution_->Unload();
-    if (step == 1) {
-      SetUpLevelCodingStep();
-    } else if (step == 2) {
-      SetUpBomStep();
-    } else if (step == 3) {
-      if (step2ans_->IsLoaded()) step2ans_->Unload();
-      SetUpPlanStep();
-    }
-  } else if (caption == "&Submit BOM") {
-    const std::vector<StudentBomRow> bill = studentBill();
-    const int repeated = FindRepeatedItem(bill);
-    if (repeated >= 0) {
-      const std::string text =
-          "There is at least one component that you have repeated in the Bill of Materials.  "
-          "Please correct it and submit your answer.";
-      judged(3, platform::transcript::Verdict::Refused, text);
-      message(text, forms::vbOKOnly, "Bill of Materials");
-      user_->bill.MakeActive(1, repeated + 1);
-      return;
-    }
-    CheckAnswer();
-    if (s_.PartialRetry) {
-      s_.PartialRetry = false;
-      return;
-    }
-    if (sessionEnded_ || !s_.running()) return;
-    if (CurrentStep() == 3 && user_->cmdsubmit.Caption() == "&Submit BOM" && stepSettled_)
-      SetUpPlanStep();
-  } else if (caption == "&Next Problem") {
-    if (s_.StepFourEndsEarly()) {
-      message(kCompleted, forms::vbOKOnly, "Congratulations!");
-      EndSession();
-      return;
-    }
-    StartNextProblem();
-  }
+  driver_.Submit(caption, submitted(step), [this, step] { return CheckAnswer(step); });
 }
 
-void BomTutor::CheckAnswer() {
-  const int step = CurrentStep();
-  Verdict verdict = Verdict::Wrong;
-  std::string partialText;
+shell::Check BomTutor::CheckAnswer(int step) {
   switch (step) {
     case 1:
-      verdict = s_.Judge(CheckTree(tree_, problem_));
-      break;
+      return s_.Take(CheckTree(tree_, problem_));
     case 2:
-      verdict = s_.Judge(CheckLevelCoding(tree_, problem_.ProductName));
-      break;
+      return s_.Take(CheckLevelCoding(tree_, problem_.ProductName));
     case 3: {
+      // A bill that repeats a component is sent back unjudged.
+      repeatedRow_ = FindRepeatedItem(studentBill());
+      if (repeatedRow_ >= 0) return shell::Check::Empty;
       if (bomKey_.empty()) bomKey_ = ComputeBom(problem_);
       const BomCheck check = CheckBom(bomKey_, studentBill());
-      verdict = s_.Judge(check.errors == 0, check.errors, check.cells);
-      partialText = "BOM";
-      break;
+      return s_.Take(check.errors == 0, check.errors, check.cells);
     }
     case 4: {
       planKey_ = ComputeRequirementsPlan(problem_);
@@ -129,59 +86,79 @@ void BomTutor::CheckAnswer() {
       // The wrong cells of a problem's checks are marked when its solution is shown.
       for (const auto& cell : check.wrongCells) planWrong_.insert(cell);
       for (int k : check.wrongNames) planWrongNames_.insert(k);
-      verdict = s_.Judge(check.errors == 0, check.errors, check.keyCells);
-      partialText = "BOMPLANNER";
-      break;
+      return s_.Take(check.errors == 0, check.errors, check.keyCells);
     }
     default:
-      break;
-  }
-  switch (verdict) {
-    case Verdict::Right:
-      judged(step, platform::transcript::Verdict::Correct, "Correct Answer !");
-      rightAnswer(step);
-      break;
-    case Verdict::Partial: {
-      const std::string text = "You have answered at least 60% of the " + partialText +
-                               " correctly.  However, you have made at least one error.  You will "
-                               "be given one chance to correct your mistake(s) and submit your "
-                               "answer again.";
-      judged(step, platform::transcript::Verdict::Wrong, text);
-      message(text, forms::vbOKOnly | forms::vbInformation, "Partially Correct");
-      break;
-    }
-    case Verdict::OfferAnswer: {
-      static const char* const phrases[5] = {
-          "", " constructed the Product Tree ", " level coded the Tree Structure ",
-          " filled in the Bill of Materials ", " filled in the BOMPLANNER "};
-      const std::string goal = step == 4 ? "next problem" : "next step";
-      const std::string hint =
-          s_.AllHintsSeen()
-              ? "At any time, selecting \"Display Solution\"  followed by  \"Close\" allows you "
-                "to move on to the " +
-                    goal + "."
-              : "At any time, selecting \"Display Hint\" followed by \"Solution\"  and then "
-                "\"Close\" allows you to move on to the " +
-                    goal + ".";
-      const std::string text = hint + "\n\nYou have incorrectly" + phrases[std::clamp(step, 0, 4)] +
-                               "several times.  Do you wish to have the answer displayed and move "
-                               "on to the " +
-                               goal + "?";
-      judged(step, platform::transcript::Verdict::Wrong, text);
-      if (message(text, forms::vbYesNo | forms::vbQuestion) == forms::vbYes) {
-        displayAnswer(step);
-        answerHandled_ = false;
-      }
-      break;
-    }
-    case Verdict::Wrong:
-      judged(step, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
-      wrongAnswer(step);
-      break;
+      return shell::Check::Wrong;
   }
 }
 
-void BomTutor::rightAnswer(int step) {
+// ---------------------------------------------------------------- the driver's view
+
+std::string BomTutor::QuestionShown() { return task_->question.Caption(); }
+
+std::string BomTutor::SubmitCaption() {
+  switch (s_.step()) {
+    case 3:
+      return "&Submit BOM";
+    case 4:
+      return "&Submit BOMPLANNER";
+    default:
+      return "&Submit Tree";
+  }
+}
+
+// The partly right answer names the step's table; the offer after wrong
+// tries names the step, its way on and the hints left to see.
+std::string BomTutor::BoxText(shell::SessionBox box, const std::string& rowText) {
+  const int step = CurrentStep();
+  if (box == shell::SessionBox::SlipBack)
+    return "You have answered at least 60% of the " +
+           std::string(step == 4 ? "BOMPLANNER" : "BOM") +
+           " correctly.  However, you have made at least one error.  You will be given one "
+           "chance to correct your mistake(s) and submit your answer again.";
+  if (box != shell::SessionBox::WrongOffer) return rowText;
+  static const char* const phrases[5] = {
+      "", " constructed the Product Tree ", " level coded the Tree Structure ",
+      " filled in the Bill of Materials ", " filled in the BOMPLANNER "};
+  const std::string goal = step == 4 ? "next problem" : "next step";
+  const std::string hint =
+      s_.AllHintsSeen()
+          ? "At any time, selecting \"Display Solution\"  followed by  \"Close\" allows you to "
+            "move on to the " +
+                goal + "."
+          : "At any time, selecting \"Display Hint\" followed by \"Solution\"  and then "
+            "\"Close\" allows you to move on to the " +
+                goal + ".";
+  return hint + "\n\nYou have incorrectly" + phrases[std::clamp(step, 0, 4)] +
+         "several times.  Do you wish to have the answer displayed and move on to the " + goal +
+         "?";
+}
+
+bool BomTutor::Message(const shell::SessionMessage& m) {
+  using shell::SessionBox;
+  switch (m.box) {
+    case SessionBox::Correct:
+      showCorrectBox();
+      return false;
+    case SessionBox::Empty:
+      message(m.text, forms::vbOKOnly, "Bill of Materials");
+      if (repeatedRow_ >= 0) user_->bill.MakeActive(1, repeatedRow_ + 1);
+      return false;
+    case SessionBox::SlipBack:
+      message(m.text, forms::vbOKOnly | forms::vbInformation, "Partially Correct");
+      return false;
+    case SessionBox::EarlyPass:
+    case SessionBox::SetCompleted:
+      return message(m.text, m.question ? forms::vbYesNo | forms::vbQuestion : forms::vbOKOnly,
+                     "Congratulations!") == forms::vbYes;
+    default:
+      return message(m.text, m.question ? forms::vbYesNo | forms::vbQuestion : forms::vbOKOnly,
+                     m.title.empty() ? kProgramTitle : m.title) == forms::vbYes;
+  }
+}
+
+void BomTutor::showCorrectBox() {
   static const char* const texts[5] = {
       "", "You have correctly drawn the Tree Structure.",
       "You have correctly level coded the Product Tree.",
@@ -189,118 +166,67 @@ void BomTutor::rightAnswer(int step) {
       "You have correctly answered the Material Requirements Plan."};
   CorrectBox& box = *correctbox_;
   box.Load();
-  box.Label2.Caption(texts[std::clamp(step, 0, 4)]);
+  box.Label2.Caption(texts[std::clamp(CurrentStep(), 0, 4)]);
   box.Label1.FontSize(static_cast<float>(CorrectBoxHeadingSize(shell::state().FontFactor)));
   box.wingsOpen = false;
   box.Timer1.Enabled(true);
-  DisableSessionControls();
   box.Show(forms::vbModal, main_.get());
   if (box.IsLoaded()) box.Unload();
-  EnableSessionControls();
-  if (s_.OffersEarlyCertification()) {
-    OfferEarlyCertification();
-    if (!s_.running()) return;
-  }
-  MainWindow& m = *main_;
-  switch (step) {
-    case 1:
-      SetUpLevelCodingStep();
-      break;
-    case 2:
-      m.MarkAnswered(2);
-      SetUpBomStep();
-      break;
-    case 3:
-      m.MarkAnswered(3);
-      stepSettled_ = true;  // the submit handler sets up the last step
-      break;
-    case 4:
-      if (s_.StepFourEndsEarly()) {
-        message(kCompleted, forms::vbOKOnly, "Congratulations!");
-        EndSession();
-        return;
-      }
-      StartNextProblem();
-      break;
-    default:
-      break;
+}
+
+void BomTutor::LockWork(bool locked) {
+  if (locked) {
+    DisableControls();
+    DisableSessionControls();
+  } else {
+    EnableControls();
+    EnableSessionControls();
   }
 }
 
-void BomTutor::wrongAnswer(int) {
-  showCounters();
-  shell::WrongBox& box = shell::wrongbox();
-  if (box.IsLoaded()) box.Unload();
-  box.Load();
-  box.Top((main_->Height() - box.Height()) / 2);
-  // On a snapped screen the main window is not maximized: the box keeps its
-  // place in the main window, beside the problem's text, not the screen's.
-  if (shell::state().FactorSnapped == -1)
-    box.Move(main_->Left() + box.Left(), main_->Top() + box.Top());
-  DisableSessionControls();
-  box.Show(forms::vbModal, main_.get());
-  if (box.IsLoaded()) box.Unload();
-  EnableSessionControls();
-  if (s_.running()) EnableControls();
+void BomTutor::ShowStatus() { showCounters(); }
+
+// The box over the main window, beside the problem's text; the driver has
+// locked the work. In practice it offers the step's next hint until its
+// last one was seen.
+void BomTutor::ShowWrongBox() {
+  shell::WrongBoxSetup setup;
+  setup.owner = main_.get();
+  setup.onLoad = [this](shell::WrongBox& b) {
+    b.tryagain.Caption(s_.WrongBoxFirstCaption());
+    b.Command2.Caption(s_.mode() == Mode::Practice ? s_.WrongBoxViewCaption()
+                                                   : "Display &Solution");
+    b.Left(2340);
+  };
+  setup.onScaled = [this](shell::WrongBox& b) {
+    b.Top((main_->Height() - b.Height()) / 2);
+    // On a snapped screen the main window is not maximized: the box keeps its
+    // place in the main window, not the screen's.
+    if (shell::state().FactorSnapped == -1)
+      b.Move(main_->Left() + b.Left(), main_->Top() + b.Top());
+  };
+  setup.tryAgain = [this](const std::string&) {
+    // In certification the button moves on past the answer the box stands for.
+    boxMovesOn_ = true;
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain);
+    boxMovesOn_ = false;
+  };
+  setup.explain = [this](const std::string& caption) {
+    driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, caption);
+  };
+  shell::ShowWrongBox(setup);
 }
 
-void BomTutor::TryAgain() {
-  shell::WrongBox& box = shell::wrongbox();
-  const std::string caption = box.tryagain.Caption();
-  box.Left(30000);
-  box.Unload();
-  if (caption == "&Certificate") {
-    FinishCertification();
-    return;
-  }
-  answerHandled_ = true;
-  if (!s_.certification()) return;
-  const int step = CurrentStep();
-  if (step == 4 && s_.StepFourEndsEarly()) {
-    message(kCompleted, forms::vbOKOnly, "Congratulations!");
-    EndSession();
-    return;
-  }
-  if (s_.TooManyStrikes()) {
-    message(kTooManyErrors, forms::vbOKOnly);
-    EndSession();
-    return;
-  }
-  MainWindow& m = *main_;
-  switch (step) {
-    case 1:
-      editor_.ShowCorrectTree();
-      SetUpLevelCodingStep();
-      break;
-    case 2:
-      m.MarkAnswered(2);
-      SetUpBomStep();
-      break;
-    case 3:
-      m.MarkAnswered(3);
-      SetUpPlanStep();
-      break;
-    case 4:
-      m.MarkAnswered(4);
-      StartNextProblem();
-      break;
-    default:
-      break;
-  }
-}
-
-void BomTutor::ViewAnswer() {
-  shell::WrongBox& box = shell::wrongbox();
-  box.Timer1.Enabled(false);
-  box.Left(30000);
-  box.Unload();
+// The box's second button: the step's next unseen hint in practice, once
+// the last was seen (and in certification) its solution, in the Tutor
+// window; the work stays locked until the window closes.
+void BomTutor::Explain(const std::string&) {
   s_.TriesAfresh();
   TutorWindow& t = *tutor_;
   t.Load();
   t.Picture1.Visible(false);
   const bool practice = s_.mode() == Mode::Practice;
   const int step = CurrentStep();
-  // In practice the step's next unseen hint, once the last was seen its solution.
   const int hint = practice ? content::NextHintPage(s_.HintSeen, step) : 0;
   if (hint > 0) {
     t.ShowingHint = true;
@@ -316,7 +242,6 @@ void BomTutor::ViewAnswer() {
     t.nexthint.Visible(false);
     ShowSolution();
   }
-  if (practice && step == 3) answerHandled_ = true;
   answerHelpShown_ = 1;
   t.LecturePage = 1;
   ActivateTutor();
@@ -326,7 +251,87 @@ void BomTutor::ViewAnswer() {
   // Closed by its menu, or unloaded as its close box would: the step goes on either way.
   t.Show(forms::vbModal, main_.get());
   if (solutionShown_ || (t.IsLoaded() && t.Visible())) CloseTutor();
-  if (practice && step != 3) answerHandled_ = false;
+  EnableControls();
+  EnableSessionControls();
+}
+
+shell::ShownPiece BomTutor::ShowAnswer() {
+  const int step = CurrentStep();
+  if (boxMovesOn_) {
+    // The certification's box moves on with the step settled: the correct
+    // tree stands in the work area for the level coding.
+    if (step == 1) editor_.ShowCorrectTree();
+    if (step >= 2) main_->MarkAnswered(step);
+  } else {
+    displayAnswer(answerAfterTutor_ ? -step : step);
+  }
+  // The windows show the answer; the record is the solution page's where there is one.
+  return {{}, {}, false};
+}
+
+void BomTutor::ShowSubmitCaption(const std::string& caption) {
+  if (!user_->IsLoaded()) return;
+  std::string shown = caption;
+  // The last step names the certificate as the tutor does, before the pass too.
+  if (caption != shell::kNextStepCaption && caption != SubmitCaption() && s_.step() == 4)
+    shown = s_.CaptionAfterPlanAnswer();
+  user_->cmdsubmit.Caption(shown);
+  if (shown == shell::kCertificateCaption) work_.Set(kSlotEnd, false);
+}
+
+// The next step as the engine counts it: the answer windows of the step
+// before go, and its tool-bar button marks it answered.
+shell::ShownPiece BomTutor::NextStep() {
+  const int step = s_.step();
+  if (solution_->IsLoaded()) solution_->Unload();
+  if (step >= 3) main_->MarkAnswered(step - 1);
+  switch (step) {
+    case 2:
+      SetUpLevelCodingStep();
+      break;
+    case 3:
+      SetUpBomStep();
+      break;
+    default:
+      if (step2ans_->IsLoaded()) step2ans_->Unload();
+      SetUpPlanStep();
+      break;
+  }
+  return {task_->question.Caption()};
+}
+
+void BomTutor::CloseSet() { closeWindows(); }
+
+void BomTutor::BackToIdle() {
+  restoreIdleMenus();
+  main_->Enabled(true);
+}
+
+shell::CertificateCalls BomTutor::Certificate() {
+  return {[this](int firstTime) {
+            calls_.ShowCertCode(student_, kProductCode, kModuleCode, firstTime);
+          },
+          [this] {
+            const bool registered = calls_.RegisterCertCode(student_, kProductCode, kModuleCode);
+            main_->mnucertseries.Enabled(false);
+            return registered;
+          }};
+}
+
+// ---------------------------------------------------------------- ending
+
+void BomTutor::End() {
+  if (!s_.running() || driver_.locked()) return;
+  if (s_.certification()) {
+    if (message("Are you sure you want to exit\nCertification Mode?",
+                forms::vbYesNo | forms::vbQuestion, "BOMPLANNER") != forms::vbYes)
+      return;
+    if (s_.CertificationPassed() && s_.ReachedPassMark()) {
+      driver_.HandOver();
+      return;
+    }
+  }
+  driver_.EndSet();
 }
 
 }  // namespace bomplanner::ui

@@ -1,5 +1,5 @@
 // The Tutor window's solutions, the marks of the student's wrong entries and
-// the answer shown after repeated wrong tries.
+// the answer shown (Submit's caption after it is the session driver's).
 #include <algorithm>
 
 #include "platform/forms/dialogs.h"
@@ -135,7 +135,9 @@ void BomTutor::CloseTutor() {
   if ((step == 1 || step == 2) && answerHelpShown_ != 0) answerHelpShown_ = 0;
   if (solutionShown_ && s_.running()) {
     solutionShown_ = false;
-    displayAnswer(-step);
+    answerAfterTutor_ = true;
+    driver_.ShowAnswer();
+    answerAfterTutor_ = false;
   }
   solutionShown_ = false;
   lockAfterSolution_ = false;
@@ -235,13 +237,6 @@ void BomTutor::displayAnswer(int requested) {
     for (int r = 1; r <= g.MaxRows(); ++r)
       for (int c = 1; c <= g.MaxCols(); ++c) g.Lock(c, r, true);
     g.Protect(true);
-  }
-  if (step == 4) {
-    const std::string next = s_.CaptionAfterPlanAnswer();
-    u.cmdsubmit.Caption(next);
-    if (next == "&Certificate") work_.Set(kSlotEnd, false);
-  } else {
-    u.cmdsubmit.Caption("&Next Step");
   }
   redrawTree();
   applyWorkControls();

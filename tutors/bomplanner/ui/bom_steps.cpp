@@ -18,32 +18,15 @@ constexpr double kProblemColumnWidths[7] = {0, 0, 0, 3.6, 3.6, 3.6, 3.6};
 
 }  // namespace
 
-void BomTutor::StartNextProblem() {
+// A new problem as the engine counts it (the set's end and the offer to go
+// on practising are the driver's): the pass mark reached marks the pass
+// earned, and the problem with its grid is the record.
+shell::ShownPiece BomTutor::NextProblem() {
   s_.NoteProblemStart();
-  if (s_.LastProblemDone()) {
-    if (!s_.TooManyStrikes()) {
-      FinishCertification();
-    } else {
-      message(kTooManyErrors, forms::vbOKOnly);
-      EndSession();
-    }
-    return;
-  }
   s_.HintSeen = {};
-  const bool newSet = s_.mode() == Mode::Practice && s_.problem() >= kProblemsPerSet;
-  if (newSet &&
-      message("You have completed the practice session.\nWould you like to continue practicing?",
-              forms::vbYesNo | forms::vbQuestion, "Next Session") != forms::vbYes) {
-    EndSession();
-    return;
-  }
   if (treeans_->IsLoaded()) treeans_->Unload();
   for (forms::Form* f : std::initializer_list<forms::Form*>{solution_.get(), step2ans_.get()})
     if (f->IsLoaded()) f->Unload();
-  if (newSet)
-    s_.ContinuePracticing();
-  else
-    s_.NextProblem();
   problem_ = GeneratePlanningProblem(random_);
   editor_.NewProblem(1965);
   bomKey_.clear();
@@ -59,15 +42,13 @@ void BomTutor::StartNextProblem() {
   setUpTreeStep();
   showCounters();
 
-  platform::transcript::Shown shown = s_.cycle().Shown(problem_.Text(), 0);
   platform::transcript::Table table{"problem", {}};
   for (int row = 1; row <= problem_.RowCount() + 1; ++row) {
     std::vector<std::string> cells;
     for (int col = 1; col <= 7; ++col) cells.push_back(problem_.GridCell(col, row));
     table.rows.push_back(cells);
   }
-  shown.tables.push_back(table);
-  platform::transcript::write(shown);
+  return {problem_.Text(), {table}};
 }
 
 void BomTutor::showProblemGrid() {
@@ -116,9 +97,6 @@ void BomTutor::setQuestion(int step) {
   task_->Step.Caption("Step " + std::to_string(step));
   task_->question.Caption(q);
   main_->Label4.Caption(std::to_string(step));
-  if (step > 1) {
-    platform::transcript::write(s_.cycle().Shown(q, step));
-  }
 }
 
 int BomTutor::CurrentStep() const { return StepOfCaption(user_->Caption()); }
@@ -184,7 +162,6 @@ void BomTutor::SetUpLevelCodingStep() {
   if (workAreaEnlarged_) ResizeWorkArea();
   editor_.BeginLevelCoding();
   stepSettled_ = false;
-  s_.BeginStep(2);
   s_.HintSeen = {};
   u.Caption(StepCaption(2));
   for (int k = 1; k <= 4; ++k) u.Command1[k].Visible(true);
@@ -219,9 +196,7 @@ void BomTutor::SetUpBomStep() {
   if (workAreaEnlarged_) ResizeWorkArea();
   main_->mnusize.Enabled(false);
   stepSettled_ = false;
-  s_.BeginStep(3);
   s_.HintSeen = {};
-  answerHandled_ = true;
   bomKey_ = ComputeBom(problem_);
   u.Caption(StepCaption(3));
   showGridControls();
@@ -261,7 +236,6 @@ void BomTutor::SetUpBomStep() {
 void BomTutor::SetUpPlanStep() {
   WorkArea& u = *user_;
   stepSettled_ = false;
-  s_.BeginStep(4);
   s_.HintSeen = {};
   if (treeans_->IsLoaded()) treeans_->Unload();
   planKey_ = ComputeRequirementsPlan(problem_);

@@ -34,7 +34,7 @@ void focusIfUsable(forms::CommandButton& b) {
 void BomTutor::recordTutorPage(const std::string& text,
                                std::vector<platform::transcript::Table> extra) {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown record = s_.cycle().Shown(text, CurrentStep());
+  shell::ShownPiece record{text, {}};
   record.tables.push_back({"window", {{"frmanswer", tutor_->Caption()}}});
   // The grids as the student reads them (the worked example's requirements
   // records, a solution's bill or plan): their rows, the cells of the
@@ -60,7 +60,7 @@ void BomTutor::recordTutorPage(const std::string& text,
   for (int i = 0; i < 3; ++i) grid(tutor_->SS[i], "SS(" + std::to_string(i) + ")", false);
   grid(tutor_->bill, "bill", bill);
   for (platform::transcript::Table& t : extra) record.tables.push_back(std::move(t));
-  platform::transcript::write(record);
+  driver_.WriteShown(record, CurrentStep());
 }
 
 void BomTutor::prepareTutorScale() {
