@@ -249,6 +249,15 @@ void TsTutor::DrawingKey(int key) {
     redraw();
 }
 
+void TsTutor::placeTasks() {
+  const shell::ShellState& sh = shell::state();
+  // The drawing area's pixels per pixel it has at 640 x 480 and 96 dpi.
+  const double pixels = sh.XFactor * 15.0 / platform::gui::screenMetrics().twipsPerPixelX;
+  const TaskSlots places = AutomaticSlots(sh.XFactor, sh.YFactor, pixels);
+  s_.drawing.Reset();
+  for (const BalancingTask& t : s_.problem.tasks) s_.drawing.PlaceTask(t.name, t.time, places);
+}
+
 TaskDiagram TsTutor::solutionDiagram() const {
   const shell::ShellState& sh = shell::state();
   TaskDiagram d;
