@@ -38,20 +38,23 @@ void TaskDiagram::Reset() {
   slot_ = 0;
 }
 
-void TaskDiagram::PlaceTask(char name, int time, double xFactor, double yFactor) {
+TaskSlots AutomaticSlots(double xFactor, double yFactor, double pixelFactor) {
+  // The drawing area's own place inside the window, 90 twips from its corner,
+  // is where the slots are counted from. At 640 x 480 the first circle stands
+  // 15 pixels in and the row 40 down: 15 for the circle and 25 for a
+  // station's label above it.
+  const double p = pixelFactor;
+  return {6 * xFactor + 15 * p, 6 * yFactor + 40 * p, 36 * p, 40 * p};
+}
+
+void TaskDiagram::PlaceTask(char name, int time, const TaskSlots& slots) {
   if (static_cast<int>(nodes.size()) >= kMaxNodes) return;
-  // The drawing area's own place inside the window, 90 twips from its corner.
-  const double left = 6 * xFactor, top = 6 * yFactor;
   DiagramNode n;
   n.name = Upper(name);
   n.time = time;
-  if (slot_ == 8) {
-    n.x = left + 15 + 252;
-    n.y = top + 15 + 40 * yFactor;
-  } else {
-    n.x = left + 15 + 36 * slot_;
-    n.y = top + 15 * yFactor;
-  }
+  const int k = slot_ == 8 ? 7 : slot_;
+  n.x = slots.left + slots.step * k;
+  n.y = slots.top + (slot_ == 8 ? slots.drop : 0);
   ++slot_;
   nodes.push_back(n);
 }

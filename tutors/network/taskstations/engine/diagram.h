@@ -43,6 +43,21 @@ inline constexpr int kMaxNodes = 11;
 // A press picks a circle within 30 pixels of its centre.
 inline constexpr double kHitRadius = 30;
 
+// Where a new problem's circles start, in pixels of the drawing area: the
+// first centre, the step between neighbours along the top row, and how far
+// the ninth stands under the eighth.
+struct TaskSlots {
+  double left = 0, top = 0, step = 0, drop = 0;
+};
+// The slots on a screen with the shell's factors `xFactor` and `yFactor`
+// whose drawing area has `pixelFactor` times the pixels it has at 640 x 480
+// and 96 dpi. The row and its steps grow with the drawing area, so the
+// circles keep their places relative to each other and to the area at every
+// screen; the row stands low enough that a station drawn around its circles
+// has room above it for its label, and its circles far enough apart that the
+// labels of one-task stations stand side by side.
+TaskSlots AutomaticSlots(double xFactor, double yFactor, double pixelFactor);
+
 // The outcome of an edit: whether the drawing changed, and the refusal to
 // show (with its icon, a MsgBox flag) when there is one.
 struct DiagramEdit {
@@ -65,7 +80,7 @@ class TaskDiagram {
   void Reset();
   // Places the circle of a task at the next automatic slot: eight along the
   // top, the ninth under the eighth. Not undoable.
-  void PlaceTask(char name, int time, double xFactor, double yFactor);
+  void PlaceTask(char name, int time, const TaskSlots& slots);
   // The first circle within the hit radius, else -1.
   int NodeAt(double x, double y) const;
   // The first circle within `radius` of the point (rounded distance below it), else -1.

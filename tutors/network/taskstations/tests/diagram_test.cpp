@@ -8,7 +8,7 @@ namespace {
 // The demonstration problem's six circles placed in a row.
 TaskDiagram Placed(const BalancingProblem& p) {
   TaskDiagram d;
-  for (const BalancingTask& t : p.tasks) d.PlaceTask(t.name, t.time, 1, 1);
+  for (const BalancingTask& t : p.tasks) d.PlaceTask(t.name, t.time, AutomaticSlots(1, 1, 1));
   return d;
 }
 
@@ -19,18 +19,47 @@ void Arrow(TaskDiagram& d, char from, char to) {
   ASSERT_TRUE(d.DrawLine(a.x, a.y, b.x, b.y, 15, nullptr).changed) << from << to;
 }
 
-TEST(TaskDiagram, NineCirclesStartApartAlongTheTop) {
-  TaskDiagram d;
-  for (int i = 0; i < 9; ++i) d.PlaceTask(static_cast<char>('a' + i), i + 1, 1, 1);
-  ASSERT_EQ(d.nodes.size(), 9u);
-  EXPECT_EQ(d.nodes[0].name, 'A');
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(d.nodes[static_cast<std::size_t>(i)].y, 21);
-  EXPECT_EQ(d.nodes[8].x, d.nodes[7].x);
-  EXPECT_GT(d.nodes[8].y, d.nodes[7].y + 20);
-  for (std::size_t i = 0; i < 9; ++i)
-    for (std::size_t j = i + 1; j < 9; ++j)
-      EXPECT_GE(std::hypot(d.nodes[i].x - d.nodes[j].x, d.nodes[i].y - d.nodes[j].y), 20);
-  EXPECT_FALSE(d.CanUndo());
+// A nine-task problem's circles at every screen class: inside the drawing
+// area (295 x 160 pixels at 640 x 480, 96 dpi), eight in a row and the ninth
+// under the eighth, each with its time under it, the row low enough for a
+// station's label (a line of type, 14 pixels at 640 x 480) above a station
+// drawn around it, and neighbours far enough apart for the labels of two
+// one-task stations ("stn: 9" is about 30 pixels wide there) side by side.
+TEST(TaskDiagram, NineCirclesStartApartAlongTheTopAtEveryScreen) {
+  struct Screen {
+    const char* name;
+    double x, y, pixels;  // the shell's factors; the drawing area's pixel factor
+  };
+  const Screen screens[] = {{"640x480", 1, 1, 1},
+                            {"800x600", 1.25, 1.25, 1.25},
+                            {"1024x768", 1.6, 1.6, 1.6},
+                            {"800x600 at 120 dpi", 1, 1, 1.25},
+                            {"1024x768 at 120 dpi", 1.28, 1.28, 1.6}};
+  for (const Screen& s : screens) {
+    TaskDiagram d;
+    for (int i = 0; i < 9; ++i)
+      d.PlaceTask(static_cast<char>('a' + i), i + 1, AutomaticSlots(s.x, s.y, s.pixels));
+    ASSERT_EQ(d.nodes.size(), 9u);
+    EXPECT_EQ(d.nodes[0].name, 'A');
+    const double r = 10 * s.x, p = s.pixels;
+    const double row = d.nodes[0].y;
+    for (std::size_t i = 0; i < 9; ++i) {
+      const DiagramNode& n = d.nodes[i];
+      EXPECT_GE(n.x - r, 0) << s.name << " " << i;
+      EXPECT_LE(n.x + r, 295 * p) << s.name << " " << i;
+      EXPECT_LE(n.y + 10 * s.y + 14 * p, 160 * p) << s.name << " " << i;
+      if (i < 8) {
+        EXPECT_EQ(n.y, row) << s.name << " " << i;
+      }
+      if (i > 0 && i < 8) {
+        EXPECT_GE(n.x - d.nodes[i - 1].x, 32 * p) << s.name << " " << i;
+      }
+    }
+    EXPECT_GE(row - r - 4, 14 * p + 2) << s.name;
+    EXPECT_EQ(d.nodes[8].x, d.nodes[7].x) << s.name;
+    EXPECT_GT(d.nodes[8].y, row + 2 * r + 14 * p) << s.name;
+    EXPECT_FALSE(d.CanUndo());
+  }
 }
 
 TEST(TaskDiagram, TheDiagramCheckCodes) {

@@ -5,19 +5,19 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/main_window.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "shell/session/session_boxes.h"
 #include "shell/session/session_engine.h"
-#include "shell/frame/state.h"
 #include "shell/session/tutorstart.h"
 #include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/taskstations/content/tutor_window.h"
@@ -367,10 +367,7 @@ shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
 shell::ShownPiece TsTutor::newProblem() {
   s_.problem = generator_.Generate(random_, s_.shortMode, s_.gridRows);
   fillProblemWindow();
-  s_.drawing.Reset();
-  const shell::ShellState& sh = shell::state();
-  for (const BalancingTask& t : s_.problem.tasks)
-    s_.drawing.PlaceTask(t.name, t.time, sh.XFactor, sh.YFactor);
+  placeTasks();
   s_.cycleTime = 0;
   s_.minStations = 0;
   s_.idlePercent = 0;

@@ -15,9 +15,9 @@
 #include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/frame/ledger_calls.h"
+#include "shell/frame/startup.h"
 #include "shell/session/session_commands.h"
 #include "shell/session/session_driver.h"
-#include "shell/frame/startup.h"
 #include "tutors/network/taskstations/engine/diagram.h"
 #include "tutors/network/taskstations/engine/problem.h"
 #include "tutors/network/taskstations/engine/session.h"
@@ -209,6 +209,8 @@ class TsTutor : private shell::SetHooks, private shell::SessionView {
   void refreshTools();
   void drawAxes(forms::PictureBox& box);
   void dropKeyAnchor();
+  // A new drawing of the problem's circles at their automatic places.
+  void placeTasks();
   TaskDiagram solutionDiagram() const;
   std::vector<StationRect> referenceGrouping() const;
   void setDataPicture(bool on);

@@ -6,13 +6,13 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/picture.h"
 #include "platform/forms/types.h"
-#include "shell/pages/demo_page.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/pages/demo_page.h"
 #include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/taskstations/content/demo_pages.h"
 #include "tutors/network/taskstations/ui/tasks_app.h"
@@ -37,9 +37,7 @@ void TsTutor::StartDemonstration() {
   s_.gridRows = 7;
   s_.cycleTime = 6;
   s_.minStations = 4;
-  s_.drawing.Reset();
-  for (const BalancingTask& t : s_.problem.tasks)
-    s_.drawing.PlaceTask(t.name, t.time, sh.XFactor, sh.YFactor);
+  placeTasks();
   problem_->Load();
   fillProblemWindow();
   problem_->Move(50 * sh.XFactor, problem_->Top());

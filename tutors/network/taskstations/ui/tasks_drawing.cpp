@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
@@ -82,6 +83,27 @@ void readableType(forms::PictureBox& box) {
   if (box.FontSize() < least) box.FontSize(static_cast<float>(least));
 }
 
+// The place nearest to (x, y) for a box of w x h that meets nothing of
+// `around`, looked for ring by ring (2 pixels apart) as far as `reach`; where
+// there is none, (x, y).
+std::pair<double, double> nearestClearAnywhere(double x, double y, double w, double h,
+                                               const network::LabelObstacles& around,
+                                               double reach) {
+  for (int ring = 1; ring * 2 <= reach; ++ring) {
+    double best = -1, bx = x, by = y;
+    for (int i = -ring; i <= ring; ++i)
+      for (int j = -ring; j <= ring; ++j) {
+        if (std::max(std::abs(i), std::abs(j)) != ring) continue;
+        const double cost = i * i + j * j;
+        if (best >= 0 && cost >= best) continue;
+        if (around.meets(x + 2 * i, y + 2 * j, w, h)) continue;
+        best = cost, bx = x + 2 * i, by = y + 2 * j;
+      }
+    if (best >= 0) return {bx, by};
+  }
+  return {x, y};
+}
+
 // Each station's label "stn: N", printed last, clear of what `around` holds.
 void drawStationLabels(forms::PictureBox& box, const std::vector<StationRect>& stations,
                        network::LabelObstacles around) {
@@ -103,7 +125,12 @@ void drawStationLabels(forms::PictureBox& box, const std::vector<StationRect>& s
     const double w = box.TextWidth(label), h = box.TextHeight(label);
     const double x = std::clamp((s.x1 + s.x2) / 2 - w / 2, 0.0, std::max(0.0, width - w));
     const double y = std::clamp(std::min(s.y1, s.y2) - h, 0.0, std::max(0.0, height - h));
-    const auto [lx, ly] = network::NearestClearPlace(x, y, w, h, around, 0, -1);
+    auto [lx, ly] = network::NearestClearPlace(x, y, w, h, around, 0, -1);
+    // Where the station's own neighbourhood is full (one-task stations one
+    // above the other in the solution's rows), the nearest clear place of the
+    // whole drawing.
+    if (around.meets(lx, ly, w, h))
+      std::tie(lx, ly) = nearestClearAnywhere(x, y, w, h, around, std::max(width, height));
     printAt(box, lx, ly, label, kLightBlue);
     around.boxes.push_back({lx - 1, ly - 1, lx + w + 1, ly + h + 1});
   }
@@ -247,6 +274,15 @@ void TsTutor::DrawingKey(int key) {
     Drag(axesX_, axesY_);
   else
     redraw();
+}
+
+void TsTutor::placeTasks() {
+  const shell::ShellState& sh = shell::state();
+  // The drawing area's pixels per pixel it has at 640 x 480 and 96 dpi.
+  const double pixels = sh.XFactor * 15.0 / platform::gui::screenMetrics().twipsPerPixelX;
+  const TaskSlots places = AutomaticSlots(sh.XFactor, sh.YFactor, pixels);
+  s_.drawing.Reset();
+  for (const BalancingTask& t : s_.problem.tasks) s_.drawing.PlaceTask(t.name, t.time, places);
 }
 
 TaskDiagram TsTutor::solutionDiagram() const {

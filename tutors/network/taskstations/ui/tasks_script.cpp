@@ -9,6 +9,7 @@
 
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
+#include "shell/frame/state.h"
 #include "shell/session/tutorscript.h"
 #include "tutors/network/taskstations/content/tutor_window.h"
 #include "tutors/network/taskstations/engine/grouping.h"
@@ -75,17 +76,19 @@ std::function<bool()> AddTasksVerbs(platform::gui::Script& script, TsTutor& app)
     const auto [x, y] = centre(s.word(0).empty() ? ' ' : s.word(0)[0]);
     drag(Tool::Move, x, y, number(s, 1), number(s, 2));
   });
-  verb("station", [drag, centre](const ScriptStep& s) {
+  // A station drawn with the Rect tool around the circles of its tasks, a
+  // few pixels clear of them, as a student draws one.
+  auto station = [drag, centre](const std::string& letters) {
+    const double m = 10 * shell::state().XFactor + 4;
     double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
-    for (char letter : s.word(0)) {
+    for (char letter : letters) {
       const auto [x, y] = centre(letter);
-      x1 = std::min(x1, x - 12);
-      y1 = std::min(y1, y - 12);
-      x2 = std::max(x2, x + 12);
-      y2 = std::max(y2, y + 12);
+      x1 = std::min(x1, x - m), y1 = std::min(y1, y - m);
+      x2 = std::max(x2, x + m), y2 = std::max(y2, y + m);
     }
     drag(Tool::Rect, x1, y1, x2, y2);
-  });
+  };
+  verb("station", [station](const ScriptStep& s) { station(s.word(0)); });
   // `type` is the same for the walks' tables, where `answer` gives a line of
   // the answers file.
   for (const char* name : {"answer", "type"})
@@ -111,7 +114,7 @@ std::function<bool()> AddTasksVerbs(platform::gui::Script& script, TsTutor& app)
   // circles (the stations drawn before cleared first), step 5 each station's
   // idle time put into the idle-time table, and the numbers of steps 2, 3, 6
   // and 7 put into the answer box, for `submit` to hand in.
-  const std::function<bool()> right = [a, drag, centre] {
+  const std::function<bool()> right = [a, drag, centre, station] {
     if (!a->Work().IsLoaded() || !a->Session().running() || a->State().answerDisplayed)
       return false;
     const TsState& st = a->State();
@@ -141,16 +144,7 @@ std::function<bool()> AddTasksVerbs(platform::gui::Script& script, TsTutor& app)
             }
           return true;
         }
-        for (const StationRect& r : stations) {
-          const double m = 12;  // as the verb `station` draws it
-          double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
-          for (char letter : r.tasks) {
-            const auto [x, y] = centre(letter);
-            x1 = std::min(x1, x - m), y1 = std::min(y1, y - m);
-            x2 = std::max(x2, x + m), y2 = std::max(y2, y + m);
-          }
-          drag(Tool::Rect, x1, y1, x2, y2);
-        }
+        for (const StationRect& r : stations) station(r.tasks);
         return true;
       case 2:
         put(cycle, cycle == std::floor(cycle) ? 0 : 2);
