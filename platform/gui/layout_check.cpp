@@ -1053,7 +1053,11 @@ std::vector<QRect> strokePieces(const QPoint& from, const QPoint& to, int width)
   return out;
 }
 
-void noteMark(const void* surface, layout_detail::DrawnMark mark, bool toggles) {
+void noteMark(const void* surface, layout_detail::DrawnMark mark, bool toggles,
+              const QRegion* clip = nullptr) {
+  // (A stroke that inverts is matched whole against the one it undoes.)
+  if (clip != nullptr && !toggles)
+    std::erase_if(mark.pieces, [clip](const QRect& piece) { return !clip->intersects(piece); });
   if (mark.pieces.empty()) return;
   auto& marks = layout_detail::surfaces()[surface].marks;
   if (toggles)
@@ -1069,12 +1073,12 @@ void noteMark(const void* surface, layout_detail::DrawnMark mark, bool toggles) 
 }  // namespace
 
 void noteDrawnLine(const void* surface, const QPoint& from, const QPoint& to, int width,
-                   bool toggles) {
+                   bool toggles, const QRegion* clip) {
   if (!layoutRecording()) return;
-  noteMark(surface, {strokePieces(from, to, width)}, toggles);
+  noteMark(surface, {strokePieces(from, to, width)}, toggles, clip);
 }
 
-void noteDrawnEllipse(const void* surface, const QRect& bounds, int width) {
+void noteDrawnEllipse(const void* surface, const QRect& bounds, int width, const QRegion* clip) {
   if (!layoutRecording() || bounds.isEmpty()) return;
   constexpr int kSides = 32;
   const QPointF c = QRectF(bounds).center();
@@ -1087,7 +1091,7 @@ void noteDrawnEllipse(const void* surface, const QRect& bounds, int width) {
   layout_detail::DrawnMark m;
   for (int i = 0; i < kSides; ++i)
     for (const QRect& p : strokePieces(at(i), at(i + 1), width)) m.pieces.push_back(p);
-  noteMark(surface, std::move(m), false);
+  noteMark(surface, std::move(m), false, clip);
 }
 
 void noteDrawnPicture(const void* surface, const QRect& area) {
