@@ -1035,10 +1035,14 @@ void clearDrawnTexts(const void* surface) {
 
 namespace {
 
-// A stroke from one point to another as pieces of a few pixels, each its
-// bounding box widened to the pen's width.
+// A stroke from one point to another as pieces of two pixels, each its
+// bounding box widened to the pen's width. A fill takes away the pieces it
+// wholly covers, so what stays of a stroke whose start a fill hides (a tree's
+// branch drawn from under its node's circle) reaches no further into the fill
+// than a piece: a longer piece's box, across a slanted stroke, would stand
+// over the letter on the circle where the screen shows only the circle.
 std::vector<QRect> strokePieces(const QPoint& from, const QPoint& to, int width) {
-  constexpr int kPiece = 6;
+  constexpr int kPiece = 2;
   const QPoint d = to - from;
   const int length = std::max(std::abs(d.x()), std::abs(d.y()));
   const int n = std::max(1, (length + kPiece - 1) / kPiece);

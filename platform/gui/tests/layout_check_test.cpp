@@ -19,10 +19,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/tests/gui_test_support.h"
 
 using namespace platform::gui;
 
@@ -520,6 +520,18 @@ TEST_F(LayoutCheckTest, DrawingsOverTexts) {
        },
        "overlap"},
       {"a picture below the window", [&](Canvas& c) { c.drawImage(10, 180, picture); }, "picture"},
+      // A tree's chance node: its branch drawn from the centre, the filled
+      // circle over the branch's start and the letter on the circle. What
+      // the circle hides of the branch crosses nothing, to the last pixel.
+      {"a branch from under a node's letter",
+       [&](Canvas& c) {
+         c.line(100, 114, 133, 72);
+         c.setFillStyle(FillStyle::Solid);
+         c.circle(100.5, 114, 15.5, std::nullopt, 22.0 / 31.0);
+         c.moveTo(101, 103);
+         c.print("C");
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
