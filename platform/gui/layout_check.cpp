@@ -1052,7 +1052,12 @@ std::vector<QRect> strokePieces(const QPoint& from, const QPoint& to, int width)
   for (int i = 0; i < n; ++i) {
     const QPoint a = from + d * i / n;
     const QPoint b = from + d * (i + 1) / n;
-    out.push_back(QRect(a, b).normalized().adjusted(-grow, -grow, grow, grow));
+    // The box of both ends whichever way the stroke runs (a rectangle made
+    // from two corners and then normalized is a pixel short, or empty, when
+    // the second lies above the first).
+    const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                    QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    out.push_back(box.adjusted(-grow, -grow, grow, grow));
   }
   return out;
 }

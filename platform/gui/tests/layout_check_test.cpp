@@ -470,6 +470,19 @@ TEST_F(LayoutCheckTest, DrawingsOverTexts) {
          c.line(30, 38, 40, 60);
        },
        "overlap"},
+      {"a line rising across a name",
+       [&](Canvas& c) {
+         branch(c);
+         c.line(40, 60, 80, 40);
+       },
+       "overlap"},
+      {"a rising line painted over in part",
+       [&](Canvas& c) {
+         c.line(40, 60, 80, 40);
+         c.filledBox(30, 30, 100, 70, Qt::white);
+         branch(c);
+       },
+       nullptr},
       {"a line under a name",
        [&](Canvas& c) {
          branch(c);
