@@ -1035,10 +1035,14 @@ void clearDrawnTexts(const void* surface) {
 
 namespace {
 
-// A stroke from one point to another as pieces of a few pixels, each its
-// bounding box widened to the pen's width.
+// A stroke from one point to another as pieces of two pixels, each its
+// bounding box widened to the pen's width. A fill takes away the pieces it
+// wholly covers, so what stays of a stroke whose start a fill hides (a tree's
+// branch drawn from under its node's circle) reaches no further into the fill
+// than a piece: a longer piece's box, across a slanted stroke, would stand
+// over the letter on the circle where the screen shows only the circle.
 std::vector<QRect> strokePieces(const QPoint& from, const QPoint& to, int width) {
-  constexpr int kPiece = 6;
+  constexpr int kPiece = 2;
   const QPoint d = to - from;
   const int length = std::max(std::abs(d.x()), std::abs(d.y()));
   const int n = std::max(1, (length + kPiece - 1) / kPiece);
@@ -1048,12 +1052,21 @@ std::vector<QRect> strokePieces(const QPoint& from, const QPoint& to, int width)
   for (int i = 0; i < n; ++i) {
     const QPoint a = from + d * i / n;
     const QPoint b = from + d * (i + 1) / n;
-    out.push_back(QRect(a, b).normalized().adjusted(-grow, -grow, grow, grow));
+    // The box of both ends whichever way the stroke runs (a rectangle made
+    // from two corners and then normalized is a pixel short, or empty, when
+    // the second lies above the first).
+    const QRect box(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                    QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+    out.push_back(box.adjusted(-grow, -grow, grow, grow));
   }
   return out;
 }
 
-void noteMark(const void* surface, layout_detail::DrawnMark mark, bool toggles) {
+void noteMark(const void* surface, layout_detail::DrawnMark mark, bool toggles,
+              const QRegion* clip = nullptr) {
+  // (A stroke that inverts is matched whole against the one it undoes.)
+  if (clip != nullptr && !toggles)
+    std::erase_if(mark.pieces, [clip](const QRect& piece) { return !clip->intersects(piece); });
   if (mark.pieces.empty()) return;
   auto& marks = layout_detail::surfaces()[surface].marks;
   if (toggles)
@@ -1069,12 +1082,12 @@ void noteMark(const void* surface, layout_detail::DrawnMark mark, bool toggles) 
 }  // namespace
 
 void noteDrawnLine(const void* surface, const QPoint& from, const QPoint& to, int width,
-                   bool toggles) {
+                   bool toggles, const QRegion* clip) {
   if (!layoutRecording()) return;
-  noteMark(surface, {strokePieces(from, to, width)}, toggles);
+  noteMark(surface, {strokePieces(from, to, width)}, toggles, clip);
 }
 
-void noteDrawnEllipse(const void* surface, const QRect& bounds, int width) {
+void noteDrawnEllipse(const void* surface, const QRect& bounds, int width, const QRegion* clip) {
   if (!layoutRecording() || bounds.isEmpty()) return;
   constexpr int kSides = 32;
   const QPointF c = QRectF(bounds).center();
@@ -1087,7 +1100,7 @@ void noteDrawnEllipse(const void* surface, const QRect& bounds, int width) {
   layout_detail::DrawnMark m;
   for (int i = 0; i < kSides; ++i)
     for (const QRect& p : strokePieces(at(i), at(i + 1), width)) m.pieces.push_back(p);
-  noteMark(surface, std::move(m), false);
+  noteMark(surface, std::move(m), false, clip);
 }
 
 void noteDrawnPicture(const void* surface, const QRect& area) {

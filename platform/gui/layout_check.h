@@ -98,10 +98,14 @@ void noteSurfaceShownBy(const void* surface, QWidget* widget);
 // part of a text drawn before it, overlaps that text; a picture drawn first is
 // the ground the text stands on. A picture that runs out of its surface's
 // window is reported too. Paints and scrolls take marks as they take texts.
+// A stroke drawn through a clip (a paint of part of a window) shows only
+// there: the pieces that lie wholly outside `clip` are not noted, since the
+// window still shows what was drawn there before.
 void noteDrawnLine(const void* surface, const QPoint& from, const QPoint& to, int width = 1,
-                   bool toggles = false);
+                   bool toggles = false, const QRegion* clip = nullptr);
 // An ellipse's (a circle's) outline in the rectangle.
-void noteDrawnEllipse(const void* surface, const QRect& bounds, int width = 1);
+void noteDrawnEllipse(const void* surface, const QRect& bounds, int width = 1,
+                      const QRegion* clip = nullptr);
 void noteDrawnPicture(const void* surface, const QRect& area);
 // The marks wholly inside an area of a surface go along to a place `by` away.
 void carryDrawnMarks(const void* surface, const QRect& area, const QPoint& by);

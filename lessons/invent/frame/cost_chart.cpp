@@ -196,6 +196,8 @@ int GetGraphItem(GraphItem* item, int set, int index) {
   return 1;
 }
 
+int CostChartLeft() { return static_cast<int>(0.43 * inventState().mainWidth); }
+
 void SetUpCostChart() {
   InventState& s = inventState();
   const InventoryProblem& p = s.problem.problem;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lessons/invent/engine/text_buffer.h"
 #include "lessons/invent/frame/invent_parts.h"
@@ -36,6 +38,29 @@ int Width(HDC dc, const std::string& text) {
   SIZE size{};
   GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
   return size.cx;
+}
+
+// The right edge a worked solution keeps to: a character left of the cost
+// chart, whose window shows beside every solution.
+int SolutionRight(HDC dc) {
+  TEXTMETRIC tm{};
+  GetTextMetrics(dc, &tm);
+  return CostChartLeft() - static_cast<int>(tm.tmAveCharWidth);
+}
+
+// A text drawn from (x, y) in lines that end before `right`, broken at its
+// blanks, `lineHeight` apart; the number of lines.
+int PutWithin(HDC dc, double x, double y, int lineHeight, const std::string& text, int right) {
+  const auto widthOf = [dc](unsigned char c) {
+    const char letter = static_cast<char>(c);
+    SIZE size{};
+    GetTextExtentPoint32(dc, &letter, 1, &size);
+    return static_cast<int>(size.cx);
+  };
+  const std::vector<std::string> lines =
+      lessons::WrapText(text, widthOf, std::max(1, right - static_cast<int>(x)));
+  for (std::size_t i = 0; i < lines.size(); ++i) Put(dc, x, y + lineHeight * double(i), lines[i]);
+  return static_cast<int>(lines.size());
 }
 
 int WiderTextWidth(HDC dc, const std::string& a, const std::string& b) {
@@ -280,20 +305,27 @@ void DrawDiscountWorking(HDC dc, double x0, double y, double w, double h, int st
         // rule, however tall the type.
         TEXTMETRIC tm{};
         GetTextMetrics(dc, &tm);
-        const int rule = std::max(65, 50 + static_cast<int>(tm.tmHeight) + 1);
-        Put(dc, 30, 20, "Find the quantity range in which the EOQ falls:");
-        Put(dc, 30, 50, "Quantity");
-        Put(dc, 190, 50, "Price");
+        const int lineHeight = static_cast<int>(tm.tmHeight);
+        // The heading keeps left of the chart, on a second line where the
+        // window is narrow; what follows moves down as far as that needs.
+        const int headingLines =
+            PutWithin(dc, 30, 20, lineHeight,
+                      "Find the quantity range in which the EOQ falls:", SolutionRight(dc));
+        const int down = std::max(0, 20 + headingLines * lineHeight + 2 - 50);
+        Put(dc, 30, 50 + down, "Quantity");
+        Put(dc, 190, 50 + down, "Price");
+        const int rule = std::max(65, 50 + lineHeight + 1) + down;
         Line(dc, 30, rule, 240, rule);
         int row = rule + 5;
-        for (int k = f; k < prices; ++k, row += std::max(18, static_cast<int>(tm.tmHeight) + 1)) {
+        for (int k = f; k < prices; ++k, row += std::max(18, lineHeight + 1)) {
           Put(dc, 30, row, RangeOf(p, k, "1", 3, "more than ", true, " - "));
           Put(dc, 186, row, "$" + Num(p.price[k], 2, false));
         }
-        Put(dc, 30, 170, "EOQ = " + Num(m.round(DiscountStepValue(s.problem, m, 3), 5), 3));
-        Put(dc, 30, 200, "Since the EOQ falls in the range of");
-        Put(dc, 30, 218, RangeOf(p, f, "0", 3, "more than ", true, " - ") + ", the price at which");
-        Put(dc, 30, 236, "the EOQ is feasible is $" + Num(p.price[f], 2, false) + ".");
+        Put(dc, 30, 170 + down, "EOQ = " + Num(m.round(DiscountStepValue(s.problem, m, 3), 5), 3));
+        Put(dc, 30, 200 + down, "Since the EOQ falls in the range of");
+        Put(dc, 30, 218 + down,
+            RangeOf(p, f, "0", 3, "more than ", true, " - ") + ", the price at which");
+        Put(dc, 30, 236 + down, "the EOQ is feasible is $" + Num(p.price[f], 2, false) + ".");
       } else {
         for (int k = 0; k < prices && k < 6; ++k) {
           const Grid b{dc, x0, y + 5 * k * h, w, h, o};
@@ -308,26 +340,32 @@ void DrawDiscountWorking(HDC dc, double x0, double y, double w, double h, int st
           const double end = b.Fraction(18, -1.5, -0.5, TwoDS(p), den, 19);
           b.Radical(15.5, -1.5, -0.5, end);
           Put(dc, end, b.Y(-1), "  =  " + Num(p.eoq[k], 0));
+          // Two lines under the formula say whether the EOQ is feasible; each
+          // keeps left of the chart, on a further line where it needs one.
+          std::pair<std::string, std::string> below;
           if (!InInterval(p, k, p.eoq[k])) {
-            b.At(13, 0.5,
-                 "The EOQ is not feasible at this price, " + Num(p.price[k], 2, false) +
-                     ", because");
+            below.first =
+                "The EOQ is not feasible at this price, " + Num(p.price[k], 2, false) + ", because";
             const IntervalRange r = IntervalBounds(p, k);
             std::string range = k == 0 ? "0, " + Num(r.upper - 1, 3)
                                 : IsLastInterval(p, k)
                                     ? " >= " + Num(r.lower, 3)
                                     : Num(r.lower, 3) + ", " + Num(r.upper - 1, 3);
-            b.At(13, 1.5, "it does not fall in the quantity range [" + range + "].");
+            below.second = "it does not fall in the quantity range [" + range + "].";
           } else {
-            b.At(13, 0.5, "The EOQ is feasible at this price since it falls in");
+            below.first = "The EOQ is feasible at this price since it falls in";
             const IntervalRange r = IntervalBounds(p, k);
             std::string range = k == 0 ? "1, " + Num(r.upper - 1, 3)
                                 : IsLastInterval(p, k)
                                     ? " >= " + Num(r.lower, 3)
                                     : Num(r.lower, 3) + ", " + Num(r.upper - 1, 3);
-            b.At(13, 1.5, "the quantity range [" + range + "].");
+            below.second = "the quantity range [" + range + "].";
             RedCheck(dc, static_cast<int>(x0) - 2, static_cast<int>(b.Y(0.5)));
           }
+          const int lineHeight = static_cast<int>(h);
+          const int first =
+              PutWithin(dc, b.X(13), b.Y(0.5), lineHeight, below.first, SolutionRight(dc));
+          PutWithin(dc, b.X(13), b.Y(0.5 + first), lineHeight, below.second, SolutionRight(dc));
         }
       }
       break;
@@ -374,7 +412,12 @@ void DrawDiscountWorking(HDC dc, double x0, double y, double w, double h, int st
       char tail[96];
       std::snprintf(tail, sizeof tail, " +   (%s)(%s)", Num(price, 2).c_str(),
                     Num(p.demand, 3).c_str());
-      Put(dc, end, g.Y(-0.5), tail);
+      // The last term keeps left of the chart: where the line has no room
+      // for it, it goes under the first term, below the fractions' bars.
+      if (end + Width(dc, tail) <= SolutionRight(dc))
+        Put(dc, end, g.Y(-0.5), tail);
+      else
+        Put(dc, g.X(15), g.Y(1.5), tail + 1);
       const double h2 = rate ? p.holdingCost * price : p.holdingCost;
       char middle[160];
       std::snprintf(middle, sizeof middle, "=   %s   +   %s   +   %s",

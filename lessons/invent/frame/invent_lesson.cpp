@@ -95,18 +95,17 @@ void InventLesson::CreateLessonWindows() {
   s.mainWidth = static_cast<int>(640 * state.xFactor);
   s.mainHeight = static_cast<int>(480 * state.yFactor);
   s.rangeCostMode = 0;
-  s.graphWindow = CreateWindow("LnGrph", "", WS_CHILD, static_cast<int>(0.43 * s.mainWidth),
-                               static_cast<int>(0.07 * s.mainHeight),
-                               static_cast<int>(0.53 * s.mainWidth),
-                               static_cast<int>(0.55 * s.mainHeight), state.mainWindow, nullptr,
-                               state.instance, nullptr);
+  s.graphWindow =
+      CreateWindow("LnGrph", "", WS_CHILD, CostChartLeft(), static_cast<int>(0.07 * s.mainHeight),
+                   static_cast<int>(0.53 * s.mainWidth), static_cast<int>(0.55 * s.mainHeight),
+                   state.mainWindow, nullptr, state.instance, nullptr);
   if (s.graphWindow != nullptr) {
     s.graphProc = reinterpret_cast<WNDPROC>(GetWindowLongPtr(s.graphWindow, GWLP_WNDPROC));
     SetWindowLongPtr(s.graphWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LnGrphSubProc));
   }
-  s.firstFont = CreateFont(static_cast<int>(15 * state.fontFactor),
-                           static_cast<int>(state.fontFactor), 0, 0, 400, 0, 0, 0,
-                           DEFAULT_CHARSET, 0, 0, 0, FF_ROMAN, "Tms Rmn");
+  s.firstFont =
+      CreateFont(static_cast<int>(15 * state.fontFactor), static_cast<int>(state.fontFactor), 0, 0,
+                 400, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, FF_ROMAN, "Tms Rmn");
   if (s.firstFont == nullptr) {
     MessageBeep(0);
     MessageBox(state.mainWindow, "Error creating bold Tms Rmn font - defaulting to system font",
@@ -251,7 +250,8 @@ void InventLesson::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
       state.paintBackground = 0;
       Repaint(true);
       const lessons::Ledger& l = lessons::ledger();
-      const std::int32_t chosen = l.CertificationSeries != nullptr ? l.CertificationSeries(hwnd) : -1;
+      const std::int32_t chosen =
+          l.CertificationSeries != nullptr ? l.CertificationSeries(hwnd) : -1;
       if (chosen != -1) state.series = chosen;
       state.paintBackground = 1;
       Repaint(true);

@@ -47,6 +47,9 @@ std::string StepItemName(int model, int step);
 void DrawSolution(win32::HDC dc, const PaintMetrics& m, int step, int model);
 
 // --- the cost chart ---
+// The chart window's left edge in the main window (it stands right of the
+// worked solutions, which keep left of it).
+int CostChartLeft();
 void SetUpCostChart();
 void ShowStepChart(int step);
 int GetGraphItem(GraphItem* item, int set, int index);

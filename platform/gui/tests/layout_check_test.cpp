@@ -19,10 +19,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/tests/gui_test_support.h"
 
 using namespace platform::gui;
 
@@ -470,6 +470,19 @@ TEST_F(LayoutCheckTest, DrawingsOverTexts) {
          c.line(30, 38, 40, 60);
        },
        "overlap"},
+      {"a line rising across a name",
+       [&](Canvas& c) {
+         branch(c);
+         c.line(40, 60, 80, 40);
+       },
+       "overlap"},
+      {"a rising line painted over in part",
+       [&](Canvas& c) {
+         c.line(40, 60, 80, 40);
+         c.filledBox(30, 30, 100, 70, Qt::white);
+         branch(c);
+       },
+       nullptr},
       {"a line under a name",
        [&](Canvas& c) {
          branch(c);
@@ -520,6 +533,18 @@ TEST_F(LayoutCheckTest, DrawingsOverTexts) {
        },
        "overlap"},
       {"a picture below the window", [&](Canvas& c) { c.drawImage(10, 180, picture); }, "picture"},
+      // A tree's chance node: its branch drawn from the centre, the filled
+      // circle over the branch's start and the letter on the circle. What
+      // the circle hides of the branch crosses nothing, to the last pixel.
+      {"a branch from under a node's letter",
+       [&](Canvas& c) {
+         c.line(100, 114, 133, 72);
+         c.setFillStyle(FillStyle::Solid);
+         c.circle(100.5, 114, 15.5, std::nullopt, 22.0 / 31.0);
+         c.moveTo(101, 103);
+         c.print("C");
+       },
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -87,6 +87,12 @@ void targetChanged(HDC dc, const QRect& area) {
 // drawn on it (a dialog's is never drawn on at all): taking the colour as the
 // picture's back colour shows the same pixels and leaves the image to be made
 // only if something is drawn later.
+std::optional<QRegion> drawingClip(HDC dc) {
+  std::optional<QRegion> clip = dc->paintClip;
+  if (dc->state.clip) clip = clip ? clip->intersected(*dc->state.clip) : *dc->state.clip;
+  return clip;
+}
+
 bool fillBlankTarget(HDC dc, const QRect& area, const QColor& color) {
   if (!liveDc(dc) || dc->target != HDC__::Target::Window || !color.isValid() ||
       color.alpha() != 255)
@@ -98,8 +104,7 @@ bool fillBlankTarget(HDC dc, const QRect& area, const QColor& color) {
   if (canvas == nullptr || !canvas->blank() || !canvas->picture().isNull()) return false;
   const QRect whole(QPoint(0, 0), canvas->size());
   if (!area.translated(dc->state.viewportOrg - dc->state.windowOrg).contains(whole)) return false;
-  std::optional<QRegion> clip = dc->paintClip;
-  if (dc->state.clip) clip = clip ? clip->intersected(*dc->state.clip) : *dc->state.clip;
+  const std::optional<QRegion> clip = drawingClip(dc);
   if (clip && !QRegion(whole).subtracted(*clip).isEmpty()) return false;
   canvas->setBackColor(color);
   return true;

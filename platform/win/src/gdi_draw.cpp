@@ -43,9 +43,7 @@ class DcPainter {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    std::optional<QRegion> clip = dc->paintClip;
-    if (dc->state.clip) clip = clip ? clip->intersected(*dc->state.clip) : *dc->state.clip;
-    if (clip) painter_.setClipRegion(*clip);
+    if (const std::optional<QRegion> clip = drawingClip(dc)) painter_.setClipRegion(*clip);
     offset_ = dc->state.viewportOrg - dc->state.windowOrg;
     painter_.translate(offset_);
     painter_.setCompositionMode(modeOfRop2(dc->state.rop2));
@@ -77,12 +75,17 @@ const void* layoutSurface(HDC dc) {
   return w != nullptr && w->canvas ? w->canvas.get() : nullptr;
 }
 
+// A text drawn wholly outside the DC's clip (a paint of another part of the
+// window) is not on the screen: the window still shows what was there.
 void noteLayoutText(HDC dc, platform::gui::TextInk ink, const QString& text) {
   const void* surface = layoutSurface(dc);
   if (surface == nullptr) return;
   const QPoint by = dc->state.viewportOrg - dc->state.windowOrg;
   ink.area.translate(by);
   for (QRect& w : ink.words) w.translate(by);
+  for (QRect& g : ink.glyphs) g.translate(by);
+  if (const std::optional<QRegion> clip = drawingClip(dc); clip && !clip->intersects(ink.area))
+    return;
   platform::gui::noteDrawnText(surface, ink, text);
 }
 
@@ -91,8 +94,7 @@ void eraseLayoutTexts(HDC dc, const QRegion& area) {
   const void* surface = layoutSurface(dc);
   if (surface == nullptr) return;
   QRegion painted(area.translated(dc->state.viewportOrg - dc->state.windowOrg));
-  if (dc->paintClip) painted &= *dc->paintClip;
-  if (dc->state.clip) painted &= *dc->state.clip;
+  if (const std::optional<QRegion> clip = drawingClip(dc)) painted &= *clip;
   platform::gui::eraseDrawnTexts(surface, painted);
 }
 
@@ -213,15 +215,20 @@ void noteLayoutLine(HDC dc, QPoint a, QPoint b, int width) {
   if (surface == nullptr) return;
   const QPoint by = dc->state.viewportOrg - dc->state.windowOrg;
   const int rop2 = dc->state.rop2;
+  const std::optional<QRegion> clip = drawingClip(dc);
   platform::gui::noteDrawnLine(surface, a + by, b + by, width,
-                               rop2 == R2_XORPEN || rop2 == R2_NOTXORPEN || rop2 == R2_NOT);
+                               rop2 == R2_XORPEN || rop2 == R2_NOTXORPEN || rop2 == R2_NOT,
+                               clip ? &*clip : nullptr);
 }
 
+// A picture copied through a clip shows only within it.
 void noteLayoutPicture(HDC dc, const QRect& area) {
   const void* surface = layoutSurface(dc);
   if (surface == nullptr) return;
-  platform::gui::noteDrawnPicture(surface,
-                                  area.translated(dc->state.viewportOrg - dc->state.windowOrg));
+  QRect shown = area.translated(dc->state.viewportOrg - dc->state.windowOrg);
+  if (const std::optional<QRegion> clip = drawingClip(dc))
+    shown = (QRegion(shown) & *clip).boundingRect();
+  platform::gui::noteDrawnPicture(surface, shown);
 }
 
 void drawSegment(HDC dc, QPainter& p, QPoint a, QPoint b, int& patternPos) {
@@ -477,10 +484,12 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom) {
   p.drawEllipse(QRect(box.topLeft(), box.size() - QSize(1, 1)));
   if (qbrushOf(dc, dc->state.brush).style() == Qt::SolidPattern && platform::gui::layoutRecording())
     eraseLayoutTexts(dc, QRegion(box, QRegion::Ellipse));
-  if (const void* surface = layoutSurface(dc); surface != nullptr && !penIsNull(dc))
+  if (const void* surface = layoutSurface(dc); surface != nullptr && !penIsNull(dc)) {
+    const std::optional<QRegion> clip = drawingClip(dc);
     platform::gui::noteDrawnEllipse(surface,
                                     box.translated(dc->state.viewportOrg - dc->state.windowOrg),
-                                    std::max(1, currentPen(dc)->width));
+                                    std::max(1, currentPen(dc)->width), clip ? &*clip : nullptr);
+  }
   return TRUE;
 }
 

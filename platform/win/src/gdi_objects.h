@@ -88,6 +88,9 @@ struct HDC__ {
 namespace win32::detail {
 
 bool liveDc(HDC dc);
+// Where a DC's drawing shows, in device pixels: the paint's clip (a paint of
+// part of a window) within the DC's own clip; none when it is not clipped.
+std::optional<QRegion> drawingClip(HDC dc);
 // The picture a DC draws on, or null.
 QImage* targetImage(HDC dc);
 // Tells the window a DC belongs to that an area of its picture changed.

@@ -3,6 +3,8 @@
 // drawn beyond its edges, and a scrolled window's texts move with its picture.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,10 +47,11 @@ class LayoutCheckWindow : public ::testing::Test {
     InvalidateRect(hwnd_, part, TRUE);
     UpdateWindow(hwnd_);
   }
-  int findings(const std::string& kind) {
+  void repaintOf(std::optional<RECT> part) { repaint(part ? &*part : nullptr); }
+  int findings(const std::string& kind, const std::string& title = "Tree") {
     int n = 0;
     for (const platform::gui::LayoutFinding& f : platform::gui::checkLayout().findings)
-      if (f.kind == kind && f.window.find("Tree") != std::string::npos) ++n;
+      if (f.kind == kind && f.window.find(title) != std::string::npos) ++n;
     return n;
   }
   int overlaps() { return findings("overlap"); }
@@ -87,6 +90,97 @@ TEST_F(LayoutCheckWindow, AScrolledWindowsTextsMoveWithItsPicture) {
   repaint(nullptr);
   text(30, 122, "[.52]");  // where it was
   EXPECT_EQ(overlaps(), 0);
+}
+
+// A node of a tree as the decision-tree lessons paint it: its branch drawn
+// from the node's centre, the node's filled circle over the branch's start,
+// and its letter on the circle; the view puts the node at `nodeTop`, and a
+// stroke across the letter is drawn last when asked.
+struct NodeView {
+  int top = 100;
+  bool strike = false;
+};
+NodeView nodeView;
+constexpr int kNodeX = 100;
+
+LRESULT NodeProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg != WM_PAINT) return wintest::ErasedOnlyProc(hwnd, msg, wParam, lParam);
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  const int x = kNodeX, y = nodeView.top;
+  MoveToEx(dc, x, y, nullptr);
+  LineTo(dc, x + 40, y - 40);
+  const HGDIOBJ old = SelectObject(dc, GetStockObject(GRAY_BRUSH));
+  Ellipse(dc, x - 15, y - 10, x + 15, y + 10);
+  SelectObject(dc, old);
+  SetBkMode(dc, TRANSPARENT);
+  TextOut(dc, x - 4, y - 7, "C", 1);
+  if (nodeView.strike) {
+    MoveToEx(dc, x - 10, y, nullptr);
+    LineTo(dc, x + 10, y);
+  }
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
+// What a paint draws outside its clip is not on the screen, so the record
+// keeps what the window shows: a part of the window painted again leaves no
+// mark where the rest of the picture still shows the node's circle, a window
+// scrolled and painted whole keeps only the new marks, and a stroke that
+// does show across the letter is still found.
+TEST_F(LayoutCheckWindow, ThePartsOfADrawingOutsideAPaintsClipAreNotRecorded) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = &NodeProc;
+  wc.lpszClassName = "LayoutRecordNode";
+  wc.hbrBackground = whiteBrush();
+  RegisterClass(&wc);
+  const RECT leftOfCentre{0, 0, kNodeX - 2, 240};
+  struct Case {
+    const char* what;
+    std::function<void(HWND)> after;
+    int overlaps;
+  };
+  const std::vector<Case> cases = {
+      {"the part left of the node's centre painted again", [&](HWND) { repaintOf(leftOfCentre); },
+       0},
+      {"scrolled up and painted whole, a text where the branch was",
+       [&](HWND node) {
+         nodeView.top -= 60;
+         ScrollWindow(node, 0, -60, nullptr, nullptr);
+         UpdateWindow(node);
+         repaintOf(std::nullopt);
+         text(112, 74, "[.52]");
+       },
+       0},
+      {"a stroke across the letter drawn outside a paint",
+       [&](HWND node) {
+         HDC dc = GetDC(node);
+         MoveToEx(dc, kNodeX - 10, 100, nullptr);
+         LineTo(dc, kNodeX + 10, 100);
+         ReleaseDC(node, dc);
+       },
+       1},
+      {"a stroke across the letter in a paint of the part that holds it",
+       [&](HWND) {
+         nodeView.strike = true;
+         repaintOf(leftOfCentre);
+       },
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    nodeView = {};
+    HWND node = CreateWindow("LayoutRecordNode", "Node", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                             320, 240, nullptr, nullptr, nullptr, nullptr);
+    ProcessPendingMessages();
+    std::swap(node, hwnd_);
+    repaintOf(std::nullopt);
+    ASSERT_EQ(findings("overlap", "Node"), 0);
+    c.after(hwnd_);
+    EXPECT_EQ(findings("overlap", "Node"), c.overlaps);
+    std::swap(node, hwnd_);
+    DestroyWindow(node);
+  }
 }
 
 // A frame static drawn round a picture area is the ground of the text that

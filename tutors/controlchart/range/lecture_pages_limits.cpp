@@ -145,11 +145,13 @@ void Page9(PageSurface& p) {
   box(300, "below the average ");
   p.Line(225 * p.XF(), 300 * p.YF(), 250 * p.XF(), 275 * p.YF(), c::green);
   p.NoFill();
-  p.Box(35 * p.XF(), 180 * p.YF(), 110 * p.XF(), 220 * p.YF(), c::blue);
   p.MoveTo(45 * p.XF(), 185 * p.YF());
   p.PrintLine("Typical,");
   p.X(55 * p.XF());
   p.PrintLine("99.7%");
+  // The box holds both lines, however tall the type (at 120 dpi they reach
+  // past its design foot).
+  p.Box(35 * p.XF(), 180 * p.YF(), 110 * p.XF(), std::max(220 * p.YF(), p.Y() + 2), c::blue);
   for (double y : {160.0, 240.0}) {
     p.Line(110 * p.XF(), 200 * p.YF(), 150 * p.XF(), y * p.YF(), c::blue);
     DrawArrowHead(p, 110 * p.XF(), 200 * p.YF(), 150 * p.XF(), y * p.YF(), 9);

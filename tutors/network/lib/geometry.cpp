@@ -132,16 +132,20 @@ std::array<BorderLine, 4> BorderLines(int left, int top, int width, double heigh
           BorderLine{{l, b, rgt, b}, second}, BorderLine{{rgt, t, rgt, b}, second}};
 }
 
+double NetworkFoot(const Network& network, double radius, double gap) {
+  double lowest = 0;
+  for (int i = 0; i < network.nodeCount; ++i)
+    lowest = std::max(lowest, network.nodes[static_cast<std::size_t>(i)].y + radius + gap);
+  return lowest;
+}
+
 double RiseClearOfFoot(const Network& network, double radius, double gap, double areaHeight,
                        double blockHeight) {
   if (network.nodeCount <= 0) return 0;
-  double highest = areaHeight, lowest = 0;
-  for (int i = 0; i < network.nodeCount; ++i) {
-    const double y = network.nodes[static_cast<std::size_t>(i)].y;
-    highest = std::min(highest, y - radius - gap);
-    lowest = std::max(lowest, y + radius + gap);
-  }
-  const double needed = lowest - (areaHeight - blockHeight);
+  double highest = areaHeight;
+  for (int i = 0; i < network.nodeCount; ++i)
+    highest = std::min(highest, network.nodes[static_cast<std::size_t>(i)].y - radius - gap);
+  const double needed = NetworkFoot(network, radius, gap) - (areaHeight - blockHeight);
   return std::clamp(needed, 0.0, std::max(0.0, highest));
 }
 

@@ -54,6 +54,11 @@ struct Segment {
 // through it, ends in it or runs along an edge.
 bool SegmentMeetsBox(const Segment& s, double left, double top, double width, double height);
 
+// How far down a drawing a network reaches: its lowest circle's foot
+// (radius `radius`) and `gap` below it, where an activity label may sit; 0
+// for a network without nodes.
+double NetworkFoot(const Network& network, double radius, double gap);
+
 // How far up a network is drawn so that a block of text `blockHeight` tall
 // at the foot of a drawing `areaHeight` tall stands clear of its circles
 // (radius `radius`, `gap` kept free below them, where the activity labels

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
@@ -113,9 +114,11 @@ void TutorFrame::PageButtons(bool visible) {
   parts_.pages[1].Visible(visible);
 }
 
-void TutorFrame::PlaceDrawArea(double left, double top, bool centreWhenNoLeft) {
+void TutorFrame::PlaceDrawArea(double left, double top, bool centreWhenNoLeft, double drawnHeight) {
   forms::PictureBox& area = parts_.drawArea;
   area.Cls();
+  // A box made shorter for one drawing has its whole height for the next.
+  if (fullDrawHeight_ > 0) area.Height(std::exchange(fullDrawHeight_, 0.0));
   forms::Form& w = parts_.window;
   if (left < 0) left = centreWhenNoLeft ? (w.ScaleWidth() - area.Width()) / 2 : area.Left();
   // The box stays inside the window's client area: it moves left as far as
@@ -124,7 +127,8 @@ void TutorFrame::PlaceDrawArea(double left, double top, bool centreWhenNoLeft) {
   // A visible button (the page and hint buttons at the window's foot) that
   // the box would reach: the box moves left beside them where the window
   // has room there, else rises above them.
-  const double width = area.Width(), height = area.Height();
+  const double width = area.Width();
+  double height = area.Height();
   double buttonsLeft = w.ScaleWidth(), buttonsTop = w.ScaleHeight();
   for (forms::Control* c : w.Controls()) {
     if (c->kind() != forms::ControlKind::CommandButton || !c->Visible()) continue;
@@ -135,14 +139,21 @@ void TutorFrame::PlaceDrawArea(double left, double top, bool centreWhenNoLeft) {
     buttonsTop = std::min(buttonsTop, c->Top());
   }
   const double gap = 4 * shell::state().XFactor;
-  if (buttonsLeft < w.ScaleWidth() && buttonsLeft - gap - width >= 0)
-    left = buttonsLeft - gap - width;
-  else
-    top = std::min(top, buttonsTop - height);
-  // Its foot stays inside a window that a window manager's frame leaves
-  // shorter than its design: it rises as far as needed, never above the
-  // window's top.
-  top = std::max(0.0, std::min(top, w.ScaleHeight() - height));
+  const bool beside = buttonsLeft < w.ScaleWidth() && buttonsLeft - gap - width >= 0;
+  if (beside) left = buttonsLeft - gap - width;
+  // Its foot stays above the buttons it does not stand beside, and inside a
+  // window that a window manager's frame leaves shorter than its design: it
+  // rises as far as needed, never above the window's top.
+  const double foot = beside ? w.ScaleHeight() : std::min(w.ScaleHeight(), buttonsTop);
+  if (drawnHeight >= 0 && top + height > foot) {
+    const double shorter = std::min(height, std::max(drawnHeight, foot - top));
+    if (shorter < height) {
+      fullDrawHeight_ = height;
+      height = shorter;
+      area.Height(height);
+    }
+  }
+  top = std::max(0.0, std::min(top, foot - height));
   area.Move(left, top);
 }
 

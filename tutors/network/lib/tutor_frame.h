@@ -104,7 +104,12 @@ class TutorFrame {
   // edge would pass the window's, and rises where its foot would pass the
   // window's bottom. Where it would reach a visible button it moves left
   // beside the buttons, or rises above them where there is no room.
-  void PlaceDrawArea(double left, double top, bool centreWhenNoLeft);
+  // A drawing that reaches only `drawnHeight` down the box (negative: the
+  // whole box) gives up its blank foot before the box rises: where the
+  // window has no room for the whole box below `top`, the box is made as
+  // short as the room, never shorter than the drawing, so that it rises
+  // over what is printed above it only where the drawing itself needs it.
+  void PlaceDrawArea(double left, double top, bool centreWhenNoLeft, double drawnHeight = -1);
 
   // Where the window's visible buttons and picture boxes stand: a row
   // "client" with the client area's size, then one row a control (its name,
@@ -121,6 +126,8 @@ class TutorFrame {
   TutorFrameParts parts_;
   TutorFrameSettings settings_;
   std::unique_ptr<shell::PageSurface> page_;
+  // The drawing box's height before it was last made shorter (0: it was not).
+  double fullDrawHeight_ = 0;
 };
 
 }  // namespace network

@@ -35,6 +35,12 @@ class TutorHost {
   // Draws a picture of the problem's network into the window's drawing box
   // (step 1's solution also puts the problem's network in the drawing tables).
   virtual void DrawNetwork(forms::PictureBox& box, NetworkPicture picture) = 0;
+  // How far down the drawing box that picture reaches, in the box's pixels
+  // (negative: the whole box), so the box may give up its blank foot.
+  virtual double NetworkFoot(forms::PictureBox& box, NetworkPicture picture) {
+    (void)box, (void)picture;
+    return -1;
+  }
   // Step 2's solution once every asked activity is done: the grid of all activities.
   virtual void FillActivityGrid(forms::Spread& grid) = 0;
   // Steps 3 and 5: the answer written into the work area's drawing.

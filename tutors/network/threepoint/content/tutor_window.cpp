@@ -8,9 +8,9 @@
 #include "exprview/reading.h"
 #include "platform/forms/app.h"
 #include "platform/gui/screen.h"
+#include "shell/frame/state.h"
 #include "shell/pages/check_mark.h"
 #include "shell/stats/normal_curve.h"
-#include "shell/frame/state.h"
 #include "tutors/network/threepoint/content/lecture_pages.h"
 #include "tutors/network/threepoint/ztable/curve_style.h"
 
@@ -346,7 +346,7 @@ void TutorWindow::ShowHint(int hint) {
 }
 
 void TutorWindow::showNetwork(NetworkPicture picture, double left, double top) {
-  frame_.PlaceDrawArea(left, top, true);
+  frame_.PlaceDrawArea(left, top, true, host_.NetworkFoot(Draw_Area, picture));
   host_.DrawNetwork(Draw_Area, picture);
   Draw_Area.Visible(true);
 }

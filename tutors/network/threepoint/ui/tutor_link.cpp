@@ -1,6 +1,8 @@
 #include "tutors/network/threepoint/ui/tutor_link.h"
 
+#include "shell/frame/state.h"
 #include "tutors/network/lib/canvas_surface.h"
+#include "tutors/network/lib/geometry.h"
 #include "tutors/network/lib/painter.h"
 #include "tutors/network/threepoint/content/explain_facts.h"
 #include "tutors/network/threepoint/content/explain_print.h"
@@ -98,6 +100,12 @@ void TutorLink::DrawNetwork(forms::PictureBox& box, content::NetworkPicture pict
   network::CanvasSurface surface(*box.canvas());
   network::DrawNetwork(surface, net, nodeColour, app_.Policy().painter, colouring);
   box.Refresh();
+}
+
+double TutorLink::NetworkFoot(forms::PictureBox& box, content::NetworkPicture) {
+  // Every picture is the problem's network, whose nodes stand where it has them.
+  const double radius = app_.Policy().painter.nodeRadius * shell::state().XFactor;
+  return network::NetworkFoot(app_.problem.network(), radius, box.TextHeight());
 }
 
 void TutorLink::FillActivityGrid(forms::Spread& grid) {

@@ -27,6 +27,7 @@ class TutorLink final : public content::TutorHost {
   void Opening() override;
   void SolutionShown() override;
   void DrawNetwork(forms::PictureBox& box, content::NetworkPicture picture) override;
+  double NetworkFoot(forms::PictureBox& box, content::NetworkPicture picture) override;
   void FillActivityGrid(forms::Spread& grid) override;
   void WorkAreaPaths() override;
   void WorkAreaCritical() override;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/forms/forms.h"
@@ -30,6 +31,7 @@ class StandInProgram : public TutorHost {
   void Opening() override { ++openings; }
   void SolutionShown() override { ++solutions; }
   void DrawNetwork(forms::PictureBox&, NetworkPicture p) override { pictures.push_back(p); }
+  double NetworkFoot(forms::PictureBox&, NetworkPicture) override { return foot; }
   void FillActivityGrid(forms::Spread&) override { ++grids; }
   void WorkAreaPaths() override {}
   void WorkAreaCritical() override {}
@@ -41,6 +43,7 @@ class StandInProgram : public TutorHost {
 
   GeneratedProblem problem;
   int mode = 2, step = 2, part = 1, item = 1;
+  double foot = -1;  // how far down the drawing box a picture reaches (-1: all of it)
   int openings = 0, solutions = 0, grids = 0, explanations = 0, closings = 0;
   std::vector<NetworkPicture> pictures;
 };
@@ -172,6 +175,45 @@ TEST_F(TutorWindowTest, TheDemonstrationDoesNotOpenIt) {
 // sketch of the three estimates keeps its place in the window: at 12 twips a
 // pixel the window grows by the pixels of its twips, and so must what it
 // places in pixels.
+// Step 3's second hint prints its text and draws a path below it. On the
+// small screen the window has no room for the whole drawing box there: the
+// box gives up the blank foot of its drawing and keeps below the text, and
+// only a drawing that needs more than the room rises, as far as it must.
+TEST_F(TutorWindowTest, ThePathHintsDrawingGivesUpItsBlankFootBeforeItRisesOverTheText) {
+  program.step = 3;
+  TutorWindow w(program);
+  w.OpenFromTutorButton();
+  w.ShowHint(2);
+  const double full = w.Draw_Area.Height();
+  double textFoot = 0;
+  for (const shell::TextExtent& e : w.Page().TextExtents())
+    textFoot = std::max(textFoot, e.rect.bottom());
+  const double room = w.ScaleHeight() - textFoot;
+  ASSERT_LT(room, full) << "the window has room for the whole box";
+  program.foot = room / 2;
+  w.ShowHint(2);
+  const double asked = w.Draw_Area.Top(), bottom = w.ScaleHeight();
+  EXPECT_GE(asked, textFoot);
+  const struct {
+    double foot, height, top;
+  } cases[] = {
+      {room / 2, bottom - asked, asked},                    // as tall as the room below the text
+      {bottom - asked + 6, bottom - asked + 6, asked - 6},  // 6 pixels more than the room
+      {-1, full, bottom - full},                            // the whole box
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.foot);
+    program.foot = c.foot;
+    w.ShowHint(2);
+    EXPECT_NEAR(w.Draw_Area.Height(), c.height, 1);
+    EXPECT_NEAR(w.Draw_Area.Top(), c.top, 1);
+  }
+  // The next drawing has the whole box again.
+  program.foot = -1;
+  w.ShowHint(2);
+  EXPECT_DOUBLE_EQ(w.Draw_Area.Height(), full);
+}
+
 TEST(TutorWindowScreens, ButtonsBoxesAndDrawingsKeepTheirPlaceInTheWindow) {
   using network::testing::ShareOf;
   const network::testing::Placed design =
