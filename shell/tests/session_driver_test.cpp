@@ -49,8 +49,13 @@ class FakeView : public shell::SessionView {
   static constexpr int kEngines = -100;
   int answersLeft = kEngines;
   bool earlyPassKeepsStep = false;
+  // The step whose right answer is shown where right answers move on at once (0: none).
+  int rightShownAtStep = 0;
 
   std::string QuestionShown() override { return "Q"; }
+  bool RightMovesOn(bool rule) override {
+    return rule && driver->engine().step() != rightShownAtStep;
+  }
   int StepShown(int step) override {
     return twoPartStep > 0 && (step > twoPartStep || (step == twoPartStep && firstPartDone))
                ? step + 1
@@ -134,6 +139,11 @@ struct Walk {
   bool earlyPassKeepsStep = false;
   // A registration of an earlier set stands when this one starts.
   bool registeredBefore = false;
+  bool strikeAtWrongBox = false;
+  bool formatStrikeMovesOn = false;
+  bool earlyPassAfterWrongBox = false;
+  bool improperRecordedBare = false;
+  int rightShownAtStep = 0;
 };
 
 shell::SessionSettings baseRow() {
@@ -189,6 +199,10 @@ TEST_P(DriverWalk, CallsAndRecords) {
   shell::DriverRules rules;
   rules.rightMovesOn = walk.rightMovesOn;
   rules.explainKeepsLock = walk.explainKeepsLock;
+  rules.strikeAtWrongBox = walk.strikeAtWrongBox;
+  rules.formatStrikeMovesOn = walk.formatStrikeMovesOn;
+  rules.earlyPassAfterWrongBox = walk.earlyPassAfterWrongBox;
+  rules.improperRecordedBare = walk.improperRecordedBare;
   SessionDriver driver(engine, view, rules);
   view.driver = &driver;
   view.leaveWrongBoxUp = walk.leaveWrongBoxUp;
@@ -197,6 +211,7 @@ TEST_P(DriverWalk, CallsAndRecords) {
   view.twoPartStep = walk.twoPartStep;
   view.answersLeft = walk.answersLeft;
   view.earlyPassKeepsStep = walk.earlyPassKeepsStep;
+  view.rightShownAtStep = walk.rightShownAtStep;
   engine.pass().registered = walk.registeredBefore;
   for (char a : walk.answers) view.answers.push_back(a == 'y');
   if (walk.certification)
@@ -399,6 +414,59 @@ const Walk kWalks[] = {
      "R; lock; box Correct; unlock; lock; ask EarlyPass yes; unlock; answer",
      "judged correct 1.1 0: Correct Answer!; shown 1.1: the answer",
      nullptr, false, false, false, false, false, 0, 1},
+    // A strike that counts as its wrong-answer box comes up: each record
+    // gives the strikes before its own.
+    {.name = "TheStrikeCountsAtTheWrongBox", .certification = true, .presses = "WNW",
+     .calls = "W; lock; wrongbox; unlock; answer; N; step; W; lock; wrongbox; unlock; answer",
+     .records = "judged wrong 1.1 0: Your answer is incorrect.; shown 1.1: the answer; "
+                "shown 1.2: the step; judged wrong 1.2 1: Your answer is incorrect.; shown 1.2: the answer",
+     .row = [](shell::SessionSettings& s) { s.strikesAllowed = 2; },
+     .strikeAtWrongBox = true},
+    // An improper format's strike shows the answer and moves past it at once:
+    // to the next step, and from the last step to the next problem.
+    {.name = "TheFormatStrikeMovesOn", .certification = true, .presses = "FF",
+     .calls = "F; lock; box FormatStrike; unlock; answer; step; F; lock; box FormatStrike; unlock; answer; problem",
+     .records = "judged refused 1.1 1: The answer you have submitted is not in the proper format.  Click on 'OK' to have the answer displayed.; "
+                "shown 1.1: the answer; shown 1.2: the step; "
+                "judged refused 1.2 2: The answer you have submitted is not in the proper format.  Click on 'OK' to have the answer displayed.; "
+                "shown 1.2: the answer; shown 2.0: the problem",
+     .row = [](shell::SessionSettings& s) { s.strikesAllowed = 2; },
+     .formatStrikeMovesOn = true},
+    // The early pass after a wrong answer's box: the answer it shows counts
+    // down the answers left (two, by the row's count), which one strike left
+    // then covers.
+    {.name = "EarlyPassAfterTheWrongBox", .certification = true, .answers = "n", .presses = "W",
+     .calls = "W; lock; wrongbox; unlock; answer; lock; ask EarlyPass no; unlock; close; code 1; register; idle",
+     .records = "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer",
+     .row = [](shell::SessionSettings& s) {
+       s.questionsPerSession = 1;
+       s.strikesAllowed = 2;
+       s.earlyPass = shell::EarlyPass::LastQuestion;
+       s.earlyPassCountdown = 2;
+     },
+     .earlyPassAfterWrongBox = true},
+    // Without the rule the same box asks nothing.
+    {.name = "NoEarlyPassAfterTheWrongBox", .certification = true, .answers = "n", .presses = "W",
+     .calls = "W; lock; wrongbox; unlock; answer",
+     .records = "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer",
+     .row = [](shell::SessionSettings& s) {
+       s.questionsPerSession = 1;
+       s.strikesAllowed = 2;
+       s.earlyPass = shell::EarlyPass::LastQuestion;
+       s.earlyPassCountdown = 2;
+     }},
+    // Improper formats recorded without the boxes' texts.
+    {.name = "ImproperFormatsRecordedBare", .certification = false, .answers = "n", .presses = "FF",
+     .calls = "F; lock; box FormatBack; unlock; F; lock; ask FormatOffer no; unlock",
+     .records = "judged refused 1.1 0: ; judged refused 1.1 0: ",
+     .improperRecordedBare = true},
+    // A step asked item by item: its right answers move on at once, but
+    // the right answer at its step's end is shown and Submit moves on.
+    {.name = "ARightAnswerShownWhereTheViewSays", .certification = false, .presses = "RRN",
+     .calls = "R; lock; box Correct; unlock; step; R; lock; box Correct; unlock; answer; N; problem",
+     .records = "judged correct 1.1 0: Correct Answer!; shown 1.2: the step; "
+                "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem",
+     .rightMovesOn = true, .rightShownAtStep = 2},
 };
 // clang-format on
 
