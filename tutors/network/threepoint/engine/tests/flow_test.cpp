@@ -220,7 +220,8 @@ TEST(ThreePointFlow, StrikeThresholds) {
     while (last.session.currentStep < 7) last.answerRight();
     last.strikesAt(last.session.cycle.settings().strikesAllowed);
     last.flow.Submit(".");
-    EXPECT_EQ(last.host.calls, "failed ");
+    EXPECT_EQ(last.host.calls, "close idle ");
+    EXPECT_TRUE(last.host.saw("too many errors"));
     EXPECT_EQ(last.host.issuedFirst, 0);
   }
   // The eighth strike by an ill-formed answer ends the session at once.
@@ -229,7 +230,8 @@ TEST(ThreePointFlow, StrikeThresholds) {
   rig.strikesAt(7);
   rig.flow.Submit(".");
   EXPECT_EQ(rig.session.cycle.strikes(), 8);
-  EXPECT_EQ(rig.host.calls, "failed ");
+  EXPECT_EQ(rig.host.calls, "close idle ");
+  EXPECT_TRUE(rig.host.saw("too many errors"));
   EXPECT_FALSE(rig.host.saw("proper format"));
 }
 
@@ -295,16 +297,66 @@ TEST(ThreePointFlow, EarlyPassOffer) {
     rig.answerRight();  // the first item of step 6: the offer
     EXPECT_TRUE(rig.host.saw("enough questions to certify"));
     if (reply == forms::vbNo) {
-      EXPECT_EQ(rig.host.calls, "issue register end ");
+      EXPECT_EQ(rig.host.calls, "close issue register idle ");
       continue;
     }
     EXPECT_TRUE(rig.session.cycle.pass().passed);
-    while (rig.session.currentStep >= 6 && rig.host.calls.find("next") == std::string::npos)
-      rig.answerRight();
+    while (rig.session.currentStep >= 6 && !rig.session.cycle.idle()) rig.answerRight();
     int offers = 0;
     for (const auto& b : rig.host.boxes) offers += b.find("enough questions") != std::string::npos;
     EXPECT_EQ(offers, 1);
-    EXPECT_EQ(rig.host.issuedFirst, 0);  // handed over by the end of the question
+    // Handed over once, as the set ends after the last step.
+    EXPECT_EQ(rig.host.calls, "close issue register idle ");
+  }
+}
+
+// "&Next Problem" after step 7: the next question, the practice set's
+// question to go on, or the certification's end with its pass.
+TEST(ThreePointFlow, TheMoveToTheNextQuestion) {
+  struct Case {
+    shell::SessionMode mode;
+    int question;
+    bool passed, registered, continuePractice;
+    const char* calls;
+    int questionAfter;
+    shell::SessionMode modeAfter;
+    const char* box;  // a box the move shows ("": none of the set's end)
+  };
+  using M = shell::SessionMode;
+  const Case cases[] = {
+      {M::Practice, 1, false, false, false, "next ", 2, M::Practice, ""},
+      {M::Practice, 2, false, false, false, "next ", 3, M::Practice, ""},
+      {M::Practice, 3, false, false, true, "next ", 1, M::Practice, "continue practicing"},
+      {M::Practice, 3, false, false, false, "close idle ", 3, M::Idle, "continue practicing"},
+      {M::Certification, 1, false, false, false, "next ", 2, M::Certification, ""},
+      // A pass taken early and registered: congratulated.
+      {M::Certification, 3, true, true, false, "close idle ", 3, M::Idle, "successfully completed"},
+      {M::Certification, 3, true, false, false, "close issue register idle ", 3, M::Idle, ""},
+      {M::Certification, 3, false, false, false, "close issue register idle ", 3, M::Idle, ""},
+      // A registration of an earlier set of the run: nothing is issued or said.
+      {M::Certification, 3, false, true, false, "close idle ", 3, M::Idle, ""},
+      {M::Demonstration, 3, false, false, false, "", 3, M::Demonstration, ""},
+  };
+  for (const auto& c : cases) {
+    Rig rig(Chains(), c.mode);
+    while (rig.session.cycle.question() < c.question) rig.session.cycle.NextQuestion();
+    rig.session.cycle.pass().passed = c.passed;
+    rig.session.cycle.pass().registered = c.registered;
+    rig.session.currentStep = 7;
+    rig.session.cycle.SetStep(7);
+    rig.flow.State().submitCaption = kNextProblemCaption;
+    rig.host.replies = {c.continuePractice ? forms::vbYes : forms::vbNo};
+    rig.flow.Submit("");
+    EXPECT_EQ(rig.host.calls, c.calls) << c.calls;
+    EXPECT_EQ(rig.session.cycle.question(), c.questionAfter) << c.calls;
+    EXPECT_EQ(rig.session.cycle.mode(), c.modeAfter) << c.calls;
+    for (const char* box : {"continue practicing", "successfully completed"})
+      EXPECT_EQ(rig.host.saw(box), std::string(c.box) == box) << c.calls << " " << box;
+    // A pass handed over at the end of the session is registered once.
+    if (c.mode == M::Certification && c.question == 3) {
+      EXPECT_TRUE(rig.session.cycle.pass().registered) << c.calls;
+      EXPECT_LE(rig.host.registered, 1) << c.calls;
+    }
   }
 }
 
