@@ -310,6 +310,42 @@ TEST(ThreePointFlow, EarlyPassOffer) {
   }
 }
 
+// A wrong answer's box left on the last question counts the early pass
+// down as a right answer does: after a strike at step 5 the offer comes one
+// value of step 6 sooner than the right answers alone would bring it.
+TEST(ThreePointFlow, TheEarlyPassCountsAWrongAnswersBoxDown) {
+  Rig rig(Chains(), shell::SessionMode::Certification);
+  rig.session.cycle.settings().questionsPerSession = 1;
+  while (rig.session.currentStep < 5) rig.answerRight();
+  rig.flow.Submit("");  // nothing selected
+  rig.selectNodes("cde");
+  rig.flow.Submit("");  // the wrong-answer box: a strike, the answer displayed
+  EXPECT_EQ(rig.host.wrongBoxes, 1);
+  EXPECT_EQ(rig.session.cycle.strikes(), 1);
+  EXPECT_EQ(rig.session.cycle.answersLeft(), 7);
+  rig.flow.Submit("");  // Next Step
+  ASSERT_EQ(rig.session.currentStep, 6);
+  rig.answerRight();
+  EXPECT_FALSE(rig.host.saw("enough questions to certify"));
+  rig.answerRight();  // five values left, five strikes left
+  EXPECT_TRUE(rig.host.saw("enough questions to certify"));
+  EXPECT_EQ(rig.flow.State().stepProgress, 3);
+}
+
+// An improper format at the last value of a step of values shows it, fills
+// the rest of the table and moves on to the next step at once.
+TEST(ThreePointFlow, AFormatStrikeAtAStepsLastValueMovesToTheNextStep) {
+  Rig rig(Chains(), shell::SessionMode::Certification);
+  rig.answerRight();  // the drawing
+  while (rig.flow.State().stepProgress < 6) rig.answerRight();
+  rig.flow.Submit(".");
+  EXPECT_EQ(rig.session.cycle.strikes(), 1);
+  EXPECT_EQ(rig.session.currentStep, 3);
+  EXPECT_EQ(rig.flow.State().submitCaption, kSubmitCaption);
+  EXPECT_FALSE(rig.host.saw("remainder of the activities"));
+  EXPECT_EQ(rig.host.wrongBoxes, 0);
+}
+
 // "&Next Problem" after step 7: the next question, the practice set's
 // question to go on, or the certification's end with its pass.
 TEST(ThreePointFlow, TheMoveToTheNextQuestion) {
