@@ -159,6 +159,14 @@ shell::SessionSettings baseRow() {
   return s;
 }
 
+// One question, two strikes allowed, the early pass counted down from two.
+void oneQuestionCountedDown(shell::SessionSettings& s) {
+  s.questionsPerSession = 1;
+  s.strikesAllowed = 2;
+  s.earlyPass = shell::EarlyPass::LastQuestion;
+  s.earlyPassCountdown = 2;
+}
+
 class DriverWalk : public ::testing::TestWithParam<Walk> {
  protected:
   void SetUp() override { ASSERT_TRUE(transcript_.valid()); }
@@ -438,23 +446,13 @@ const Walk kWalks[] = {
     {.name = "EarlyPassAfterTheWrongBox", .certification = true, .answers = "n", .presses = "W",
      .calls = "W; lock; wrongbox; unlock; answer; lock; ask EarlyPass no; unlock; close; code 1; register; idle",
      .records = "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer",
-     .row = [](shell::SessionSettings& s) {
-       s.questionsPerSession = 1;
-       s.strikesAllowed = 2;
-       s.earlyPass = shell::EarlyPass::LastQuestion;
-       s.earlyPassCountdown = 2;
-     },
+     .row = oneQuestionCountedDown,
      .earlyPassAfterWrongBox = true},
     // Without the rule the same box asks nothing.
     {.name = "NoEarlyPassAfterTheWrongBox", .certification = true, .answers = "n", .presses = "W",
      .calls = "W; lock; wrongbox; unlock; answer",
      .records = "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer",
-     .row = [](shell::SessionSettings& s) {
-       s.questionsPerSession = 1;
-       s.strikesAllowed = 2;
-       s.earlyPass = shell::EarlyPass::LastQuestion;
-       s.earlyPassCountdown = 2;
-     }},
+     .row = oneQuestionCountedDown},
     // Improper formats recorded without the boxes' texts.
     {.name = "ImproperFormatsRecordedBare", .certification = false, .answers = "n", .presses = "FF",
      .calls = "F; lock; box FormatBack; unlock; F; lock; ask FormatOffer no; unlock",
