@@ -29,10 +29,6 @@ std::size_t FlowSlot(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
 
 bool IsNext(const std::string& caption) { return shell::IsNextCaption(caption); }
 
-}  // namespace
-
-namespace {
-
 // The driver's rules of this tutor: a right answer moves on at once (but at
 // the last item of a step of items, see RightMovesOn); a wrong answer's
 // strike counts as its box comes up and the early pass may follow the box;
@@ -556,10 +552,7 @@ shell::ShownPiece QuestionFlow::ShowAnswer() {
       break;
     case ShownFor::FormatStrike:
       if (step == 7) {
-        v_.correctText =
-            "Correct Answer" + kTenBlanks + forms::Format(p_.completionProbability, "0.0000");
-        v_.correctVisible = true;
-        v_.answerEnabled = false;
+        showCompletionAnswer();
       } else if (gridStep()) {
         showCorrectValue(kRed);
         if (!StepHasAnotherPart()) WriteGridSolution(v_.grid, p_, step, f_.gridLayout);
@@ -650,6 +643,13 @@ void QuestionFlow::rowAnswer() {
   v_.answerEnabled = false;
 }
 
+void QuestionFlow::showCompletionAnswer() {
+  v_.correctText =
+      "Correct Answer" + kTenBlanks + forms::Format(p_.completionProbability, "0.0000");
+  v_.correctVisible = true;
+  v_.answerEnabled = false;
+}
+
 void QuestionFlow::showStepAnswer() {
   s_.answerShown = true;
   switch (s_.currentStep) {
@@ -683,10 +683,7 @@ void QuestionFlow::showStepAnswer() {
       break;
     }
     case 7:
-      v_.correctText =
-          "Correct Answer" + kTenBlanks + forms::Format(p_.completionProbability, "0.0000");
-      v_.correctVisible = true;
-      v_.answerEnabled = false;
+      showCompletionAnswer();
       break;
     default:
       break;

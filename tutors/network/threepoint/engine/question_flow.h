@@ -204,6 +204,8 @@ class QuestionFlow final : private shell::SessionView {
   void showCorrectValue(int colour);
   void rowAnswer();
   void showStepAnswer();
+  // Step 7's answer beside the answer box, the box disabled.
+  void showCompletionAnswer();
   void remainderBox(int step);
   void saveSelection();
   std::string judgedTyped(const std::string& text) const;
