@@ -85,9 +85,14 @@ void SessionDriver::right(const std::string& typed) {
     if (engine_.running() && view_.EarlyPassKeepsStep()) return;
   }
   if (!engine_.running()) return;
-  if (!rules_.rightMovesOn) {
+  if (view_.RightMovesOn(rules_.rightMovesOn))
+    moveOn();
+  else
     ShowAnswer();
-  } else if (view_.StepHasAnotherPart()) {
+}
+
+void SessionDriver::moveOn() {
+  if (view_.StepHasAnotherPart()) {
     engine_.SetStep(engine_.step());
     Follow(Advance::NextStep);
   } else if (engine_.lastStep()) {
@@ -105,7 +110,8 @@ void SessionDriver::right(const std::string& typed) {
 void SessionDriver::wrong(const std::string& typed, Response response) {
   switch (response) {
     case Response::WrongBox:
-      judged(typed, Verdict::Wrong, text(SessionBox::Wrong));
+      judged(typed, Verdict::Wrong, text(SessionBox::Wrong),
+             rules_.strikeAtWrongBox && engine_.certification() ? 1 : 0);
       view_.ShowStatus();
       openWrongBox();
       return;
@@ -124,28 +130,33 @@ void SessionDriver::wrong(const std::string& typed, Response response) {
 void SessionDriver::improperFormat(const std::string& typed) {
   const Verdict verdict = engine_.settings().improperVerdict;
   const Response response = engine_.ImproperFormat();
+  const auto recorded = [this](SessionBox box) {
+    return rules_.improperRecordedBare ? std::string() : text(box);
+  };
   switch (response) {
     case Response::FormatBack:
-      judged(typed, verdict, text(SessionBox::FormatBack));
+      judged(typed, verdict, recorded(SessionBox::FormatBack));
       Message(SessionBox::FormatBack);
       return;
     case Response::FormatOffer:
-      judged(typed, verdict, text(SessionBox::FormatOffer));
+      judged(typed, verdict, recorded(SessionBox::FormatOffer));
       offerAnswer(SessionBox::FormatOffer, false);
       return;
     case Response::FormatShowAnswer:
     case Response::FormatStruckOut:
-      judged(typed, verdict, text(SessionBox::FormatStrike));
+      judged(typed, verdict, recorded(SessionBox::FormatStrike));
       view_.ShowStatus();
       Message(SessionBox::FormatStrike);
       if (!engine_.running()) return;
-      if (response == Response::FormatStruckOut)
+      if (response == Response::FormatStruckOut) {
         TooManyErrors();
-      else
-        ShowAnswer();
+        return;
+      }
+      ShowAnswer();
+      if (rules_.formatStrikeMovesOn && engine_.running()) moveOn();
       return;
     default:  // StruckOut
-      judged(typed, verdict, text(SessionBox::TooManyErrors));
+      judged(typed, verdict, recorded(SessionBox::TooManyErrors));
       view_.ShowStatus();
       TooManyErrors();
       return;
@@ -192,12 +203,14 @@ void SessionDriver::WrongBoxLeft(WrongBoxExit exit, const std::string& caption) 
     // The window it opens holds the work now.
     workLocked_ = locked();
     view_.Explain(caption);
+    afterWrongBox();
     return;
   }
   showLock();
   if (!engine_.running()) return;
   if (exit == WrongBoxExit::Explain) {
     view_.Explain(caption);
+    afterWrongBox();
     return;
   }
   if (!engine_.certification()) {
@@ -206,6 +219,14 @@ void SessionDriver::WrongBoxLeft(WrongBoxExit exit, const std::string& caption) 
   }
   ShowAnswer();
   if (rules_.wrongBoxMovesOn && engine_.running()) moveOn(engine_.CaptionAfterShownAnswer());
+  afterWrongBox();
+}
+
+void SessionDriver::afterWrongBox() {
+  if (!rules_.earlyPassAfterWrongBox || !engine_.certification()) return;
+  engine_.CountShownAnswer();
+  const int left = view_.AnswersLeft(engine_.answersLeft());
+  if (left >= 0 && engine_.EarlyPassDue(left)) offerEarlyPass();
 }
 
 // ---------------------------------------------------------------- moving on
@@ -405,11 +426,12 @@ SessionMessage SessionDriver::message(SessionBox box) const {
   return m;
 }
 
-void SessionDriver::judged(const std::string& typed, Verdict verdict, const std::string& t) {
+void SessionDriver::judged(const std::string& typed, Verdict verdict, const std::string& t,
+                           int uncounted) {
   platform::transcript::Judged j =
       engine_.Judged(view_.QuestionShown(), typed, verdict, view_.RecordedText(t));
   j.step = view_.StepShown(j.step);
-  j.strikes = view_.StrikesShown(j.strikes);
+  j.strikes = view_.StrikesShown(j.strikes - uncounted);
   platform::transcript::write(j);
 }
 

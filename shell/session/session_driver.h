@@ -121,6 +121,10 @@ class SessionView {
   // it by the step); the driver judges a press of it and shows it again
   // when a step or question comes.
   virtual std::string SubmitCaption() { return kSubmitAnswerCaption; }
+  // A right answer moves on at once here (a step asked item by item goes on
+  // to its next item); `rule` is DriverRules::rightMovesOn. Otherwise its
+  // answer is shown and Submit moves on.
+  virtual bool RightMovesOn(bool rule) { return rule; }
 };
 
 // How the tutor's rules of the cycle differ from the shared ones.
@@ -137,6 +141,19 @@ struct DriverRules {
   // How the `judged` record gives a slip sent back (a tutor may count a
   // partly right answer given one more chance as wrong).
   platform::transcript::Verdict slipVerdict = platform::transcript::Verdict::Refused;
+  // Certification: a wrong answer's strike counts as its box comes up, after
+  // the answer's `judged` record, which gives the strikes before it.
+  bool strikeAtWrongBox = false;
+  // Certification: the answer an improper format's strike shows is moved
+  // past at once, to the next part, step or problem, as a right answer that
+  // moves on is.
+  bool formatStrikeMovesOn = false;
+  // Certification: the early pass is asked also once a wrong answer's box is
+  // left (its answer shown, or the explanation opened), that answer counting
+  // down the answers left as a right one does.
+  bool earlyPassAfterWrongBox = false;
+  // The `judged` record of an improper format gives no message.
+  bool improperRecordedBare = false;
 };
 
 class SessionDriver {
@@ -186,14 +203,20 @@ class SessionDriver {
   void improperFormat(const std::string& typed);
   void slip(const std::string& typed);
   void openWrongBox();
+  // After the wrong-answer box was left in certification: the early pass, where the rules ask it.
+  void afterWrongBox();
+  // A right answer, or an answer shown, moved past: the step's next part,
+  // the next step, or the next problem (or what ends the set).
+  void moveOn();
   void offerAnswer(SessionBox box, bool triesAfreshOnNo);
   // The early pass asked; true when the set ended with it.
   bool offerEarlyPass();
   // A pass the set earned now handed over (the early pass taken, or the
   // set's last right answer), and the set ended.
   void handOverEarned();
+  // `uncounted`: strikes the engine counted that the record does not give yet.
   void judged(const std::string& typed, platform::transcript::Verdict verdict,
-              const std::string& text);
+              const std::string& text, int uncounted = 0);
   SessionMessage message(SessionBox box) const;
   std::string text(SessionBox box) const;
   void lock();

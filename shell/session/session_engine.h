@@ -303,6 +303,12 @@ class SessionEngine {
   // a partly right answer given one more chance) that counts among the wrong
   // tries before the offer to show the answer, with no box or strike.
   void CountTry() { ++wrongTries_; }
+  // An answer shown after a wrong try in certification counts down the
+  // answers left for the early pass as a right answer does (where the row
+  // counts them down, earlyPassCountdown).
+  void CountShownAnswer() {
+    if (certification() && countingDown()) --countdown_;
+  }
   // After a right answer: the early pass is due (asked once a set); with the
   // answers left given by a tutor whose later questions' steps vary.
   bool EarlyPassDue() const { return EarlyPassDue(answersLeft()); }

@@ -52,9 +52,15 @@ class FakeView : public shell::SessionView {
   // The step's own Submit caption (empty: the shared one).
   std::string submitCaption;
 
+  // The step whose right answer is shown where right answers move on at once (0: none).
+  int rightShownAtStep = 0;
+
   std::string QuestionShown() override { return "Q"; }
   std::string SubmitCaption() override {
     return submitCaption.empty() ? shell::SessionView::SubmitCaption() : submitCaption;
+  }
+  bool RightMovesOn(bool rule) override {
+    return rule && driver->engine().step() != rightShownAtStep;
   }
   int StepShown(int step) override {
     return twoPartStep > 0 && (step > twoPartStep || (step == twoPartStep && firstPartDone))
@@ -142,6 +148,11 @@ struct Walk {
   const char* submitCaption = "";
   bool wrongBoxMovesOn = false;
   bool slipRecordedWrong = false;
+  bool strikeAtWrongBox = false;
+  bool formatStrikeMovesOn = false;
+  bool earlyPassAfterWrongBox = false;
+  bool improperRecordedBare = false;
+  int rightShownAtStep = 0;
 };
 
 shell::SessionSettings baseRow() {
@@ -155,6 +166,14 @@ shell::SessionSettings baseRow() {
   s.slipsBeforeOffer = 1;
   s.slipText = "Round it.";
   return s;
+}
+
+// One question, two strikes allowed, the early pass counted down from two.
+void oneQuestionCountedDown(shell::SessionSettings& s) {
+  s.questionsPerSession = 1;
+  s.strikesAllowed = 2;
+  s.earlyPass = shell::EarlyPass::LastQuestion;
+  s.earlyPassCountdown = 2;
 }
 
 class DriverWalk : public ::testing::TestWithParam<Walk> {
@@ -199,6 +218,10 @@ TEST_P(DriverWalk, CallsAndRecords) {
   rules.explainKeepsLock = walk.explainKeepsLock;
   rules.wrongBoxMovesOn = walk.wrongBoxMovesOn;
   if (walk.slipRecordedWrong) rules.slipVerdict = platform::transcript::Verdict::Wrong;
+  rules.strikeAtWrongBox = walk.strikeAtWrongBox;
+  rules.formatStrikeMovesOn = walk.formatStrikeMovesOn;
+  rules.earlyPassAfterWrongBox = walk.earlyPassAfterWrongBox;
+  rules.improperRecordedBare = walk.improperRecordedBare;
   SessionDriver driver(engine, view, rules);
   view.driver = &driver;
   view.leaveWrongBoxUp = walk.leaveWrongBoxUp;
@@ -209,6 +232,7 @@ TEST_P(DriverWalk, CallsAndRecords) {
   view.earlyPassKeepsStep = walk.earlyPassKeepsStep;
   view.submitCaption = walk.submitCaption;
   view.caption = view.SubmitCaption();
+  view.rightShownAtStep = walk.rightShownAtStep;
   engine.pass().registered = walk.registeredBefore;
   for (char a : walk.answers) view.answers.push_back(a == 'y');
   if (walk.certification)
@@ -432,6 +456,49 @@ const Walk kWalks[] = {
      "S; lock; box SlipBack; unlock",
      "judged wrong 1.1 0: Round it.",
      nullptr, false, false, false, false, false, 0, FakeView::kEngines, false, false, "", false, true},
+    // A strike that counts as its wrong-answer box comes up: each record
+    // gives the strikes before its own.
+    {.name = "TheStrikeCountsAtTheWrongBox", .certification = true, .presses = "WNW",
+     .calls = "W; lock; wrongbox; unlock; answer; N; step; W; lock; wrongbox; unlock; answer",
+     .records = "judged wrong 1.1 0: Your answer is incorrect.; shown 1.1: the answer; "
+                "shown 1.2: the step; judged wrong 1.2 1: Your answer is incorrect.; shown 1.2: the answer",
+     .row = [](shell::SessionSettings& s) { s.strikesAllowed = 2; },
+     .strikeAtWrongBox = true},
+    // An improper format's strike shows the answer and moves past it at once:
+    // to the next step, and from the last step to the next problem.
+    {.name = "TheFormatStrikeMovesOn", .certification = true, .presses = "FF",
+     .calls = "F; lock; box FormatStrike; unlock; answer; step; F; lock; box FormatStrike; unlock; answer; problem",
+     .records = "judged refused 1.1 1: The answer you have submitted is not in the proper format.  Click on 'OK' to have the answer displayed.; "
+                "shown 1.1: the answer; shown 1.2: the step; "
+                "judged refused 1.2 2: The answer you have submitted is not in the proper format.  Click on 'OK' to have the answer displayed.; "
+                "shown 1.2: the answer; shown 2.0: the problem",
+     .row = [](shell::SessionSettings& s) { s.strikesAllowed = 2; },
+     .formatStrikeMovesOn = true},
+    // The early pass after a wrong answer's box: the answer it shows counts
+    // down the answers left (two, by the row's count), which one strike left
+    // then covers.
+    {.name = "EarlyPassAfterTheWrongBox", .certification = true, .answers = "n", .presses = "W",
+     .calls = "W; lock; wrongbox; unlock; answer; lock; ask EarlyPass no; unlock; close; code 1; register; idle",
+     .records = "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer",
+     .row = oneQuestionCountedDown,
+     .earlyPassAfterWrongBox = true},
+    // Without the rule the same box asks nothing.
+    {.name = "NoEarlyPassAfterTheWrongBox", .certification = true, .answers = "n", .presses = "W",
+     .calls = "W; lock; wrongbox; unlock; answer",
+     .records = "judged wrong 1.1 1: Your answer is incorrect.; shown 1.1: the answer",
+     .row = oneQuestionCountedDown},
+    // Improper formats recorded without the boxes' texts.
+    {.name = "ImproperFormatsRecordedBare", .certification = false, .answers = "n", .presses = "FF",
+     .calls = "F; lock; box FormatBack; unlock; F; lock; ask FormatOffer no; unlock",
+     .records = "judged refused 1.1 0: ; judged refused 1.1 0: ",
+     .improperRecordedBare = true},
+    // A step asked item by item: its right answers move on at once, but
+    // the right answer at its step's end is shown and Submit moves on.
+    {.name = "ARightAnswerShownWhereTheViewSays", .certification = false, .presses = "RRN",
+     .calls = "R; lock; box Correct; unlock; step; R; lock; box Correct; unlock; answer; N; problem",
+     .records = "judged correct 1.1 0: Correct Answer!; shown 1.2: the step; "
+                "judged correct 1.2 0: Correct Answer!; shown 1.2: the answer; shown 2.0: the problem",
+     .rightMovesOn = true, .rightShownAtStep = 2},
 };
 // clang-format on
 

@@ -1,9 +1,11 @@
 #include "tutors/network/threepoint/engine/question_flow.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/language/format.h"
 #include "platform/forms/types.h"
+#include "tutors/network/lib/session_calls.h"
 #include "tutors/network/threepoint/engine/answer_checks.h"
 #include "tutors/network/threepoint/engine/drawing_check.h"
 
@@ -12,8 +14,6 @@ namespace threepoint {
 namespace {
 
 constexpr const char* kTitle = "THREEPOINT";
-constexpr const char* kCorrect = shell::kCorrectAnswerText;
-constexpr const char* kTooManyErrors = shell::kTooManyErrorsText;
 constexpr const char* kRemainderActivities =
     "The Expected Time and Variance for the remainder of the activities will be calculated and "
     "entered in the table.";
@@ -29,11 +29,31 @@ std::size_t FlowSlot(int i) { return static_cast<std::size_t>(std::max(i, 0)); }
 
 bool IsNext(const std::string& caption) { return shell::IsNextCaption(caption); }
 
+// The driver's rules of this tutor: a right answer moves on at once (but at
+// the last item of a step of items, see RightMovesOn); a wrong answer's
+// strike counts as its box comes up and the early pass may follow the box;
+// an improper format's strike shows the answer and moves past it; improper
+// formats are recorded without the boxes' texts.
+shell::DriverRules Rules() {
+  shell::DriverRules r;
+  r.rightMovesOn = true;
+  r.strikeAtWrongBox = true;
+  r.formatStrikeMovesOn = true;
+  r.earlyPassAfterWrongBox = true;
+  r.improperRecordedBare = true;
+  return r;
+}
+
 }  // namespace
 
 QuestionFlow::QuestionFlow(SessionState& session, const GeneratedProblem& problem,
                            network::Network& drawing, network::Selection& selection, FlowHost& host)
-    : s_(session), p_(problem), drawing_(drawing), selection_(selection), host_(host) {}
+    : s_(session),
+      p_(problem),
+      drawing_(drawing),
+      selection_(selection),
+      host_(host),
+      driver_(session.cycle, *this, Rules()) {}
 
 bool QuestionFlow::inSession() const { return !s_.cycle.idle(); }
 
@@ -46,6 +66,8 @@ std::string QuestionFlow::OfferText(int step) {
 }
 
 // ---------------------------------------------------------------- the step machine
+
+void QuestionFlow::FirstQuestion() { driver_.Follow(s_.cycle.NextQuestion()); }
 
 void QuestionFlow::BeginQuestion() {
   s_.currentStep = 0;
@@ -64,11 +86,7 @@ void QuestionFlow::AdvanceStep() {
   s_.answerWindowUp = false;
   s_.lastAnswerCorrect = false;
   const int step = s_.currentStep;
-  if (step > 6) {
-    s_.currentStep = 1;
-    host_.NextQuestion();
-    return;
-  }
+  if (step > 6) return;  // the question's end is the driver's next problem
   if ((step == 2 || step == 6) && f_.stepProgress <= 5) {
     ++f_.stepProgress;
   } else if (step == 3 && f_.stepProgress < p_.paths.count) {
@@ -267,58 +285,32 @@ void QuestionFlow::setUpStep() {
 
 void QuestionFlow::Submit(const std::string& text) {
   if (!inSession() || s_.cycle.demonstration()) return;
-  if (certification()) {
-    if (IsNext(f_.submitCaption) && s_.cycle.tooManyStrikes()) {
-      fail();
-      return;
-    }
-    if (f_.submitCaption == kCertificateCaption) {
-      handOverCertificate();
-      return;
-    }
-  }
-  if (IsNext(f_.submitCaption)) {
-    host_.CloseAnswerWindow();
-    f_.submitCaption = kSubmitCaption;
-    host_.ClearShownAnswer();
-    AdvanceStep();
+  shownFor_ = ShownFor::Display;
+  zReminder_.clear();
+  const std::string caption = f_.submitCaption;
+  if (IsNext(caption) || caption == kCertificateCaption) {
+    driver_.Submit(caption, "", {});
     return;
   }
-  if (f_.submitCaption != kSubmitCaption) return;
+  if (caption != kSubmitCaption) return;
+  const std::string typed = judgedTyped(forms::Trim(text));
+  driver_.Submit(caption, typed, [this, &text] { return check(text); });
+  host_.Refresh();
+}
+
+shell::Check QuestionFlow::check(const std::string& text) {
   switch (s_.currentStep) {
     case 1:
-      if (drawing_.activityCount == 0) {
-        const std::string m =
-            "Please draw the precedence diagram and then press \"Submit Answer\"!";
-        host_.Box(m, forms::vbInformation, kTitle);
-        host_.Judged(judgedTyped(text), platform::transcript::Verdict::Refused, m);
-      } else {
-        checkDrawing();
-      }
-      break;
+      return drawing_.activityCount == 0 ? shell::Check::Empty : checkDrawing();
     case 3:
     case 5:
-      if (SelectedNodeCount(drawing_) == 0) {
-        const std::string m =
-            s_.currentStep == 3 ? "Please choose the path activities and then press Submit Answer."
-                                : "Please choose the critical activities and then press Submit "
-                                  "Answer.";
-        host_.Box(m, forms::vbInformation, kTitle);
-        host_.Judged("", platform::transcript::Verdict::Refused, m);
-      } else if (s_.currentStep == 3) {
-        checkPath();
-      } else {
-        checkCritical();
-      }
-      break;
+      if (SelectedNodeCount(drawing_) == 0) return shell::Check::Empty;
+      return s_.currentStep == 3 ? checkPath() : checkCritical();
     case 7:
-      checkCompletion(text);
-      break;
+      return checkCompletion(text);
     default:
-      checkTyped(text);
-      break;
+      return checkTyped(text);
   }
-  host_.Refresh();
 }
 
 std::string QuestionFlow::judgedTyped(const std::string& text) const {
@@ -327,98 +319,59 @@ std::string QuestionFlow::judgedTyped(const std::string& text) const {
   return text;
 }
 
-void QuestionFlow::confirmCorrect() {
-  host_.Box(kCorrect, forms::vbExclamation, kTitle);
-  s_.cycle.Right();
+shell::Check QuestionFlow::right() {
   s_.lastAnswerCorrect = true;
-  if (certification()) recordCertificationStep();
+  shownFor_ = ShownFor::Right;
+  return shell::Check::Right;
 }
 
-void QuestionFlow::checkDrawing() {
+shell::Check QuestionFlow::illFormed() {
+  if (certification()) shownFor_ = ShownFor::FormatStrike;
+  return shell::Check::ImproperFormat;
+}
+
+shell::Check QuestionFlow::checkDrawing() {
   const DrawingVerdict d = CheckDrawing(drawing_, p_);
   e_.errorCount = d.count;
   e_.errorDetail = d.detail;
-  if (d.correct) {
-    host_.Judged(judgedTyped(""), platform::transcript::Verdict::Correct, kCorrect);
-    confirmCorrect();
-    if (inSession() && s_.currentStep == 1) AdvanceStep();
-    return;
-  }
+  if (d.correct) return right();
   e_.errorCode = d.code;
   e_.savedDrawing = drawing_;
-  host_.Judged(judgedTyped(""), platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
-  wrong(false);
+  return shell::Check::Wrong;
 }
 
-void QuestionFlow::checkTyped(const std::string& raw) {
+shell::Check QuestionFlow::checkTyped(const std::string& raw) {
   const std::string text = forms::Trim(raw);
   const int step = s_.currentStep;
   if (text.empty()) {
-    const std::string m = "Please submit an answer in the answer box!";
-    host_.Box(m, step == 6 ? forms::vbExclamation : forms::vbInformation, kTitle);
-    host_.Judged("", platform::transcript::Verdict::Refused, m);
     ++v_.answerResets;
-    return;
+    return shell::Check::Empty;
   }
-  if (IsIllFormed(text)) {
-    host_.Judged(text, platform::transcript::Verdict::IllFormed, "");
-    illFormed();
-    return;
-  }
+  if (IsIllFormed(text)) return illFormed();
   const ItemValue c = CorrectItemValue(p_, v_.grid, step, f_.stepPart, f_.stepItem);
-  bool right = false;
-  if (step == 2) right = ActivityValueRight(text, c.value);
-  if (step == 4) right = PathValueRight(text, c.value);
+  bool isRight = false;
+  if (step == 2) isRight = ActivityValueRight(text, c.value);
+  if (step == 4) isRight = PathValueRight(text, c.value);
   if (step == 6)
-    right = f_.stepPart == 1   ? DeviationRight(text, c.value)
-            : f_.stepPart == 2 ? ZValueRight(text, c.value)
-                               : ProbabilityRight(text, c.value);
+    isRight = f_.stepPart == 1   ? DeviationRight(text, c.value)
+              : f_.stepPart == 2 ? ZValueRight(text, c.value)
+                                 : ProbabilityRight(text, c.value);
   e_.studentValue = ReadAnswer(text);
   e_.correctValue = c.value;
   e_.answerText = text;
   e_.itemLabel = v_.itemLabel;
   e_.errorCode = 21;
-  if (!right) {
-    host_.Judged(text, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
-    wrong(true);
-    return;
-  }
-  rightTyped(text, c.value);
+  if (!isRight) return shell::Check::Wrong;
+  return rightTyped(text);
 }
 
-void QuestionFlow::rightTyped(const std::string& text, double) {
-  const int step = s_.currentStep;
-  if (step == 6 && f_.stepPart == 2 && ZNeedsReminder(text)) {
-    const ItemValue c = CorrectItemValue(p_, v_.grid, step, 2, f_.stepItem);
-    const std::string m = "          Correct Answer!\nUse Z = " + forms::Format(c.value, "0.00") +
-                          " for future calculations.";
-    host_.Judged(text, platform::transcript::Verdict::Correct, m);
-    host_.Box(m, forms::vbExclamation, kTitle);
-    s_.cycle.Right();
-    s_.lastAnswerCorrect = true;
-    if (certification()) recordCertificationStep();
-  } else {
-    host_.Judged(text, platform::transcript::Verdict::Correct, kCorrect);
-    confirmCorrect();
+shell::Check QuestionFlow::rightTyped(const std::string& text) {
+  if (s_.currentStep == 6 && f_.stepPart == 2 && ZNeedsReminder(text)) {
+    const ItemValue c = CorrectItemValue(p_, v_.grid, 6, 2, f_.stepItem);
+    zReminder_ = "          Correct Answer!\nUse Z = " + forms::Format(c.value, "0.00") +
+                 " for future calculations.";
   }
-  if (!inSession() || s_.cycle.idle()) return;
-  const int last = step == 2 ? 6 : step == 4 ? 4 : 6;
-  if (f_.stepProgress == last) {
-    v_.answerEnabled = false;
-    const char* remainder = step == 2   ? kRemainderActivities
-                            : step == 4 ? kRemainderPaths
-                                        : kRemainderProbabilities;
-    if (step == 2 || p_.paths.count > 2) host_.Box(remainder, forms::vbExclamation, kTitle);
-    WriteGridSolution(v_.grid, p_, step, f_.gridLayout);
-    f_.submitCaption = kNextStepCaption;
-    return;
-  }
-  ++f_.stepProgress;
-  showCorrectValue(kBlue);
-  v_.correctVisible = false;
-  nextGridItem();
-  prompt(step, f_.stepPart);
-  resetAnswerBox();
+  return right();
 }
 
 void QuestionFlow::saveSelection() {
@@ -427,7 +380,7 @@ void QuestionFlow::saveSelection() {
     e_.savedSelection.push_back(drawing_.nodes[FlowSlot(n)].selected);
 }
 
-void QuestionFlow::checkPath() {
+shell::Check QuestionFlow::checkPath() {
   const SelectionVerdict v = CheckPathSelection(drawing_, selection_, p_, f_.enteredPaths);
   e_.matchedPath = v.matchedPath;
   if (v.right) {
@@ -435,131 +388,146 @@ void QuestionFlow::checkPath() {
       f_.enteredPaths[FlowSlot(f_.enteredPathCount)] = v.matchedPath;
       ++f_.enteredPathCount;
     }
-    host_.Judged(v.selected, platform::transcript::Verdict::Correct, kCorrect);
-    confirmCorrect();
-    if (inSession() && s_.currentStep == 3) AdvanceStep();
-    return;
+    return right();
   }
   e_.errorCode = v.code;
   saveSelection();
-  host_.Judged(v.selected, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
-  wrong(false);
+  return shell::Check::Wrong;
 }
 
-void QuestionFlow::checkCritical() {
+shell::Check QuestionFlow::checkCritical() {
   if (p_.criticalPath.empty()) host_.Box("Critical Path algo failed", forms::vbOKOnly, kTitle);
   const SelectionVerdict v = CheckCriticalPath(drawing_, selection_, p_);
   e_.selectedActivities = v.selected;
   e_.explainedPath = v.explained;
   e_.errorCount = v.count;
   e_.errorDetail = v.detail;
-  if (v.right) {
-    host_.Judged(v.selected, platform::transcript::Verdict::Correct, kCorrect);
-    confirmCorrect();
-    if (inSession() && s_.currentStep == 5) AdvanceStep();
-    return;
-  }
+  if (v.right) return right();
   e_.errorCode = v.code;
   saveSelection();
-  host_.Judged(v.selected, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
-  wrong(false);
+  return shell::Check::Wrong;
 }
 
-void QuestionFlow::checkCompletion(const std::string& raw) {
+shell::Check QuestionFlow::checkCompletion(const std::string& raw) {
   const std::string text = forms::Trim(raw);
-  if (text.empty()) {
-    const std::string m = "Please enter the probability in the box provided.";
-    host_.Box(m, forms::vbInformation, kTitle);
-    host_.Judged("", platform::transcript::Verdict::Refused, m);
-    return;
-  }
-  if (IsBareForm(text, 7)) {
-    host_.Judged(text, platform::transcript::Verdict::IllFormed, "");
-    illFormed();
-    return;
-  }
+  if (text.empty()) return shell::Check::Empty;
+  if (IsBareForm(text, 7)) return illFormed();
   e_.studentValue = ReadAnswer(text);
   e_.correctValue = p_.completionProbability;
   e_.answerText = text;
   e_.itemLabel.clear();
-  if (CompletionRight(text, p_.completionProbability)) {
-    host_.Judged(text, platform::transcript::Verdict::Correct, kCorrect);
-    confirmCorrect();
-    if (inSession() && s_.currentStep == 7) AdvanceStep();
-    return;
+  return CompletionRight(text, p_.completionProbability) ? right() : shell::Check::Wrong;
+}
+
+// ---------------------------------------------------------------- the driver's view
+
+std::string QuestionFlow::QuestionShown() {
+  return v_.panelVisible && v_.itemLabelVisible ? v_.panelCaption + v_.itemLabel : v_.instruction;
+}
+
+bool QuestionFlow::gridStep() const {
+  return s_.currentStep == 2 || s_.currentStep == 4 || s_.currentStep == 6;
+}
+
+// Steps 2, 4 and 6 ask their values one by one, step 3 its paths.
+bool QuestionFlow::StepHasAnotherPart() {
+  switch (s_.currentStep) {
+    case 2:
+    case 6:
+      return f_.stepProgress < 6;
+    case 3:
+      return f_.stepProgress < p_.paths.count;
+    case 4:
+      return f_.stepProgress < 4;
+    default:
+      return false;
   }
-  host_.Judged(text, platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
-  if (!s_.sessionEnded) wrong(false);
 }
 
-// ---------------------------------------------------------------- wrong answers
-
-// Certification brings the box for every wrong answer (its strike is
-// counted when the box comes up); practice the offer after three boxes, the
-// count starting again at the offer.
-int QuestionFlow::offer(bool grid) {
-  if (certification() || s_.cycle.Wrong() == shell::Response::WrongBox) return 1;
-  const int reply =
-      host_.Box(OfferText(s_.currentStep), forms::vbYesNo + forms::vbQuestion, kTitle);
-  if (reply != forms::vbYes) return 0;
-  s_.stepFinished = true;
-  if (grid) {
-    rowAnswer();
-  } else {
-    showStepAnswer();
-  }
-  return 0;
+// The last value of steps 2, 4 and 6 answered right fills the rest of the
+// table in, and Submit moves on.
+bool QuestionFlow::RightMovesOn(bool rule) {
+  if (gridStep() && !StepHasAnotherPart()) return false;
+  return rule;
 }
 
-void QuestionFlow::wrong(bool grid) {
-  if (offer(grid) == 1) host_.ShowWrongBox();
-}
-
-void QuestionFlow::WrongBoxLoaded() {
-  s_.wrongBoxUp = true;
-  if (certification()) {
-    s_.cycle.Wrong();  // the strike
-    s_.stepFinished = true;
-  }
-  host_.Refresh();
-}
-
-void QuestionFlow::displayAfterStrike() {
+std::string QuestionFlow::BoxText(shell::SessionBox box, const std::string& rowText) {
   const int step = s_.currentStep;
-  if ((step == 2 || step == 4 || step == 6) && f_.stepItem < 4)
-    rowAnswer();
-  else
-    showStepAnswer();
-  v_.answerEnabled = false;
+  switch (box) {
+    case shell::SessionBox::Empty:
+      switch (step) {
+        case 1:
+          return "Please draw the precedence diagram and then press \"Submit Answer\"!";
+        case 3:
+          return "Please choose the path activities and then press Submit Answer.";
+        case 5:
+          return "Please choose the critical activities and then press Submit Answer.";
+        case 7:
+          return "Please enter the probability in the box provided.";
+        default:
+          return "Please submit an answer in the answer box!";
+      }
+    case shell::SessionBox::Correct:
+      return zReminder_.empty() ? rowText : zReminder_;
+    case shell::SessionBox::WrongOffer:
+      return OfferText(step);
+    case shell::SessionBox::FormatOffer:
+      return "You have entered this answer in an improper format several times.  Do you wish to "
+             "have the answer displayed and move on to the " +
+             std::string(step == 7 ? "next problem?" : "next step?");
+    default:
+      return rowText;
+  }
 }
+
+bool QuestionFlow::Message(const shell::SessionMessage& m) {
+  // A set that ends over a registration of an earlier set of the run,
+  // without a pass of its own, ends without a word.
+  if (m.box == shell::SessionBox::SetCompleted && !s_.cycle.pass().passed) return false;
+  int flags = network::CycleBoxFlags(m, true);
+  // Step 6 asks for its answer with the exclamation mark.
+  if (m.box == shell::SessionBox::Empty && s_.currentStep == 6) flags = forms::vbExclamation;
+  const bool yes =
+      host_.Box(m.text, flags, m.title.empty() ? std::string(kTitle) : m.title) == forms::vbYes;
+  // The improper formats' offer declined counts the item's wrong tries afresh too.
+  if (m.box == shell::SessionBox::FormatOffer && !yes) s_.cycle.CountTriesAfresh();
+  return yes;
+}
+
+void QuestionFlow::LockWork(bool /*locked*/) { s_.wrongBoxUp = driver_.wrongBoxUp(); }
+
+void QuestionFlow::ShowWrongBox() {
+  // In certification the box's strike settles the step.
+  if (certification()) s_.stepFinished = true;
+  host_.ShowWrongBox();
+}
+
+void QuestionFlow::WrongBoxLoaded() { host_.Refresh(); }
 
 void QuestionFlow::TryAgain() {
   if (!s_.wrongBoxUp) return;
-  s_.wrongBoxUp = false;
-  if (certification()) {
-    displayAfterStrike();
-    recordCertificationStep();
-  } else {
-    ++v_.answerResets;
-  }
+  if (!certification()) ++v_.answerResets;
+  driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::TryAgain);
   host_.Refresh();
 }
 
 void QuestionFlow::Explain() {
   if (!s_.wrongBoxUp) return;
-  s_.wrongBoxUp = false;
-  const bool opened = host_.OpenExplanation();
-  if (certification()) {
-    if (!opened) displayAfterStrike();
-    recordCertificationStep();
-  }
+  driver_.WrongBoxLeft(shell::SessionDriver::WrongBoxExit::Explain, "E&xplain Error");
   host_.Refresh();
+}
+
+void QuestionFlow::Explain(const std::string& /*caption*/) {
+  const bool opened = host_.OpenExplanation();
+  if (certification() && !opened) DisplayAnswer();
 }
 
 void QuestionFlow::DisplayAnswer() {
   if (!inSession() || s_.answerShown) return;
   s_.stepFinished = true;
-  displayAfterStrike();
+  shownFor_ = ShownFor::Display;
+  driver_.ShowAnswer();
+  v_.answerEnabled = false;
   host_.Refresh();
 }
 
@@ -568,7 +536,77 @@ void QuestionFlow::SolutionViewed() {
   s_.stepFinished = true;
   // The item's wrong tries count afresh; its improper formats go on.
   s_.cycle.CountTriesAfresh();
-  if ((s_.currentStep == 3 || s_.currentStep == 5) && !s_.answerShown) showStepAnswer();
+  if ((s_.currentStep == 3 || s_.currentStep == 5) && !s_.answerShown) {
+    shownFor_ = ShownFor::Display;
+    driver_.ShowAnswer();
+  }
+}
+
+shell::ShownPiece QuestionFlow::ShowAnswer() {
+  const int step = s_.currentStep;
+  switch (shownFor_) {
+    case ShownFor::Right:
+      v_.answerEnabled = false;
+      if (step == 2 || p_.paths.count > 2) remainderBox(step);
+      WriteGridSolution(v_.grid, p_, step, f_.gridLayout);
+      break;
+    case ShownFor::FormatStrike:
+      if (step == 7) {
+        showCompletionAnswer();
+      } else if (gridStep()) {
+        showCorrectValue(kRed);
+        if (!StepHasAnotherPart()) WriteGridSolution(v_.grid, p_, step, f_.gridLayout);
+      }
+      break;
+    case ShownFor::Display:
+      s_.stepFinished = true;
+      if (gridStep() && f_.stepItem < 4)
+        rowAnswer();
+      else
+        showStepAnswer();
+      if (certification()) v_.answerEnabled = false;
+      break;
+  }
+  // The work area shows the answer; no record of its own.
+  return {{}, {}, false};
+}
+
+shell::ShownPiece QuestionFlow::NextStep() {
+  const ShownFor moved = std::exchange(shownFor_, ShownFor::Display);
+  const int step = s_.currentStep;
+  // The next value of a step asked value by value, after a right one or an
+  // improper format's strike (whose answer is written in red).
+  if (gridStep() && moved != ShownFor::Display) {
+    ++f_.stepProgress;
+    if (moved == ShownFor::Right) {
+      showCorrectValue(kBlue);
+      v_.correctVisible = false;
+    }
+    nextGridItem();
+    if (f_.submitCaption == kNextStepCaption) {
+      f_.submitCaption = kSubmitCaption;
+      AdvanceStep();
+    } else {
+      prompt(step, f_.stepPart);
+      resetAnswerBox();
+    }
+    return {{}, {}, false};
+  }
+  host_.CloseAnswerWindow();
+  host_.ClearShownAnswer();
+  AdvanceStep();
+  return {{}, {}, false};
+}
+
+void QuestionFlow::CloseSet() {
+  s_.wrongBoxUp = false;
+  host_.CloseSessionWindows();
+  s_.currentStep = 0;
+}
+
+shell::CertificateCalls QuestionFlow::Certificate() {
+  return {[this](int firstTime) { host_.ShowCertCode(firstTime); },
+          [this] { return host_.RegisterCertCode(); }};
 }
 
 // ---------------------------------------------------------------- showing answers
@@ -583,8 +621,11 @@ void QuestionFlow::showCorrectValue(int colour) {
   if (!s_.lastAnswerCorrect) v_.correctVisible = true;
 }
 
-void QuestionFlow::stepCaptionAfterDisplay() {
-  f_.submitCaption = s_.cycle.CaptionAfterShownAnswer();
+void QuestionFlow::remainderBox(int step) {
+  shell::SessionMessage m;
+  m.text = step == 2 ? kRemainderActivities : step == 4 ? kRemainderPaths : kRemainderProbabilities;
+  m.exclamation = true;
+  driver_.Show(m);
 }
 
 void QuestionFlow::rowAnswer() {
@@ -595,20 +636,22 @@ void QuestionFlow::rowAnswer() {
                     (step == 6 && f_.stepProgress == 6);
   if (last && f_.submitCaption != kNextStepCaption) {
     if (step == 2 || p_.paths.count > 2) {
-      host_.Box(step == 2   ? kRemainderActivities
-                : step == 4 ? kRemainderPaths
-                            : kRemainderProbabilities,
-                forms::vbExclamation, kTitle);
+      remainderBox(step);
       WriteGridSolution(v_.grid, p_, step, f_.gridLayout);
     }
   }
   v_.answerEnabled = false;
-  stepCaptionAfterDisplay();
+}
+
+void QuestionFlow::showCompletionAnswer() {
+  v_.correctText =
+      "Correct Answer" + kTenBlanks + forms::Format(p_.completionProbability, "0.0000");
+  v_.correctVisible = true;
+  v_.answerEnabled = false;
 }
 
 void QuestionFlow::showStepAnswer() {
   s_.answerShown = true;
-  stepCaptionAfterDisplay();
   switch (s_.currentStep) {
     case 1:
       s_.answerWindowUp = true;
@@ -640,10 +683,7 @@ void QuestionFlow::showStepAnswer() {
       break;
     }
     case 7:
-      v_.correctText =
-          "Correct Answer" + kTenBlanks + forms::Format(p_.completionProbability, "0.0000");
-      v_.correctVisible = true;
-      v_.answerEnabled = false;
+      showCompletionAnswer();
       break;
     default:
       break;
@@ -651,121 +691,7 @@ void QuestionFlow::showStepAnswer() {
   s_.stepFinished = true;
 }
 
-// ---------------------------------------------------------------- ill-formed answers
-
-void QuestionFlow::illFormed() {
-  const int step = s_.currentStep;
-  if (!certification()) {
-    if (s_.cycle.ImproperFormat() == shell::Response::FormatBack) {
-      host_.Box(
-          "The answer which you have submitted is not written in the proper format.  Please "
-          "correct your answer and submit it again.",
-          forms::vbExclamation, "Improper Format");
-      return;
-    }
-    const std::string move = step == 7 ? "next problem?" : "next step?";
-    const int reply = host_.Box(
-        "You have entered this answer in an improper format several times.  Do you wish to have "
-        "the answer displayed and move on to the " +
-            move,
-        forms::vbYesNo + forms::vbQuestion, kTitle);
-    if (reply != forms::vbYes) {
-      s_.cycle.CountTriesAfresh();
-      return;
-    }
-    s_.stepFinished = true;
-    if (step == 7)
-      showStepAnswer();
-    else
-      rowAnswer();
-    v_.answerEnabled = false;
-    return;
-  }
-  // Certification: one strike and one move on for every ill-formed answer.
-  const shell::Response strike = s_.cycle.ImproperFormat();
-  if (strike == shell::Response::StruckOut) {
-    fail();
-    return;
-  }
-  host_.Refresh();
-  host_.Box(
-      "Your answer is not in the proper format!\nClick on ''OK'' to have the answer displayed.",
-      forms::vbExclamation, "Improper Format");
-  // One strike too many fails the session before it moves on: moving past
-  // the last step would end the certification as a pass.
-  if (strike == shell::Response::FormatStruckOut) {
-    fail();
-    return;
-  }
-  showAnswerAndAdvance();
-}
-
-void QuestionFlow::showAnswerAndAdvance() {
-  const int step = s_.currentStep;
-  if (step == 7) {
-    v_.correctText =
-        "Correct Answer" + kTenBlanks + forms::Format(p_.completionProbability, "0.0000");
-    v_.correctVisible = true;
-    v_.answerEnabled = false;
-    AdvanceStep();
-    return;
-  }
-  if (step != 2 && step != 4 && step != 6) return;
-  const int last = step == 4 ? 4 : 6;
-  if (f_.stepProgress >= last) {
-    showCorrectValue(kRed);
-    WriteGridSolution(v_.grid, p_, step, f_.gridLayout);
-    AdvanceStep();
-    return;
-  }
-  ++f_.stepProgress;
-  showCorrectValue(kRed);
-  nextGridItem();
-  if (f_.submitCaption == kNextStepCaption) {
-    f_.submitCaption = kSubmitCaption;
-    AdvanceStep();
-    return;
-  }
-  prompt(step, f_.stepPart);
-  resetAnswerBox();
-}
-
-// ---------------------------------------------------------------- certification
-
-void QuestionFlow::fail() {
-  host_.Box(kTooManyErrors, forms::vbInformation, kTitle);
-  s_.Finish();
-  s_.wrongBoxUp = false;
-  host_.CertificationFailed();
-}
-
-shell::CertificateCalls QuestionFlow::certificateCalls() {
-  return {[this](int firstTime) { host_.ShowCertCode(firstTime); },
-          [this] { return host_.RegisterCertCode(); }};
-}
-
-void QuestionFlow::recordCertificationStep() {
-  shell::SessionEngine& cycle = s_.cycle;
-  if (!cycle.EarlyPassDue()) return;
-  const int reply = host_.Box(cycle.settings().earlyPassText, forms::vbYesNo + forms::vbQuestion,
-                              "Congratulations");
-  if (!cycle.EarlyPassAnswered(reply != forms::vbNo)) {
-    // The session goes on; the pass is handed over when it ends.
-    host_.EnablePrintCertificate();
-    return;
-  }
-  cycle.HandOver(certificateCalls());
-  host_.EnablePrintCertificate();
-  host_.DisableCertificationSeries();
-  host_.EndSession();
-}
-
-void QuestionFlow::handOverCertificate() {
-  s_.cycle.HandOver(certificateCalls());
-  host_.DisableCertificationSeries();
-  host_.EnablePrintCertificate();
-  host_.EndSession();
-}
+// ---------------------------------------------------------------- the set's end
 
 void QuestionFlow::End() {
   if (!inSession() || s_.cycle.demonstration()) return;
@@ -773,25 +699,23 @@ void QuestionFlow::End() {
     const int reply = host_.Box("Are you sure you want to exit \nCertification Mode?",
                                 forms::vbYesNo + forms::vbQuestion, kTitle);
     if (reply != forms::vbYes) return;
+    // A pass taken early is handed over as the set ends.
     if (s_.cycle.passPending()) {
-      handOverCertificate();
+      driver_.HandOver();
       return;
     }
   }
-  host_.CloseModeWindows();
+  network::ClearNetwork(drawing_);
+  driver_.EndSet();
 }
 
-void QuestionFlow::Quit() {
-  if (s_.cycle.passPending()) host_.DisableCertificationSeries();
-  s_.cycle.HandOverOnQuit(certificateCalls());
-}
+void QuestionFlow::Quit() { s_.cycle.HandOverOnQuit(Certificate()); }
 
 QuestionFlow::PrintRoute QuestionFlow::PrintCertificate() {
   if (!s_.cycle.pass().passedThisRun) return PrintRoute::FromRecords;
-  host_.DisableCertificationSeries();
-  if (s_.cycle.PrintCertificate(certificateCalls()) == shell::PassCode::HandedOver &&
+  if (s_.cycle.PrintCertificate(Certificate()) == shell::PassCode::HandedOver &&
       f_.submitCaption == kCertificateCaption)
-    host_.EndSession();
+    driver_.EndSet();
   return PrintRoute::Issued;
 }
 

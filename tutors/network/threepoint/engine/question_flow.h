@@ -1,17 +1,17 @@
 #pragma once
 // The seven steps of a question without windows: the step state machine
 // (step, item, quantity, object), what the work area shows at each item, the
-// answer checks with their messages, the wrong-answer counting with the offer
-// to display the answer, the answer display of a whole step or of one row,
-// ill-formed answers, strikes and failure, the early pass offer and the
-// certificate's hand-over. Every box and window goes through the host, so a
-// test answers them.
+// answer checks with their messages, and the answer display of a whole step
+// or of one row. What follows an answer (the boxes, the offers to display the
+// answer, strikes, failure, the early pass and the certificate's hand-over) is
+// the shell's session driver, with the flow as its view. Every box and window
+// goes through the host, so a test answers them.
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/base/transcript_verdict.h"
+#include "shell/session/session_driver.h"
 #include "shell/session/session_skeleton.h"
 #include "tutors/network/lib/model.h"
 #include "tutors/network/lib/selection.h"
@@ -96,28 +96,27 @@ class FlowHost {
   virtual void CloseProblemWindow() {}
   // The shown answer is tidied away (after step 1 the problem window gets the network).
   virtual void ClearShownAnswer() {}
-  // The certification failed: the session's windows go.
-  virtual void CertificationFailed() = 0;
   // The enrolment library's certificate calls: the code shown (first time
   // or again), the pass registered.
   virtual void ShowCertCode(int firstTime) = 0;
   // Whether the code was registered (the records may stay busy).
   virtual bool RegisterCertCode() = 0;
-  virtual void EnablePrintCertificate() {}
-  virtual void DisableCertificationSeries() {}
-  // The session ends (windows unloaded, main window idle).
-  virtual void EndSession() = 0;
-  // End Practice / End Certification without a pass: the drawing is cleared too.
-  virtual void CloseModeWindows() = 0;
-  // Step 7 is done: the session's next-question routine.
-  virtual void NextQuestion() = 0;
-  // A judged answer for the transcript.
-  virtual void Judged(const std::string& /*typed*/, platform::transcript::Verdict /*verdict*/,
-                      const std::string& /*message*/) {}
+  // The set's windows unloaded (work, problem, answer and wrong-answer box).
+  virtual void CloseSessionWindows() = 0;
+  // The main window between sessions.
+  virtual void ReturnToIdle() = 0;
+  // Draws a problem and puts it before the student for step 1
+  // (QuestionFlow::BeginQuestion); its text and tables as the problem window
+  // shows them.
+  virtual shell::ShownPiece StartQuestion() = 0;
   virtual void Refresh() {}
 };
 
-class QuestionFlow {
+// The question's steps on the shell's session driver: the flow checks each
+// answer and sets the work area up for what is asked next; the driver
+// decides, through the flow as its view, what follows an answer and writes
+// the records.
+class QuestionFlow final : private shell::SessionView {
  public:
   QuestionFlow(SessionState& session, const GeneratedProblem& problem, network::Network& drawing,
                network::Selection& selection, FlowHost& host);
@@ -128,7 +127,10 @@ class QuestionFlow {
   const WorkView& View() const { return v_; }
   WorkView& View() { return v_; }
   void SetLayoutClass(int layoutClass) { layoutClass_ = layoutClass; }
+  shell::SessionDriver& Driver() { return driver_; }
 
+  // The set's first question (the shell's command has started the set).
+  void FirstQuestion();
   // A new question: step 0 to step 1.
   void BeginQuestion();
   // Moves on by one item or one step and sets the work area up.
@@ -158,32 +160,53 @@ class QuestionFlow {
   static std::string OfferText(int step);
 
  private:
+  // What the answer shown next stands for.
+  enum class ShownFor {
+    Display,       // a wrong answer's, or one the student asked to see
+    Right,         // the last item of a step of items answered right: the rest of its table
+    FormatStrike,  // certification: an improper format's strike, moved past at once
+  };
+
+  // shell::SessionView
+  std::string QuestionShown() override;
+  bool StepHasAnotherPart() override;
+  bool RightMovesOn(bool rule) override;
+  std::string BoxText(shell::SessionBox box, const std::string& rowText) override;
+  bool Message(const shell::SessionMessage& message) override;
+  void LockWork(bool locked) override;
+  void ShowStatus() override { host_.Refresh(); }
+  void ShowWrongBox() override;
+  shell::ShownPiece ShowAnswer() override;
+  void ShowSubmitCaption(const std::string& caption) override { f_.submitCaption = caption; }
+  shell::ShownPiece NextStep() override;
+  shell::ShownPiece NextProblem() override { return host_.StartQuestion(); }
+  void Explain(const std::string& caption) override;
+  void CloseSet() override;
+  void BackToIdle() override { host_.ReturnToIdle(); }
+  shell::CertificateCalls Certificate() override;
+
   bool inSession() const;
   bool certification() const { return s_.cycle.certification(); }
+  bool gridStep() const;
   void setUpStep();
   void prompt(int step, int part);
   void nextGridItem();
   void resetAnswerBox();
-  void checkDrawing();
-  void checkTyped(const std::string& text);
-  void rightTyped(const std::string& text, double correct);
-  void checkPath();
-  void checkCritical();
-  void checkCompletion(const std::string& text);
-  void confirmCorrect();
-  void wrong(bool grid);
-  int offer(bool grid);
+  shell::Check check(const std::string& text);
+  shell::Check checkDrawing();
+  shell::Check checkTyped(const std::string& text);
+  shell::Check rightTyped(const std::string& text);
+  shell::Check checkPath();
+  shell::Check checkCritical();
+  shell::Check checkCompletion(const std::string& text);
+  shell::Check right();
+  shell::Check illFormed();
   void showCorrectValue(int colour);
   void rowAnswer();
   void showStepAnswer();
-  void displayAfterStrike();
-  void stepCaptionAfterDisplay();
-  void illFormed();
-  void showAnswerAndAdvance();
-  void fail();
-  void recordCertificationStep();
-  void handOverCertificate();
-  shell::CertificateCalls certificateCalls();
+  // Step 7's answer beside the answer box, the box disabled.
+  void showCompletionAnswer();
+  void remainderBox(int step);
   void saveSelection();
   std::string judgedTyped(const std::string& text) const;
 
@@ -196,6 +219,10 @@ class QuestionFlow {
   ExplainInputs e_;
   WorkView v_;
   int layoutClass_ = 1;
+  ShownFor shownFor_ = ShownFor::Display;
+  // The confirmation of a right Z value typed with more than two decimals.
+  std::string zReminder_;
+  shell::SessionDriver driver_;
 };
 
 }  // namespace threepoint

@@ -38,58 +38,14 @@ shell::SessionSettings SessionRules(bool shortMode) {
   s.earlyPassText =
       "You have correctly answered enough questions to certify.  Would you like to complete "
       "answering problems?";
+  s.setCompletedText = "You have successfully completed \rthis Certification Session.";
+  s.improperText =
+      "The answer which you have submitted is not written in the proper format.  Please correct "
+      "your answer and submit it again.";
+  s.improperStrikeText =
+      "Your answer is not in the proper format!\nClick on ''OK'' to have the answer displayed.";
+  s.improperVerdict = platform::transcript::Verdict::IllFormed;
   return s;
-}
-
-NextQuestionOutcome NextQuestion(SessionState& s, QuestionHost& host) {
-  shell::SessionEngine& cycle = s.cycle;
-  if (cycle.certification() && cycle.lastQuestion()) {
-    const shell::CertificateCalls calls{[&host](int firstTime) { host.ShowCertCode(firstTime); },
-                                        [&host] { return host.RegisterCertCode(); }};
-    // A pass taken early congratulates the student when the set's end finds
-    // it registered; the windows close after the code. A set finished
-    // without one closes them first.
-    const bool passedEarly = cycle.pass().passed;
-    if (!passedEarly) host.CloseQuestionWindows();
-    switch (cycle.FinishCertification()) {
-      case shell::Advance::Completed:
-        if (passedEarly) host.Congratulate();
-        break;
-      case shell::Advance::HandOverPass:
-        // A pass registered earlier in this run is not handed over again; a
-        // new one is registered, so that Print Certificate shows it rather
-        // than registering it a second time.
-        cycle.HandOver(calls);
-        if (!passedEarly) host.EnablePrintCertificate();
-        host.DisableCertificationSeries();
-        break;
-      default:
-        break;  // the strikes ended the set before its end: nothing is recorded
-    }
-    if (passedEarly) host.CloseQuestionWindows();
-    s.Finish();
-    host.ReturnToIdle();
-    s.currentStep = 0;
-    return NextQuestionOutcome::CertificationEnded;
-  }
-  if (!cycle.certification() && cycle.question() >= cycle.settings().practiceQuestions) {
-    if (!cycle.practice()) return NextQuestionOutcome::Nothing;
-    if (host.AskContinuePractice()) {
-      s.currentStep = 0;
-      cycle.ContinuePracticing();
-      host.StartQuestion();
-      return NextQuestionOutcome::NewPracticeSession;
-    }
-    s.Finish();
-    s.currentStep = 0;
-    host.CloseQuestionWindows();
-    host.ReturnToIdle();
-    return NextQuestionOutcome::PracticeEnded;
-  }
-  s.currentStep = 0;
-  cycle.NextQuestion();
-  host.StartQuestion();
-  return NextQuestionOutcome::NewQuestion;
 }
 
 }  // namespace threepoint

@@ -1,8 +1,7 @@
 #pragma once
 // The three-estimate tutor's session state (one object for the program) and
-// the move from one question to the next: a new problem after the last step,
-// the continue-or-stop question after three practice questions, the end of a
-// certification session.
+// its row of the teaching cycle; the move from one question to the next and
+// the set's end are the shell's session driver's (see question_flow.h).
 
 #include <string>
 #include <string_view>
@@ -50,40 +49,5 @@ struct SessionState {
 // The short test mode (2 strikes, 1 question) when the command line holds
 // the short-test token; else 6 strikes and 3 questions.
 void ReadCommandLine(SessionState& state, std::string_view commandLine);
-
-// What the move to the next question does in the windows.
-class QuestionHost {
- public:
-  virtual ~QuestionHost() = default;
-  // "You have completed the practice session." / "Would you like to continue
-  // practicing?" (Yes/No, "Next Session"): true for Yes.
-  virtual bool AskContinuePractice() = 0;
-  // "You have successfully completed this Certification Session."
-  virtual void Congratulate() = 0;
-  // The enrolment library's two certificate calls: the code shown (first
-  // time or again), the pass registered.
-  virtual void ShowCertCode(int firstTime) = 0;
-  // Whether the code was registered (the records may stay busy).
-  virtual bool RegisterCertCode() = 0;
-  virtual void EnablePrintCertificate() = 0;
-  virtual void DisableCertificationSeries() = 0;
-  // Unloads the work, problem and answer windows.
-  virtual void CloseQuestionWindows() = 0;
-  // The main window between sessions.
-  virtual void ReturnToIdle() = 0;
-  // Draws a problem and puts it before the student for step 1.
-  virtual void StartQuestion() = 0;
-};
-
-enum class NextQuestionOutcome {
-  NewQuestion,
-  NewPracticeSession,
-  PracticeEnded,
-  CertificationEnded,
-  Nothing
-};
-
-// Ends the current question and starts the next one, or ends the session.
-NextQuestionOutcome NextQuestion(SessionState& state, QuestionHost& host);
 
 }  // namespace threepoint

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
@@ -96,28 +95,11 @@ class FlowWindows final : public FlowHost {
     if (app_.problemWindow_->IsLoaded()) app_.problemWindow_->Unload();
   }
   void ClearShownAnswer() override {}
-  void CertificationFailed() override {
-    app_.CloseQuestionWindows();
-    app_.ReturnToIdle();
-  }
   void ShowCertCode(int firstTime) override { app_.ShowCertCode(firstTime); }
   bool RegisterCertCode() override { return app_.RegisterCertCode(); }
-  void EnablePrintCertificate() override { app_.EnablePrintCertificate(); }
-  void DisableCertificationSeries() override { app_.DisableCertificationSeries(); }
-  void EndSession() override {
-    app_.CloseQuestionWindows();
-    app_.ReturnToIdle();
-  }
-  void CloseModeWindows() override {
-    app_.CloseQuestionWindows();
-    network::ClearNetwork(app_.drawing);
-    app_.ReturnToIdle();
-  }
-  void NextQuestion() override { threepoint::NextQuestion(app_.session, app_); }
-  void Judged(const std::string& typed, platform::transcript::Verdict verdict,
-              const std::string& message) override {
-    app_.recordJudged(typed, verdict, message);
-  }
+  void CloseSessionWindows() override { app_.CloseQuestionWindows(); }
+  void ReturnToIdle() override { app_.ReturnToIdle(); }
+  shell::ShownPiece StartQuestion() override { return app_.StartQuestion(); }
   void Refresh() override {
     if (app_.work_->IsLoaded()) {
       app_.work_->ShowStep();
@@ -260,8 +242,9 @@ void ThreePointTutor::EnableControls() {
       }
       break;
   }
-  main_->mPrint.Enabled(printEnabled_);
   const shell::CertificatePass& pass = session.cycle.pass();
+  // A pass of this run may be printed (its code shown again).
+  main_->mPrint.Enabled(pass.passedThisRun);
   main_->cert.Enabled(session.cycle.idle() && !pass.registered && !pass.passedThisRun);
   main_->Caption(shell::ModeCaption(kProgramTitle, session.cycle.mode()));
 }
@@ -312,7 +295,7 @@ void ThreePointTutor::LayOutSet(shell::SessionMode /*mode*/) {
   work_->Show();
 }
 
-void ThreePointTutor::FirstProblem(shell::SessionMode /*mode*/) { NextQuestion(session, *this); }
+void ThreePointTutor::FirstProblem(shell::SessionMode /*mode*/) { flow_->FirstQuestion(); }
 
 void ThreePointTutor::StartDemonstration() {
   if (session.dragInProgress) return;
@@ -320,7 +303,7 @@ void ThreePointTutor::StartDemonstration() {
   demo_->Start();
 }
 
-void ThreePointTutor::StartQuestion() {
+shell::ShownPiece ThreePointTutor::StartQuestion() {
   const shell::ShellState& s = shell::state();
   GenerationInputs inputs;
   inputs.questionNumber = session.cycle.question();
@@ -343,8 +326,9 @@ void ThreePointTutor::StartQuestion() {
     w.Fill();
   else
     w.Load();
-  recordShown(0);
+  shell::ShownPiece shown = problemShown(0);
   w.Unload();
+  return shown;
 }
 
 void ThreePointTutor::OpenProblem() {
@@ -504,54 +488,23 @@ network::Colouring ThreePointTutor::SelectionColouring() const {
   return colouring;
 }
 
-void ThreePointTutor::recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
-                                   const std::string& message) {
-  if (!platform::transcript::enabled()) return;
-  const WorkView& v = flow_->View();
-  const std::string question =
-      v.panelVisible && v.itemLabelVisible ? v.panelCaption + v.itemLabel : v.instruction;
-  platform::transcript::Judged record = session.cycle.Judged(question, typed, verdict, message);
-  // The step is the one the work window shows: a grid step's items are one step.
-  record.step = session.currentStep;
-  platform::transcript::write(record);
-}
-
-void ThreePointTutor::recordShown(int step) {
-  if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown record = session.cycle.Shown(problemText, step);
+shell::ShownPiece ThreePointTutor::problemShown(int step) {
+  shell::ShownPiece shown{problemText, {}};
   if (step == 0) {
-    record.tables.push_back({"problem", problemWindow_->DisplayedTable()});
+    shown.tables.push_back({"problem", problemWindow_->DisplayedTable()});
   } else {
-    // From the second step on the student sees the problem's own network
-    // with its estimates and the time asked about.
-    record.tables.push_back({"problem", ProblemTable(problem, 2, true)});
-    record.tables.push_back({"network", ArcsTable(problem)});
-    record.tables.push_back(
+    shown.tables.push_back({"problem", ProblemTable(problem, 2, true)});
+    shown.tables.push_back({"network", ArcsTable(problem)});
+    shown.tables.push_back(
         {"time", {{"T", "Unit"}, {std::to_string(problem.specifiedTime), problem.timeUnit}}});
   }
-  platform::transcript::write(record);
+  return shown;
 }
 
 void ThreePointTutor::recordShownNetwork() {
   if (shownNetworkQuestion_ == session.cycle.question()) return;
   shownNetworkQuestion_ = session.cycle.question();
-  recordShown(2);
-}
-
-bool ThreePointTutor::AskContinuePractice() {
-  DisableControls();
-  const int answer = forms::MsgBox(
-      "You have completed the practice session.\nWould you like to continue practicing?",
-      forms::vbYesNo + forms::vbQuestion, "Next Session");
-  EnableControls();
-  return answer == forms::vbYes;
-}
-
-void ThreePointTutor::Congratulate() {
-  DisableControls();
-  forms::MsgBox("You have successfully completed \rthis Certification Session.",
-                forms::vbInformation, "Congratulations");
-  EnableControls();
+  flow_->Driver().WriteShown(problemShown(2), 2);
 }
 
 void ThreePointTutor::ShowCertCode(int firstTime) {
@@ -563,8 +516,6 @@ void ThreePointTutor::ShowCertCode(int firstTime) {
 bool ThreePointTutor::RegisterCertCode() {
   return ledger_->RegisterCertCode(student, kProductCode, kModuleCode);
 }
-void ThreePointTutor::EnablePrintCertificate() { printEnabled_ = true; }
-void ThreePointTutor::DisableCertificationSeries() { main_->cert.Enabled(false); }
 
 void ThreePointTutor::CloseQuestionWindows() {
   for (forms::Form* f : std::initializer_list<forms::Form*>{problemWindow_.get(), answer_.get(),

@@ -9,7 +9,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/base/transcript_verdict.h"
 #include "platform/forms/language/random.h"
 #include "shell/frame/ledger_calls.h"
 #include "shell/frame/startup.h"
@@ -46,7 +45,7 @@ class StudentTable;
 class FlowWindows;
 class TutorLink;
 
-class ThreePointTutor final : public QuestionHost, private shell::SetHooks {
+class ThreePointTutor final : private shell::SetHooks {
  public:
   explicit ThreePointTutor(forms::RandomSource& random);
   ~ThreePointTutor() override;
@@ -150,16 +149,18 @@ class ThreePointTutor final : public QuestionHost, private shell::SetHooks {
   void DisableChildForms();
   void EnableChildForms();
 
-  // ---- QuestionHost ----
-  bool AskContinuePractice() override;
-  void Congratulate() override;
-  void ShowCertCode(int firstTime) override;
-  bool RegisterCertCode() override;
-  void EnablePrintCertificate() override;
-  void DisableCertificationSeries() override;
-  void CloseQuestionWindows() override;
-  void ReturnToIdle() override;
-  void StartQuestion() override;
+  // ---- the question flow's windows ----
+  // The enrolment library's two certificate calls: the code shown (first
+  // time or again), the pass registered.
+  void ShowCertCode(int firstTime);
+  bool RegisterCertCode();
+  // Unloads the work, problem and answer windows and the wrong-answer box.
+  void CloseQuestionWindows();
+  // The main window between sessions.
+  void ReturnToIdle();
+  // Draws a problem and puts it before the student for step 1; the problem
+  // as its window shows it.
+  shell::ShownPiece StartQuestion();
 
  private:
   // shell::SetHooks: no set while a drag runs or in the demonstration (the
@@ -171,9 +172,10 @@ class ThreePointTutor final : public QuestionHost, private shell::SetHooks {
   void DisableModeMenus() override;
   void LayOutSet(shell::SessionMode mode) override;
   void FirstProblem(shell::SessionMode mode) override;
-  void recordShown(int step);
-  void recordJudged(const std::string& typed, platform::transcript::Verdict verdict,
-                    const std::string& message);
+  // The problem as the student reads it: at step 0 the problem window's
+  // table, from step 2 on the problem's own network with its estimates and
+  // the time asked about.
+  shell::ShownPiece problemShown(int step);
   void recordShownNetwork();
   void lockWrongBox(bool locked);
   friend class FlowWindows;
@@ -182,7 +184,6 @@ class ThreePointTutor final : public QuestionHost, private shell::SetHooks {
   network::NetworkPolicy policy_;
   int layoutClass_ = 0;
   bool ending_ = false;
-  bool printEnabled_ = false;
   std::unique_ptr<MainWindow> main_;
   std::unique_ptr<ProblemWindow> problemWindow_;
   std::unique_ptr<ZTableWindow> table_;

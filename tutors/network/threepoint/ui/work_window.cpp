@@ -368,16 +368,16 @@ void WorkWindow::recordAskedCell(int col, int row) {
     const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
     inView = !cell.isEmpty() && view->viewport()->rect().contains(cell);
   }
-  platform::transcript::Shown r = app_.session.cycle.Shown("", app_.session.currentStep);
-  r.tables.push_back(
+  shell::ShownPiece asked{"", {}};
+  asked.tables.push_back(
       {"window",
        {{"asked", std::to_string(col), std::to_string(row), inView ? "in view" : "out of view"}}});
-  platform::transcript::write(r);
+  app_.flow().Driver().WriteShown(asked, app_.session.currentStep);
 }
 
 void WorkWindow::recordClearedGrid() const {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown r = app_.session.cycle.Shown("", app_.session.currentStep);
+  shell::ShownPiece r{"", {}};
   r.tables.push_back({"window", {{"cleared", "Clear"}}});
   platform::transcript::Table grid{"grid", {}};
   for (int row = 0; row <= Spread1.MaxRows(); ++row) {
@@ -387,7 +387,7 @@ void WorkWindow::recordClearedGrid() const {
   }
   r.tables.push_back(grid);
   r.tables.push_back({"active", {{std::to_string(Spread1.Col()), std::to_string(Spread1.Row())}}});
-  platform::transcript::write(r);
+  app_.flow().Driver().WriteShown(r, app_.session.currentStep);
 }
 
 void WorkWindow::refreshButtons() {

@@ -92,7 +92,6 @@ class FakeHost final : public FlowHost {
     else
       flow->Explain();
   }
-  void CertificationFailed() override { calls += "failed "; }
   void ShowCertCode(int firstTime) override {
     (firstTime ? issuedFirst : issuedAgain) += 1;
     calls += firstTime ? "issue " : "reissue ";
@@ -105,9 +104,12 @@ class FakeHost final : public FlowHost {
     return true;
   }
   int registered = 0;
-  void EndSession() override { calls += "end "; }
-  void CloseModeWindows() override { calls += "close "; }
-  void NextQuestion() override { calls += "next "; }
+  void CloseSessionWindows() override { calls += "close "; }
+  void ReturnToIdle() override { calls += "idle "; }
+  shell::ShownPiece StartQuestion() override {
+    calls += "next ";
+    return {"the problem", {}};
+  }
   bool saw(const std::string& text) const {
     for (const auto& b : boxes)
       if (b.find(text) != std::string::npos) return true;

@@ -220,7 +220,8 @@ TEST(ThreePointFlow, StrikeThresholds) {
     while (last.session.currentStep < 7) last.answerRight();
     last.strikesAt(last.session.cycle.settings().strikesAllowed);
     last.flow.Submit(".");
-    EXPECT_EQ(last.host.calls, "failed ");
+    EXPECT_EQ(last.host.calls, "close idle ");
+    EXPECT_TRUE(last.host.saw("too many errors"));
     EXPECT_EQ(last.host.issuedFirst, 0);
   }
   // The eighth strike by an ill-formed answer ends the session at once.
@@ -229,7 +230,8 @@ TEST(ThreePointFlow, StrikeThresholds) {
   rig.strikesAt(7);
   rig.flow.Submit(".");
   EXPECT_EQ(rig.session.cycle.strikes(), 8);
-  EXPECT_EQ(rig.host.calls, "failed ");
+  EXPECT_EQ(rig.host.calls, "close idle ");
+  EXPECT_TRUE(rig.host.saw("too many errors"));
   EXPECT_FALSE(rig.host.saw("proper format"));
 }
 
@@ -295,16 +297,102 @@ TEST(ThreePointFlow, EarlyPassOffer) {
     rig.answerRight();  // the first item of step 6: the offer
     EXPECT_TRUE(rig.host.saw("enough questions to certify"));
     if (reply == forms::vbNo) {
-      EXPECT_EQ(rig.host.calls, "issue register end ");
+      EXPECT_EQ(rig.host.calls, "close issue register idle ");
       continue;
     }
     EXPECT_TRUE(rig.session.cycle.pass().passed);
-    while (rig.session.currentStep >= 6 && rig.host.calls.find("next") == std::string::npos)
-      rig.answerRight();
+    while (rig.session.currentStep >= 6 && !rig.session.cycle.idle()) rig.answerRight();
     int offers = 0;
     for (const auto& b : rig.host.boxes) offers += b.find("enough questions") != std::string::npos;
     EXPECT_EQ(offers, 1);
-    EXPECT_EQ(rig.host.issuedFirst, 0);  // handed over by the end of the question
+    // Handed over once, as the set ends after the last step.
+    EXPECT_EQ(rig.host.calls, "close issue register idle ");
+  }
+}
+
+// A wrong answer's box left on the last question counts the early pass
+// down as a right answer does: after a strike at step 5 the offer comes one
+// value of step 6 sooner than the right answers alone would bring it.
+TEST(ThreePointFlow, TheEarlyPassCountsAWrongAnswersBoxDown) {
+  Rig rig(Chains(), shell::SessionMode::Certification);
+  rig.session.cycle.settings().questionsPerSession = 1;
+  while (rig.session.currentStep < 5) rig.answerRight();
+  rig.flow.Submit("");  // nothing selected
+  rig.selectNodes("cde");
+  rig.flow.Submit("");  // the wrong-answer box: a strike, the answer displayed
+  EXPECT_EQ(rig.host.wrongBoxes, 1);
+  EXPECT_EQ(rig.session.cycle.strikes(), 1);
+  EXPECT_EQ(rig.session.cycle.answersLeft(), 7);
+  rig.flow.Submit("");  // Next Step
+  ASSERT_EQ(rig.session.currentStep, 6);
+  rig.answerRight();
+  EXPECT_FALSE(rig.host.saw("enough questions to certify"));
+  rig.answerRight();  // five values left, five strikes left
+  EXPECT_TRUE(rig.host.saw("enough questions to certify"));
+  EXPECT_EQ(rig.flow.State().stepProgress, 3);
+}
+
+// An improper format at the last value of a step of values shows it, fills
+// the rest of the table and moves on to the next step at once.
+TEST(ThreePointFlow, AFormatStrikeAtAStepsLastValueMovesToTheNextStep) {
+  Rig rig(Chains(), shell::SessionMode::Certification);
+  rig.answerRight();  // the drawing
+  while (rig.flow.State().stepProgress < 6) rig.answerRight();
+  rig.flow.Submit(".");
+  EXPECT_EQ(rig.session.cycle.strikes(), 1);
+  EXPECT_EQ(rig.session.currentStep, 3);
+  EXPECT_EQ(rig.flow.State().submitCaption, kSubmitCaption);
+  EXPECT_FALSE(rig.host.saw("remainder of the activities"));
+  EXPECT_EQ(rig.host.wrongBoxes, 0);
+}
+
+// "&Next Problem" after step 7: the next question, the practice set's
+// question to go on, or the certification's end with its pass.
+TEST(ThreePointFlow, TheMoveToTheNextQuestion) {
+  struct Case {
+    shell::SessionMode mode;
+    int question;
+    bool passed, registered, continuePractice;
+    const char* calls;
+    int questionAfter;
+    shell::SessionMode modeAfter;
+    const char* box;  // a box the move shows ("": none of the set's end)
+  };
+  using M = shell::SessionMode;
+  const Case cases[] = {
+      {M::Practice, 1, false, false, false, "next ", 2, M::Practice, ""},
+      {M::Practice, 2, false, false, false, "next ", 3, M::Practice, ""},
+      {M::Practice, 3, false, false, true, "next ", 1, M::Practice, "continue practicing"},
+      {M::Practice, 3, false, false, false, "close idle ", 3, M::Idle, "continue practicing"},
+      {M::Certification, 1, false, false, false, "next ", 2, M::Certification, ""},
+      // A pass taken early and registered: congratulated.
+      {M::Certification, 3, true, true, false, "close idle ", 3, M::Idle, "successfully completed"},
+      {M::Certification, 3, true, false, false, "close issue register idle ", 3, M::Idle, ""},
+      {M::Certification, 3, false, false, false, "close issue register idle ", 3, M::Idle, ""},
+      // A registration of an earlier set of the run: nothing is issued or said.
+      {M::Certification, 3, false, true, false, "close idle ", 3, M::Idle, ""},
+      {M::Demonstration, 3, false, false, false, "", 3, M::Demonstration, ""},
+  };
+  for (const auto& c : cases) {
+    Rig rig(Chains(), c.mode);
+    while (rig.session.cycle.question() < c.question) rig.session.cycle.NextQuestion();
+    rig.session.cycle.pass().passed = c.passed;
+    rig.session.cycle.pass().registered = c.registered;
+    rig.session.currentStep = 7;
+    rig.session.cycle.SetStep(7);
+    rig.flow.State().submitCaption = kNextProblemCaption;
+    rig.host.replies = {c.continuePractice ? forms::vbYes : forms::vbNo};
+    rig.flow.Submit("");
+    EXPECT_EQ(rig.host.calls, c.calls) << c.calls;
+    EXPECT_EQ(rig.session.cycle.question(), c.questionAfter) << c.calls;
+    EXPECT_EQ(rig.session.cycle.mode(), c.modeAfter) << c.calls;
+    for (const char* box : {"continue practicing", "successfully completed"})
+      EXPECT_EQ(rig.host.saw(box), std::string(c.box) == box) << c.calls << " " << box;
+    // A pass handed over at the end of the session is registered once.
+    if (c.mode == M::Certification && c.question == 3) {
+      EXPECT_TRUE(rig.session.cycle.pass().registered) << c.calls;
+      EXPECT_LE(rig.host.registered, 1) << c.calls;
+    }
   }
 }
 

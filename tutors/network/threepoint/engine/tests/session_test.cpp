@@ -11,27 +11,6 @@
 namespace threepoint {
 namespace {
 
-class RecordingHost final : public QuestionHost {
- public:
-  bool continuePractice = false;
-  std::string calls;
-  bool AskContinuePractice() override {
-    calls += "ask ";
-    return continuePractice;
-  }
-  void Congratulate() override { calls += "congratulate "; }
-  void ShowCertCode(int) override { calls += "issue "; }
-  bool RegisterCertCode() override {
-    calls += "register ";
-    return true;
-  }
-  void EnablePrintCertificate() override { calls += "print "; }
-  void DisableCertificationSeries() override { calls += "series "; }
-  void CloseQuestionWindows() override { calls += "close "; }
-  void ReturnToIdle() override { calls += "idle "; }
-  void StartQuestion() override { calls += "start "; }
-};
-
 TEST(ThreePointSession, CommandLineTokens) {
   for (const auto& [line, shortMode] : {std::pair{"DADOR", false}, std::pair{"XHGWS|PXP", true}}) {
     SessionState s;
@@ -41,54 +20,6 @@ TEST(ThreePointSession, CommandLineTokens) {
     EXPECT_EQ(s.cycle.settings().questionsPerSession, shortMode ? 1 : 3) << line;
     EXPECT_EQ(s.strikesAllowed, shortMode ? 2 : 6) << line;
     EXPECT_EQ(s.questionsPerSession, shortMode ? 1 : 3) << line;
-  }
-}
-
-TEST(ThreePointSession, TheMoveToTheNextQuestion) {
-  struct Case {
-    shell::SessionMode mode;
-    int question;
-    bool passed, registered, continuePractice;
-    NextQuestionOutcome outcome;
-    const char* calls;
-    int questionAfter;
-    shell::SessionMode modeAfter;
-  };
-  using M = shell::SessionMode;
-  using O = NextQuestionOutcome;
-  const Case cases[] = {
-      {M::Practice, 0, false, false, false, O::NewQuestion, "start ", 1, M::Practice},
-      {M::Practice, 2, false, false, false, O::NewQuestion, "start ", 3, M::Practice},
-      {M::Practice, 3, false, false, true, O::NewPracticeSession, "ask start ", 1, M::Practice},
-      {M::Practice, 3, false, false, false, O::PracticeEnded, "ask close idle ", 3, M::Idle},
-      {M::Certification, 1, false, false, false, O::NewQuestion, "start ", 2, M::Certification},
-      {M::Certification, 3, true, true, false, O::CertificationEnded, "congratulate close idle ", 3,
-       M::Idle},
-      {M::Certification, 3, true, false, false, O::CertificationEnded,
-       "issue register series close idle ", 3, M::Idle},
-      {M::Certification, 3, false, false, false, O::CertificationEnded,
-       "close issue register print series idle ", 3, M::Idle},
-      {M::Certification, 3, false, true, false, O::CertificationEnded, "close idle ", 3, M::Idle},
-      {M::Demonstration, 3, false, false, false, O::Nothing, "", 3, M::Demonstration},
-  };
-  for (const auto& c : cases) {
-    SessionState s;
-    s.Begin(c.mode);
-    if (c.mode == M::Practice) s.cycle.StartPractice();
-    if (c.mode == M::Certification) s.cycle.StartCertification();
-    while (s.cycle.question() < c.question) s.cycle.NextQuestion();
-    s.cycle.pass().passed = c.passed;
-    s.cycle.pass().registered = c.registered;
-    RecordingHost host;
-    host.continuePractice = c.continuePractice;
-    EXPECT_EQ(NextQuestion(s, host), c.outcome) << c.calls;
-    EXPECT_EQ(host.calls, c.calls);
-    EXPECT_EQ(s.cycle.question(), c.questionAfter) << c.calls;
-    EXPECT_EQ(s.cycle.mode(), c.modeAfter) << c.calls;
-    // A pass handed over at the end of the session is registered once.
-    if (c.mode == M::Certification && c.question == 3) {
-      EXPECT_TRUE(s.cycle.pass().registered) << c.calls;
-    }
   }
 }
 
