@@ -1230,8 +1230,10 @@ void Form::applyMenuFont() {
   }
   bar->setFont(type);
   // The drop-down menus are windows of their own, which take no font from
-  // the bar: they are given the bar's type, so their items read as its titles.
-  for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(type);
+  // the bar: they are given the bar's type as it reads (the form's own where
+  // the bar is given none), so their items read as its titles.
+  const QFont shown = bar->font();
+  for (QMenu* menu : bar->findChildren<QMenu*>()) menu->setFont(shown);
 }
 std::string Form::FontName() const { return font().name; }
 void Form::FontName(const std::string& v) {

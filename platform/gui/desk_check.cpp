@@ -161,8 +161,9 @@ void checkJudged(int number, const ScriptStep& step) {
 
 // The window manager offers no minimize on a window made without a control
 // box (a manager may keep a close box on every framed window; the layer's
-// window refuses that close itself). Boxes that hold the input are the
-// minimized finding's.
+// window refuses that close itself), nor on a box that holds the input: the
+// layer brings such a box back at once when it is minimized, so the
+// minimized finding alone would not see a minimize offered on it.
 void checkOffered(int number, const ScriptStep& step) {
   int found = 0;
   for (QWidget* w : shownWindows()) {
@@ -174,8 +175,8 @@ void checkOffered(int number, const ScriptStep& step) {
     const Qt::WindowFlags f = w->windowFlags();
     const bool titled = !(f & Qt::FramelessWindowHint) &&
                         (!(f & Qt::CustomizeWindowHint) || (f & Qt::WindowTitleHint));
-    if (!titled || !offered.actions.minimize || style.minimize || style.close || holdsInputBox(w))
-      continue;
+    if (!titled || !offered.actions.minimize || style.minimize) continue;
+    if (style.close && !holdsInputBox(w)) continue;
     writeFinding(number, step, "offered", "minimize on " + describe(w));
     ++found;
   }

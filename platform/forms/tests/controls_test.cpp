@@ -376,19 +376,38 @@ TEST(Menus, BarSubmenusArraysAndState) {
   f.Unload();
 }
 
-// A scaled menu bar's drop-down menus, and theirs, take the bar's type.
+// A menu bar's drop-down menus, and theirs, take the bar's type: a bar
+// scaled of its own, and a bar that takes the type of its form (a window
+// whose type the program sets larger and bold).
 TEST(Menus, DropDownMenusTakeTheTypeOfTheBar) {
-  MenuForm f;
-  f.Show();
-  f.MenuFontSize(12);
-  QMenuBar* bar = f.window()->findChild<QMenuBar*>();
-  ASSERT_NE(bar, nullptr);
-  const QList<QMenu*> menus = bar->findChildren<QMenu*>();
-  ASSERT_GE(menus.size(), 2);
-  for (QMenu* m : menus) EXPECT_EQ(m->font(), bar->font()) << m->title().toStdString();
-  // 12 points at 96 dots an inch.
-  EXPECT_EQ(bar->font().pixelSize(), 16);
-  f.Unload();
+  struct Setting {
+    const char* what;
+    std::function<void(MenuForm&)> set;
+    bool bold;
+  };
+  const Setting settings[] = {
+      {"menu size", [](MenuForm& f) { f.MenuFontSize(12); }, false},
+      {"form type",
+       [](MenuForm& f) {
+         f.font(Font{"MS Sans Serif", 12, true});
+       },
+       true},
+  };
+  for (const Setting& s : settings) {
+    MenuForm f;
+    f.Show();
+    s.set(f);
+    QMenuBar* bar = f.window()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QMenu*> menus = bar->findChildren<QMenu*>();
+    ASSERT_GE(menus.size(), 2);
+    for (QMenu* m : menus)
+      EXPECT_EQ(m->font(), bar->font()) << s.what << ": " << m->title().toStdString();
+    // 12 points at 96 dots an inch.
+    EXPECT_EQ(bar->font().pixelSize(), 16) << s.what;
+    EXPECT_EQ(bar->font().bold(), s.bold) << s.what;
+    f.Unload();
+  }
 }
 
 // The menu bar of a form disabled as a whole is drawn greyed (its items

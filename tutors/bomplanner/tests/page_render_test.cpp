@@ -341,12 +341,17 @@ int inked(const forms::Picture& p) {
   return count;
 }
 
-// The window's own pictures: the tutor picture of the opening view, and the
-// six pictures of the Product Tree page's computer example, each its own.
+// The window's own pictures: the tutor picture of the opening view (on the
+// window's white where its box is larger than the picture, no grey
+// rectangle), and the six pictures of the Product Tree page's computer
+// example, each its own.
 TEST(TutorPages, TheWindowHoldsItsPictures) {
   TutorWindow t;
   t.Load();
+  const QImage tutor = t.Picture1.Image().image().convertToFormat(QImage::Format_RGB32);
   EXPECT_GT(inked(t.Picture1.Image()), 100);
+  ASSERT_FALSE(tutor.isNull());
+  EXPECT_EQ(tutor.pixel(tutor.width() - 1, tutor.height() - 1), qRgb(255, 255, 255));
   for (int i = 0; i < 6; ++i) {
     EXPECT_GT(inked(t.Image2[i].picture()), 50) << "picture " << i;
     for (int j = 0; j < i; ++j)

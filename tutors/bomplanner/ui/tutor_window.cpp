@@ -113,8 +113,11 @@ void TutorWindow::design() {
   font(forms::Font{"MS Sans Serif", 8.25, s.FontFactor != 1.05f});
   Move(250, 250, 9100, 6800);
 
+  // The tutor picture is drawn at its own size into a larger box, which
+  // stands on the window's white as the picture does.
   Picture1.Move(0, 0, 2400, 2400);
   Picture1.BorderStyle(0);
+  Picture1.BackColor(forms::vbWhite);
   Picture1.AutoSize(true);
   Image1.Move(225, 525, 615, 615);
   Image1.Stretch(true);

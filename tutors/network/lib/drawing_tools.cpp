@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QVariant>
 #include <QWidget>
 #include <cmath>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr ToolPicture kToolPictures[] = {ToolPicture::Move, ToolPicture::Circle, ToolPicture::Line,
                                          ToolPicture::Erase, ToolPicture::Select};
 constexpr double kSlot = 450;
+// The tool box title's own type size, and the size its last fit left.
+constexpr char kOwnSize[] = "marlowickTitleOwnSize";
+constexpr char kFittedSize[] = "marlowickTitleFittedSize";
 
 }  // namespace
 
@@ -54,8 +58,16 @@ void DesignToolBox(const ToolBoxParts& p, double firstTop, int undoSlot) {
 
 void TitleToolBox(forms::Label& title, const std::string& caption) {
   title.Caption(caption);
-  const auto* label = qobject_cast<const QLabel*>(title.widget());
+  auto* label = qobject_cast<QLabel*>(title.widget());
   if (label == nullptr) return;
+  // Each caption is fitted from the title's own type: a size other than the
+  // one the last fit left was set by the program (or its scaling), and is
+  // the title's own from then on.
+  const QVariant fitted = label->property(kFittedSize);
+  if (!fitted.isValid() || fitted.toFloat() != title.FontSize())
+    label->setProperty(kOwnSize, title.FontSize());
+  else
+    title.FontSize(label->property(kOwnSize).toFloat());
   const QString text = label->text();
   // The room and the need as the label lays its text out.
   const auto fits = [&] {
@@ -65,6 +77,7 @@ void TitleToolBox(forms::Label& title, const std::string& caption) {
   };
   for (int k = 0; k < 16 && !fits() && title.FontSize() > 6; ++k)
     title.FontSize(title.FontSize() - 0.25f);
+  label->setProperty(kFittedSize, title.FontSize());
 }
 
 void WireToolBox(const ToolBoxParts& p, std::function<Tool()> current,

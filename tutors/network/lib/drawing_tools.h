@@ -64,7 +64,9 @@ void DesignToolBox(const ToolBoxParts& parts, double firstTop, int undoSlot);
 
 // The tool box's title shows `caption`; where the caption is wider than the
 // title in its type (the stand-in face sets "Select" a little wider than the
-// design's at some screen classes), the type shrinks until it fits.
+// design's at some screen classes), the type shrinks until it fits. Each
+// caption is fitted from the title's own size, so a shorter caption after a
+// longer one is set as large as it was before.
 void TitleToolBox(forms::Label& title, const std::string& caption);
 
 // A click on a tool's ribbon chooses it when the ribbon went down, and no

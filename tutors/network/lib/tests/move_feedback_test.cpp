@@ -2,7 +2,8 @@
 // node's dotted XOR lines follow the pointer and leave nothing behind, the
 // square follows it and the end of the drag hides it; the rubber line and box
 // of a drag leave only the last one; the raised and sunken border around a
-// control; the tool box naming the tool under the pointer.
+// control; the tool box naming the tool under the pointer, its title fitting
+// each name from its own type size.
 #include "tutors/network/lib/move_feedback.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,40 @@ TEST(ToolBox, ThePointerOverAToolNamesIt) {
     QApplication::sendEvent(w, &move);
     EXPECT_EQ(box.title.Caption(), h.name);
   }
+  area.Unload();
+}
+
+// Each caption is fitted from the title's own type: a caption too wide for
+// it shrinks the type, and a shorter one after it is set in the own size
+// again; a size the program sets later is the title's own from then on.
+TEST(ToolBox, TheTitleFitsEachCaptionFromItsOwnSize) {
+  ToolArea area;
+  area.Load();
+  area.Show();
+  forms::DoEvents();
+  forms::Label& title = area.ToolBox().title;
+  const float own = title.FontSize();
+  struct Fit {
+    const char* caption;
+    bool shrinks;
+  };
+  const Fit fits[] = {{"Line", false},
+                      {"Select the Activity", true},
+                      {"Line", false},
+                      {"Select the Activity", true},
+                      {"Undo", false}};
+  for (const Fit& f : fits) {
+    TitleToolBox(title, f.caption);
+    EXPECT_EQ(title.Caption(), f.caption);
+    if (f.shrinks)
+      EXPECT_LT(title.FontSize(), own) << f.caption;
+    else
+      EXPECT_EQ(title.FontSize(), own) << f.caption;
+  }
+  TitleToolBox(title, "Select the Activity");
+  title.FontSize(own - 1);
+  TitleToolBox(title, "Line");
+  EXPECT_EQ(title.FontSize(), own - 1);
   area.Unload();
 }
 
