@@ -31,8 +31,14 @@ WorkWindow::WorkWindow(ThreePointTutor& app)
       app_(app) {
   onLoad = [this] { loaded(); };
   onKeyPress = [this](int& key) {
+    // Enter anywhere in the window submits once: the form sees each key
+    // before its control does, so it takes the Enter it acts on, or the grid
+    // with the focus would press Submit a second time, for the next item.
     // The answer box handles its own Enter (through its key filter).
-    if (key == 13 && !pnltxtans.hasFocus()) Command4.click();
+    if (key == 13 && !pnltxtans.hasFocus()) {
+      key = 0;
+      Command4.click();
+    }
   };
   Draw_Area.onMouseDown = [this](int button, int, float x, float y) {
     if (button == forms::vbLeftButton) Press(x, y);
@@ -73,9 +79,6 @@ WorkWindow::WorkWindow(ThreePointTutor& app)
     if (key == 45 && (shift & 1) != 0 && !pasteAllowed()) key = 0;
   };
   pnltxtans.onChange = [this] { answerChanged(); };
-  Spread1.onKeyPress = [this](int& key) {
-    if (key == 13) Command4.click();
-  };
   // A click in the grid sends the student back to the answer box.
   auto toAnswerBox = [this] {
     if (pnlquestion.Visible() && pnltxtans.Enabled()) pnltxtans.SetFocus();
