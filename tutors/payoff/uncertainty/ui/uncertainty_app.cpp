@@ -13,6 +13,7 @@
 #include "shell/frame/state.h"
 #include "shell/pages/page_surface.h"
 #include "shell/pages/run_writer.h"
+#include "shell/session/outside_records.h"
 #include "tutors/payoff/lib/engine/answer_box_rules.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 
@@ -864,13 +865,9 @@ void UncertaintyTutor::OpenRegretWindow() {
     r.Print("Regrets");
     r.ForeColor(forms::vbBlack);
     g.Visible(true);
-    platform::transcript::Shown s;
-    s.mode = modeName();
-    s.problem = cycle_.question();
-    s.step = 1;
-    s.text = "Regrets";
-    s.tables.push_back({"ansf4", GridRows(g)});
-    platform::transcript::write(s);
+    platform::transcript::write(
+        shell::OutsideShown({.mode = modeName(), .problem = cycle_.question(), .step = 1},
+                            "Regrets", {{"ansf4", GridRows(g)}}));
   };
   w.scriptAnswerable(true);
   w.Show(forms::vbModal, &parent());
