@@ -15,6 +15,7 @@
 #include "shell/pages/run_writer.h"
 #include "shell/session/outside_records.h"
 #include "tutors/payoff/lib/engine/answer_box_rules.h"
+#include "tutors/payoff/lib/ui/answer_box.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 
 namespace uncertainty::ui {
@@ -573,12 +574,7 @@ void UncertaintyTutor::setUpValueStep() {
   a.lblAns.Visible(true);
   a.cmdSubmit.Enabled(true);
   a.cmdSubmit.Visible(true);
-  settingText_ = true;
-  a.txtAns.Text("");
-  settingText_ = false;
-  a.LastAcceptedText.clear();
-  a.txtAns.Enabled(true);
-  a.txtAns.Visible(true);
+  payoff::ui::ClearAnswerBox(a.txtAns, a.LastAcceptedText, settingText_);
   for (int i = 0; i < 3; ++i) {
     a.cmdbut[i].Visible(false);
     a.cmdbut[i].Enabled(false);
