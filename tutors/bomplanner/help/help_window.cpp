@@ -1,11 +1,12 @@
 #include "tutors/bomplanner/help/help_window.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
-#include "shell/pages/demo_frame.h"
 #include "shell/pages/page_colors.h"
 #include "shell/pages/page_printers.h"
 #include "shell/pages/page_surface.h"
@@ -13,6 +14,7 @@
 #include "shell/pages/run_writer.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/session/outside_records.h"
 
 namespace bomplanner::help {
 namespace {
@@ -240,13 +242,10 @@ void HelpWindow::drawPage() {
                     icon2.Top() + icon2.Height() + 50 * down * twipsY - Image2[0].Top());
   }
   // What the page shows, for the transcript.
-  platform::transcript::Shown shown;
-  shown.mode = mode_;
-  shown.step = page_.step;
-  shell::SetShownText(shown, p);
-  shown.tables.push_back({"window", {{"help", caption_}}});
-  if (page_.step == 1) shown.tables.push_back({"items", ExampleItemTable()});
-  platform::transcript::write(shown);
+  std::vector<platform::transcript::Table> tables{shell::WindowTable("help", caption_)};
+  if (page_.step == 1) tables.push_back({"items", ExampleItemTable()});
+  platform::transcript::write(shell::OutsideShown({.mode = mode_, .step = page_.step},
+                                                  shell::PageLines(p), std::move(tables)));
 }
 
 // A node before and after it is clicked: teal, then red, with the arrow and

@@ -9,19 +9,20 @@
 #include "platform/forms/dialogs.h"
 #include "platform/forms/language/format.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
+#include "shell/frame/state.h"
 #include "shell/pages/run_writer.h"
+#include "shell/session/outside_records.h"
 #include "shell/session/session_boxes.h"
 #include "shell/session/session_skeleton.h"
-#include "shell/frame/state.h"
 #include "shell/session/tutorstart.h"
 #include "tutors/learnrate/engine/answer_entry.h"
 #include "tutors/learnrate/ui/lecture_pages.h"
@@ -850,13 +851,9 @@ void LearnrateTutor::ResetTutorPage() {
 void LearnrateTutor::printLecturePage() {
   TutorWindow& t = *tutor_;
   const std::string text = PrintLecturePage(t, s_.LecturePage).text;
-  platform::transcript::Shown shown;
-  shown.mode = modeName();
-  shown.problem = session_.question();
-  shown.step = s_.LecturePage;
-  shown.text = text;
-  shown.tables.push_back({"window", {{t.Name(), t.Caption()}}});
-  platform::transcript::write(shown);
+  platform::transcript::write(shell::OutsideShown(
+      {.mode = modeName(), .problem = session_.question(), .step = s_.LecturePage}, text,
+      {shell::WindowTable(t.Name(), t.Caption())}));
 }
 
 void LearnrateTutor::LectureMenu(int page) {
@@ -922,13 +919,9 @@ void LearnrateTutor::stepPage(int delta) {
 
 void LearnrateTutor::printHints(int level, bool fromMenu) {
   const std::string text = PrintHints(*tutor_, s_.question, level, nullptr, fromMenu);
-  platform::transcript::Shown shown;
-  shown.mode = modeName();
-  shown.problem = session_.question();
-  shown.step = level;
-  shown.text = text;
-  shown.tables.push_back({"window", {{tutor_->Name(), tutor_->Caption()}}});
-  platform::transcript::write(shown);
+  platform::transcript::write(
+      shell::OutsideShown({.mode = modeName(), .problem = session_.question(), .step = level}, text,
+                          {shell::WindowTable(tutor_->Name(), tutor_->Caption())}));
 }
 
 void LearnrateTutor::OpenTutorButton() {
@@ -1007,12 +1000,9 @@ void LearnrateTutor::printSolution() {
   t.MousePointer(11);
   t.answer.Enabled(false);
   const std::string text = PrintSolution(t, s_.question);
-  platform::transcript::Shown shown;
-  shown.mode = modeName();
-  shown.problem = session_.question();
-  shown.text = text;
-  shown.tables.push_back({"window", {{t.Name(), t.Caption()}}});
-  platform::transcript::write(shown);
+  platform::transcript::write(
+      shell::OutsideShown({.mode = modeName(), .problem = session_.question()}, text,
+                          {shell::WindowTable(t.Name(), t.Caption())}));
   t.MousePointer(0);
 }
 

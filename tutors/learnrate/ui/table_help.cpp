@@ -3,6 +3,7 @@
 #include "platform/base/transcript.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/session/outside_records.h"
 #include "tutors/learnrate/ui/page_writer.h"
 #include "tutors/learnrate/ui/windows.h"
 
@@ -191,12 +192,8 @@ void TableHelp::ShowTableHelpPage() {
   const std::string text = PrintTableHelpPage(*this, TableHelpPage);
   if (TableHelpPage <= 1) cmdprev.Enabled(false);
   if (TableHelpPage >= 4) cmdnext.Enabled(false);
-  platform::transcript::Shown shown;
-  shown.mode = "help";
-  shown.problem = TableHelpPage;
-  shown.text = text;
-  shown.tables.push_back({"window", {{Name(), Caption()}}});
-  platform::transcript::write(shown);
+  platform::transcript::write(shell::OutsideShown({.mode = "help", .problem = TableHelpPage}, text,
+                                                  {shell::WindowTable(Name(), Caption())}));
 }
 
 }  // namespace learnrate::ui

@@ -10,8 +10,8 @@
 #include "shell/frame/resources.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
-#include "shell/pages/demo_frame.h"
 #include "shell/pages/page_window.h"
+#include "shell/session/outside_records.h"
 
 namespace network {
 
@@ -176,15 +176,11 @@ std::vector<std::vector<std::string>> TutorFrame::Layout() const {
 
 void TutorFrame::Record(int sessionMode, int step, bool withText, int problem) const {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown r;
   const char* modes[] = {settings_.idleMode.c_str(), "demonstration", "practice", "certification"};
-  r.mode = modes[std::clamp(sessionMode, 0, 3)];
-  r.problem = problem;
-  r.step = step;
-  if (page_ && withText) shell::SetShownText(r, *page_);
-  r.tables.push_back({"window", {{"hint", parts_.window.Caption()}}});
-  r.tables.push_back({"layout", Layout()});
-  platform::transcript::write(r);
+  platform::transcript::write(shell::OutsideShown(
+      {.mode = modes[std::clamp(sessionMode, 0, 3)], .problem = problem, .step = step},
+      page_ && withText ? shell::PageLines(*page_) : shell::ShownText(),
+      {shell::WindowTable("hint", parts_.window.Caption()), {"layout", Layout()}}));
 }
 
 }  // namespace network

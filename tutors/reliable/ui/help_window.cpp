@@ -9,11 +9,12 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/gui/fonts.h"
-#include "shell/pages/page_window.h"
-#include "shell/pages/run_writer.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/pages/page_window.h"
+#include "shell/pages/run_writer.h"
 #include "shell/pages/type_fit.h"
+#include "shell/session/outside_records.h"
 #include "tutors/reliable/engine/tool_help.h"
 #include "tutors/reliable/ui/work_area.h"
 
@@ -81,11 +82,8 @@ void HelpWindow::ShowHelpPage() {
     const double room = ScaleWidth() + forms::Screen().TwipsPerPixelX();
     return widest > room ? room / widest : 1.0;
   });
-  platform::transcript::Shown shown;
-  shown.mode = "help";
-  shown.text = text;
-  shown.tables.push_back({"window", {{"Help", "Page " + std::to_string(HelpPage)}}});
-  platform::transcript::write(shown);
+  platform::transcript::write(shell::OutsideShown(
+      {.mode = "help"}, text, {shell::WindowTable("Help", "Page " + std::to_string(HelpPage))}));
 }
 
 double HelpWindow::PrintHelpPage(double scale, std::string& text) {

@@ -4,13 +4,13 @@
 #include "platform/forms/app.h"
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
-#include "shell/frame/calculator.h"
 #include "shell/forms/about.h"
 #include "shell/forms/blackform.h"
 #include "shell/forms/copyright.h"
 #include "shell/forms/scoreboard.h"
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
+#include "shell/frame/calculator.h"
 #include "shell/frame/instance.h"
 #include "shell/frame/resources.h"
 #include "shell/frame/state.h"
@@ -464,11 +464,7 @@ void ReliableTutor::resetAnswerBox() {
 
 void ReliableTutor::recordShown(int step, const std::string& text) {
   const SessionState& s = session_->State();
-  platform::transcript::Shown shown;
-  shown.mode = shell::SessionModeName(s.mode());
-  shown.problem = s.question();
-  shown.step = step;
-  shown.text = text;
+  platform::transcript::Shown shown = s.cycle.Shown(text, step);
   const ReliabilitySystem& sys = s.system;
   if (step == 0 && s.level == 1) {
     platform::transcript::Table t{"system", {{"Component", "Reliability"}}};

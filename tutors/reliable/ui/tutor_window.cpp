@@ -11,12 +11,13 @@
 #include "platform/base/transcript.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/layout_check.h"
-#include "shell/pages/page_window.h"
 #include "shell/frame/resources.h"
-#include "shell/pages/run_writer.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/pages/page_window.h"
+#include "shell/pages/run_writer.h"
 #include "shell/pages/type_fit.h"
+#include "shell/session/outside_records.h"
 #include "tutors/reliable/engine/lectures.h"
 #include "tutors/reliable/engine/tutor_menu.h"
 #include "tutors/reliable/ui/work_area.h"
@@ -446,13 +447,9 @@ void TutorWindow::ShowPage(const std::string& caption, const TutorPage& page) {
   Caption(caption);
   Picture1.Visible(false);
   print(page);
-  platform::transcript::Shown shown;
-  shown.mode = mode;
-  shown.problem = context.problem;
-  shown.step = context.step;
-  shown.text = page.plainText();
-  shown.tables.push_back({"window", {{"tutor", caption}}});
-  platform::transcript::write(shown);
+  platform::transcript::write(
+      shell::OutsideShown({.mode = mode, .problem = context.problem, .step = context.step},
+                          page.plainText(), {shell::WindowTable("tutor", caption)}));
 }
 
 bool TutorWindow::OpenOnExplanation(forms::Form* owner, const std::function<TutorPage()>& explain,

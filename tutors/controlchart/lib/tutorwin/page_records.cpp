@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/transcript.h"
+#include "shell/session/outside_records.h"
 #include "tutors/controlchart/lib/engine/session.h"
 #include "tutors/controlchart/lib/pages/page_surface.h"
 
@@ -50,21 +51,16 @@ std::string ShownPageText(const PageSurface& page) { return joinedText(page, &Te
 void RecordPageShown(const std::string& window, const std::string& caption, const PageSurface& page,
                      const ChartSession* engine) {
   if (!platform::transcript::enabled()) return;
-  const std::string text = ShownPageText(page);
-  // With a session the cycle's builder names its mode, problem and step (the
-  // demonstration's own screen in the demonstration); a page shown with no
-  // session carries only itself.
-  platform::transcript::Shown record;
-  if (engine) {
-    const int step =
-        engine->Mode() == SessionMode::Demonstration ? engine->DemoStep() : engine->CurrentStep();
-    record = engine->Cycle().Shown(text, step);
-  } else {
-    record.text = text;
-  }
-  record.textIsUnicode = true;
-  record.tables.push_back({"window", {{window, caption}}});
-  platform::transcript::write(record);
+  // With a session the page stands where the cycle does, in its mode, problem
+  // and step (the demonstration's own screen in the demonstration); a page
+  // shown with no session carries only itself.
+  shell::RecordPlace at;
+  if (engine)
+    at = {
+        shell::SessionModeName(engine->Mode()), engine->Cycle().question(),
+        engine->Mode() == SessionMode::Demonstration ? engine->DemoStep() : engine->CurrentStep()};
+  platform::transcript::write(shell::OutsideShown(at, shell::Utf8Text(ShownPageText(page)),
+                                                  {shell::WindowTable(window, caption)}));
 }
 
 }  // namespace controlchart::tutorwin

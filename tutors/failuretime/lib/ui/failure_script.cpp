@@ -6,6 +6,7 @@
 #include "platform/base/transcript.h"
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
+#include "shell/session/outside_records.h"
 #include "shell/session/tutorscript.h"
 #include "tutors/failuretime/lib/ui/demo_window.h"
 #include "tutors/failuretime/lib/ui/failure_tutor.h"
@@ -143,11 +144,6 @@ void StartScript(FailureTutor& app) {
   // each is enabled and which has the focus.
   script.add("controls", [a](const ScriptStep&) {
     if (!platform::transcript::enabled()) return;
-    platform::transcript::Shown record;
-    record.mode = a->ModeName();
-    record.problem = a->ProblemNumber();
-    record.step = a->PartNumber();
-    record.text = "controls";
     platform::transcript::Table rows{"controls", {}};
     const auto add = [&rows](const std::string& name, forms::Control& c) {
       rows.rows.push_back(
@@ -169,8 +165,9 @@ void StartScript(FailureTutor& app) {
       for (int i = 0; i < 3; ++i) add(kNames[i], demo->cmddemo[i]);
       rows.rows.push_back({"DemoFocusButton", kNames[demo->FocusButton() % 3], ""});
     }
-    record.tables.push_back(rows);
-    platform::transcript::write(record);
+    platform::transcript::write(shell::OutsideShown(
+        {.mode = a->ModeName(), .problem = a->ProblemNumber(), .step = a->PartNumber()}, "controls",
+        {rows}));
   });
   script.startFromEnvironment();
 }

@@ -3,11 +3,12 @@
 // and, for the tool button pressed, how that tool is used.
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
+#include "shell/frame/scaling.h"
+#include "shell/frame/state.h"
 #include "shell/pages/page_colors.h"
 #include "shell/pages/page_printers.h"
 #include "shell/pages/page_surface.h"
-#include "shell/frame/scaling.h"
-#include "shell/frame/state.h"
+#include "shell/session/outside_records.h"
 #include "tutors/network/taskstations/ui/tasks_app.h"
 #include "tutors/network/taskstations/ui/windows.h"
 
@@ -103,13 +104,11 @@ void TsTutor::ShowHelpTool(int tool) {
   w.Line1.X2(b.Left() + b.Width());
   w.Line1.Y2(b.Top() + b.Height() / 2);
   w.hlpLbl.Caption(kToolTexts[tool]);
-  platform::transcript::Shown shown;
-  shown.mode = session_.certification() ? "certification" : "practice";
-  shown.problem = session_.question();
-  shown.step = session_.step();
-  shown.text = kToolTexts[tool];
-  shown.tables.push_back({"window", {{"frmHelp", w.Caption()}}});
-  platform::transcript::write(shown);
+  platform::transcript::write(
+      shell::OutsideShown({.mode = session_.certification() ? "certification" : "practice",
+                           .problem = session_.question(),
+                           .step = session_.step()},
+                          kToolTexts[tool], {shell::WindowTable("frmHelp", w.Caption())}));
 }
 
 void TsTutor::CloseHelp() {

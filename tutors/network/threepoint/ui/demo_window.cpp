@@ -16,6 +16,7 @@
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
 #include "shell/pages/page_printers.h"
+#include "shell/session/outside_records.h"
 #include "tutors/network/lib/canvas_surface.h"
 #include "tutors/network/lib/side_window_parts.h"
 #include "tutors/network/threepoint/demo/demo_example.h"
@@ -203,10 +204,9 @@ void DemoWindow::PrintDemoPage(int page) {
 
 void DemoWindow::recordArrangement(int page) const {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Shown r;
-  r.mode = "demonstration";
-  r.step = page;
-  r.tables.push_back({"window", {{"arranged", "page " + std::to_string(page)}}});
+  platform::transcript::Shown r =
+      shell::OutsideShown({.mode = "demonstration", .step = page}, {},
+                          {shell::WindowTable("arranged", "page " + std::to_string(page))});
   platform::transcript::Table panel{"panel", {{}}};
   for (double v : panel_) panel.rows[0].push_back(std::to_string(std::lround(v)));
   r.tables.push_back(panel);

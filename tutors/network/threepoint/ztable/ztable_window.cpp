@@ -10,6 +10,7 @@
 #include "shell/pages/page_surface.h"
 #include "shell/pages/run_writer.h"
 #include "shell/frame/state.h"
+#include "shell/session/outside_records.h"
 #include "shell/stats/ztable_grid.h"
 #include "shell/stats/ztable_window.h"
 #include "tutors/network/threepoint/ztable/curve_style.h"
@@ -231,27 +232,21 @@ void ZTableWindow::askTableQuestion() {
   Picture1.ForeColor(forms::vbBlack);
   Label1.FontSize(8.25f * s.FontFactor);
   Label1.Caption("Click the correct answer on the table.");
-  if (platform::transcript::enabled()) {
-    platform::transcript::Shown record;
-    record.mode = "z-table";
-    record.text = ztable::QuestionText(question_);
-    platform::transcript::write(record);
-  }
+  if (platform::transcript::enabled())
+    platform::transcript::write(
+        shell::OutsideShown({.mode = "z-table"}, ztable::QuestionText(question_)));
 }
 
 void ZTableWindow::recordJudged(const ztable::Cell& clicked, bool right,
                                 const std::string& message) {
   if (!platform::transcript::enabled()) return;
-  platform::transcript::Judged record;
-  record.mode = "z-table";
-  record.question = ztable::QuestionText(question_);
-  record.typed = CumulativeTable::RowHeader(clicked.row) + " " +
-                 CumulativeTable::ColumnHeader(clicked.column) + " " +
-                 Spread1.GetText(clicked.column, clicked.row);
-  record.verdict =
-      right ? platform::transcript::Verdict::Correct : platform::transcript::Verdict::Wrong;
-  record.message = message;
-  platform::transcript::write(record);
+  platform::transcript::write(shell::OutsideJudged(
+      {.mode = "z-table"}, ztable::QuestionText(question_),
+      CumulativeTable::RowHeader(clicked.row) + " " +
+          CumulativeTable::ColumnHeader(clicked.column) + " " +
+          Spread1.GetText(clicked.column, clicked.row),
+      right ? platform::transcript::Verdict::Correct : platform::transcript::Verdict::Wrong,
+      message));
 }
 
 void ZTableWindow::Help() {

@@ -13,6 +13,7 @@
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/frame/state.h"
+#include "tutors/payoff/lib/ui/answer_box.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 #include "tutors/payoff/perfectinfo/engine/steps.h"
 #include "tutors/payoff/perfectinfo/ui/perfectinfo_app.h"
@@ -98,7 +99,7 @@ shell::ShownPiece PerfectInfoTutor::NextProblem() {
   a.lblanswer.ForeColor(kRed);
   a.lblanswer.Visible(true);
   a.lblanswer.Enabled(true);
-  clearAnswerBox();
+  payoff::ui::ClearAnswerBox(a.txtAns, a.LastAcceptedText, settingText_);
   if (a.Visible() && a.Enabled()) a.txtAns.SetFocus();
   driver_.WriteShown(problemPiece(), 0);
   driver_.WriteShown(stepPiece(), cycle_.step());
@@ -130,7 +131,7 @@ shell::ShownPiece PerfectInfoTutor::NextStep() {
     cmdStepAns_->Enabled(true);
     a.Caption(StepCaption(3));
     a.ss1.Visible(false);
-    clearAnswerBox();
+    payoff::ui::ClearAnswerBox(a.txtAns, a.LastAcceptedText, settingText_);
     a.lblanswer.Enabled(true);
     a.lblanswer.ForeColor(kRed);
     a.lblanswer.Visible(true);
@@ -141,16 +142,6 @@ shell::ShownPiece PerfectInfoTutor::NextStep() {
   }
   forms::Screen().MousePointer(0);
   return stepPiece();
-}
-
-void PerfectInfoTutor::clearAnswerBox() {
-  AnswerWindow& a = *answer_;
-  settingText_ = true;
-  a.txtAns.Text("");
-  settingText_ = false;
-  a.LastAcceptedText.clear();
-  a.txtAns.Enabled(true);
-  a.txtAns.Visible(true);
 }
 
 void PerfectInfoTutor::printQuestion() {

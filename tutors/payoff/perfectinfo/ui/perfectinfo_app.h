@@ -112,7 +112,6 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame, private payoff::u
   void drawProblem();
   void fillAnswerGrid();
   void printQuestion();
-  void clearAnswerBox();
   void showCounters();
   bool checkStepAnswer();
   // How the step's answer was taken (an empty box or cell, its format, right).

@@ -6,6 +6,7 @@
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/frame/state.h"
+#include "shell/session/outside_records.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 #include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 
@@ -174,12 +175,10 @@ void UncertaintyTutor::RevealNextResult() {
   g.SetText(col, revealStep_ + 1, values[static_cast<std::size_t>(revealStep_ - 1)]);
   g.SetCellColors(col, revealStep_ + 1, forms::Spread::kNoCellColor, forms::RGB(255, 0, 0));
   g.Protect(true);
-  platform::transcript::Shown s;
-  s.mode = modeName();
-  s.problem = cycle_.question();
-  s.text = values[static_cast<std::size_t>(revealStep_ - 1)];
-  s.tables.push_back({"window", {{"reveal", std::to_string(revealStep_)}}});
-  platform::transcript::write(s);
+  platform::transcript::write(
+      shell::OutsideShown({.mode = modeName(), .problem = cycle_.question()},
+                          values[static_cast<std::size_t>(revealStep_ - 1)],
+                          {shell::WindowTable("reveal", std::to_string(revealStep_))}));
   if (revealStep_ == static_cast<int>(values.size()))
     t.Command1.Enabled(false);
   else

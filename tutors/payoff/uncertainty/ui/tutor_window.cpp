@@ -4,9 +4,10 @@
 #include "platform/base/transcript.h"
 #include "platform/forms/app.h"
 #include "platform/forms/types.h"
+#include "shell/frame/state.h"
 #include "shell/pages/page_surface.h"
 #include "shell/pages/run_writer.h"
-#include "shell/frame/state.h"
+#include "shell/session/outside_records.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 #include "tutors/payoff/uncertainty/ui/uncertainty_app.h"
 
@@ -85,12 +86,9 @@ void UncertaintyTutor::tutorActivated() {
     TutorSolution();
   } else {
     t.Picture2.Visible(true);
-    platform::transcript::Shown s;
-    s.mode = modeName();
-    s.problem = cycle_.question();
-    s.step = ShownStep(p_, cycle_.step());
-    s.tables.push_back({"window", {{"tutor", "Tutor"}}});
-    platform::transcript::write(s);
+    platform::transcript::write(shell::OutsideShown(
+        {.mode = modeName(), .problem = cycle_.question(), .step = ShownStep(p_, cycle_.step())},
+        {}, {shell::WindowTable("tutor", "Tutor")}));
   }
   if (cycle_.certification()) {
     t.mnuHint.Enabled(false);
@@ -138,12 +136,9 @@ void UncertaintyTutor::drawTutorPage(
     shell::PrintRuns(surface, runs, how);
   }
   t.ForeColor(forms::vbBlack);
-  platform::transcript::Shown s;
-  s.mode = modeName();
-  s.problem = cycle_.question();
-  s.step = ShownStep(p_, cycle_.step());
-  s.text = PageText(page);
-  s.tables.push_back({"window", {{"tutor", page.caption}}});
+  platform::transcript::Shown s = shell::OutsideShown(
+      {.mode = modeName(), .problem = cycle_.question(), .step = ShownStep(p_, cycle_.step())},
+      PageText(page), {shell::WindowTable("tutor", page.caption)});
   if (page.showsGrid) {
     forms::Spread& g = t.tspread;
     g.ReDraw(false);

@@ -13,7 +13,9 @@
 #include "shell/frame/state.h"
 #include "shell/pages/page_surface.h"
 #include "shell/pages/run_writer.h"
+#include "shell/session/outside_records.h"
 #include "tutors/payoff/lib/engine/answer_box_rules.h"
+#include "tutors/payoff/lib/ui/answer_box.h"
 #include "tutors/payoff/lib/ui/answer_grid.h"
 
 namespace uncertainty::ui {
@@ -572,12 +574,7 @@ void UncertaintyTutor::setUpValueStep() {
   a.lblAns.Visible(true);
   a.cmdSubmit.Enabled(true);
   a.cmdSubmit.Visible(true);
-  settingText_ = true;
-  a.txtAns.Text("");
-  settingText_ = false;
-  a.LastAcceptedText.clear();
-  a.txtAns.Enabled(true);
-  a.txtAns.Visible(true);
+  payoff::ui::ClearAnswerBox(a.txtAns, a.LastAcceptedText, settingText_);
   for (int i = 0; i < 3; ++i) {
     a.cmdbut[i].Visible(false);
     a.cmdbut[i].Enabled(false);
@@ -864,13 +861,9 @@ void UncertaintyTutor::OpenRegretWindow() {
     r.Print("Regrets");
     r.ForeColor(forms::vbBlack);
     g.Visible(true);
-    platform::transcript::Shown s;
-    s.mode = modeName();
-    s.problem = cycle_.question();
-    s.step = 1;
-    s.text = "Regrets";
-    s.tables.push_back({"ansf4", GridRows(g)});
-    platform::transcript::write(s);
+    platform::transcript::write(
+        shell::OutsideShown({.mode = modeName(), .problem = cycle_.question(), .step = 1},
+                            "Regrets", {{"ansf4", GridRows(g)}}));
   };
   w.scriptAnswerable(true);
   w.Show(forms::vbModal, &parent());
