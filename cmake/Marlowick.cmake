@@ -167,6 +167,15 @@ else()
 endif()
 option(MARLOWICK_UNIT_TESTS "Build the test programs that are not whole-program tests" ${_unit_tests_default})
 
+# A build whose only use is to run the programs and their whole-program tests
+# (the Release build of `make run` and `make test`) builds by default only
+# what those need: the suite's programs and what they load or show, the
+# whole-program tests and what each depends on. The benchmarks, the layout
+# and desktop walks' programs and the static libraries that only other test
+# programs link stay targets that `cmake --build DIR --target NAME` builds
+# (with what they need). See marlowick_programs_only() below.
+option(MARLOWICK_PROGRAMS_ONLY "Build by default only the programs and the whole-program tests" OFF)
+
 option(MARLOWICK_TEST_GROUPS "Build the tests of a GROUP as one test program" ON)
 
 function(marlowick_test name)
@@ -410,6 +419,36 @@ extern \"C\" const char* __lsan_default_suppressions() {
       get_target_property(type ${target} TYPE)
       if(type STREQUAL "EXECUTABLE")
         target_sources(${target} PRIVATE $<TARGET_OBJECTS:marlowick_lsan_rules>)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+# marlowick_programs_only(FOLDERS folders...): with MARLOWICK_PROGRAMS_ONLY on,
+# takes out of the default build every static and object library (a target
+# built by default that links one still builds it first) and every target of
+# FOLDERS (the folders of programs for developers: benchmarks, walks), so that
+# what is built is what a target built by default needs. Call it once every
+# folder has been added.
+function(marlowick_programs_only)
+  cmake_parse_arguments(P "" "" "FOLDERS" ${ARGN})
+  if(NOT MARLOWICK_PROGRAMS_ONLY)
+    return()
+  endif()
+  set(developer_dirs)
+  foreach(folder IN LISTS P_FOLDERS)
+    list(APPEND developer_dirs ${CMAKE_SOURCE_DIR}/${folder})
+  endforeach()
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "OBJECT_LIBRARY" OR dir IN_LIST developer_dirs)
+        set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
       endif()
     endforeach()
   endwhile()
