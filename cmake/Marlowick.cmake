@@ -82,12 +82,24 @@ set(MARLOWICK_PROGRAM_LIBRARY ${_program_libraries_default} CACHE STRING
     "How the libraries that only programs link are built: STATIC or SHARED")
 set_property(CACHE MARLOWICK_PROGRAM_LIBRARY PROPERTY STRINGS STATIC SHARED)
 
+# Precompiled headers: the standard and Qt headers most sources include
+# (cmake/pch/common.h), and GoogleTest for the test programs (tests.h), are
+# compiled once a build into two headers that every target reads instead of
+# parsing them again in each of its compile batches (see
+# marlowick_precompiled_headers()). -DMARLOWICK_PCH=OFF parses them as before.
+option(MARLOWICK_PCH "Read the common headers from headers precompiled once a build" ON)
+
 # ccache when installed; its base folder is the source tree, so a fresh clone
 # on the same machine hits the cache of an earlier build.
 find_program(MARLOWICK_CCACHE ccache)
 if(MARLOWICK_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${MARLOWICK_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${MARLOWICK_CCACHE})
+  # A batch that reads a precompiled header is cached only with these
+  # sloppinesses: the header's own macros and time macros are then taken as
+  # they are, and a header made moments before the batch is read.
+  set(_ccache_env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${_ccache_env} ${MARLOWICK_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${_ccache_env} ${MARLOWICK_CCACHE})
 endif()
 
 # The sanitizers' options: the tests run with them, and so does `make run` on a
@@ -452,4 +464,133 @@ function(marlowick_programs_only)
       endif()
     endforeach()
   endwhile()
+endfunction()
+
+# marlowick_precompiled_headers(): with MARLOWICK_PCH on, every target of the
+# suite that compiles C++ reads its common headers precompiled: the standard
+# headers (cmake/pch/standard.h), Qt's (qt.h) for a target that uses Qt, and
+# GoogleTest (tests.h) for a test program (one that links it itself). GCC
+# uses a precompiled header only where it is compiled as it was made (position
+# independent code for a library or an executable alike) and where the macros
+# defined when it was made are defined alike, so each kind is made once for
+# libraries and once for executables, with no macro of its own beyond
+# GoogleTest's: Qt's headers are found through Qt's include folders alone (a
+# target's QT_..._LIB macros are not in them). A target with compile options
+# or a visibility of its own parses its headers as before. Call it once every
+# folder has been added.
+function(marlowick_precompiled_headers)
+  if(NOT MARLOWICK_PCH)
+    return()
+  endif()
+  set(pch_dir ${CMAKE_SOURCE_DIR}/cmake/pch)
+  get_directory_property(common_options DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+        continue()
+      endif()
+      get_target_property(options ${target} COMPILE_OPTIONS)
+      get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+      if(NOT "${options}" STREQUAL "${common_options}" OR visibility)
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      if(NOT sources MATCHES "\\.(cpp|cxx|cc)(;|$)")
+        continue()
+      endif()
+      set(kind standard)
+      _marlowick_uses_qt(qt ${target})
+      if(qt)
+        string(APPEND kind _qt)
+      endif()
+      get_target_property(libs ${target} LINK_LIBRARIES)
+      if("GTest::gtest" IN_LIST libs)
+        string(APPEND kind _tests)
+      endif()
+      # Qt's targets make every user position independent (-fPIC), so only
+      # the executables that do not use Qt compile otherwise (-fPIE).
+      if(type STREQUAL "EXECUTABLE" AND NOT qt)
+        string(APPEND kind _program)
+      endif()
+      _marlowick_pch_target(${kind})
+      target_precompile_headers(${target} REUSE_FROM marlowick_pch_${kind})
+    endforeach()
+  endwhile()
+endfunction()
+
+# The target that makes the precompiled header of KIND (standard[_qt][_tests][_program]).
+function(_marlowick_pch_target kind)
+  set(target marlowick_pch_${kind})
+  if(TARGET ${target})
+    return()
+  endif()
+  set(pch_dir ${CMAKE_SOURCE_DIR}/cmake/pch)
+  add_library(${target} OBJECT ${pch_dir}/empty.cpp)
+  set(headers ${pch_dir}/standard.h)
+  if(kind MATCHES "_qt")
+    target_include_directories(${target} SYSTEM PRIVATE
+      $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>
+      $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+      $<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>)
+    list(APPEND headers ${pch_dir}/qt.h)
+  endif()
+  if(kind MATCHES "_tests")
+    target_link_libraries(${target} PRIVATE GTest::gtest)
+    list(APPEND headers ${pch_dir}/tests.h)
+  endif()
+  if(kind MATCHES "_program")
+    # Compiled as an executable's sources are.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIE)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# Sets OUT to whether TARGET compiles with Qt's headers: whether a library it
+# links, or one that such a library passes on to its users, is Qt's.
+function(_marlowick_uses_qt out target)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  set(result OFF)
+  foreach(lib IN LISTS libs)
+    _marlowick_passes_qt(passes "${lib}")
+    if(passes)
+      set(result ON)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Sets OUT to whether LIB gives Qt's headers to the targets that link it: it
+# is Qt's, or passes on a library that does (a static library's own links,
+# $<LINK_ONLY:...>, pass on no headers).
+function(_marlowick_passes_qt out lib)
+  set(result OFF)
+  if(lib MATCHES "^Qt6::")
+    set(result ON)
+  elseif(TARGET "${lib}")
+    get_property(known GLOBAL PROPERTY MARLOWICK_PASSES_QT_${lib} SET)
+    if(known)
+      get_property(result GLOBAL PROPERTY MARLOWICK_PASSES_QT_${lib})
+    else()
+      # Marked first, so that a cycle of libraries ends.
+      set_property(GLOBAL PROPERTY MARLOWICK_PASSES_QT_${lib} OFF)
+      get_target_property(interface ${lib} INTERFACE_LINK_LIBRARIES)
+      foreach(next IN LISTS interface)
+        _marlowick_passes_qt(passes "${next}")
+        if(passes)
+          set(result ON)
+          break()
+        endif()
+      endforeach()
+      set_property(GLOBAL PROPERTY MARLOWICK_PASSES_QT_${lib} ${result})
+    endif()
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
 endfunction()
