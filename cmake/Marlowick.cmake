@@ -401,6 +401,20 @@ function(marlowick_pictures target)
   add_custom_target(${target} ALL DEPENDS ${files})
 endfunction()
 
+# Sets OUT to every target that the folders of the suite define.
+function(_marlowick_all_targets out)
+  set(all)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND all ${targets})
+  endwhile()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
 # marlowick_embed_leak_rules(): in a sanitizer build, every executable carries
 # the rules of cmake/lsan.supp as LeakSanitizer's built-in suppressions, so a
 # program started by hand (without the options above, e.g. under a real
@@ -421,19 +435,13 @@ extern \"C\" const char* __lsan_default_suppressions() {
 }
 ")
   add_library(marlowick_lsan_rules OBJECT ${source})
-  set(dirs ${CMAKE_SOURCE_DIR})
-  while(dirs)
-    list(POP_FRONT dirs dir)
-    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    list(APPEND dirs ${subdirs})
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-      get_target_property(type ${target} TYPE)
-      if(type STREQUAL "EXECUTABLE")
-        target_sources(${target} PRIVATE $<TARGET_OBJECTS:marlowick_lsan_rules>)
-      endif()
-    endforeach()
-  endwhile()
+  _marlowick_all_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:marlowick_lsan_rules>)
+    endif()
+  endforeach()
 endfunction()
 
 # marlowick_programs_only(FOLDERS folders...): with MARLOWICK_PROGRAMS_ONLY on,
@@ -451,77 +459,65 @@ function(marlowick_programs_only)
   foreach(folder IN LISTS P_FOLDERS)
     list(APPEND developer_dirs ${CMAKE_SOURCE_DIR}/${folder})
   endforeach()
-  set(dirs ${CMAKE_SOURCE_DIR})
-  while(dirs)
-    list(POP_FRONT dirs dir)
-    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    list(APPEND dirs ${subdirs})
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-      get_target_property(type ${target} TYPE)
-      if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "OBJECT_LIBRARY" OR dir IN_LIST developer_dirs)
-        set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
-      endif()
-    endforeach()
-  endwhile()
+  _marlowick_all_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(dir ${target} SOURCE_DIR)
+    if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "OBJECT_LIBRARY" OR dir IN_LIST developer_dirs)
+      set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
 endfunction()
 
 # marlowick_precompiled_headers(): with MARLOWICK_PCH on, every target of the
 # suite that compiles C++ reads its common headers precompiled: the standard
 # headers (cmake/pch/standard.h), Qt's (qt.h) for a target that uses Qt, and
 # GoogleTest (tests.h) for a test program (one that links it itself). GCC
-# uses a precompiled header only where it is compiled as it was made (position
-# independent code for a library or an executable alike) and where the macros
-# defined when it was made are defined alike, so each kind is made once for
-# libraries and once for executables, with no macro of its own beyond
-# GoogleTest's: Qt's headers are found through Qt's include folders alone (a
-# target's QT_..._LIB macros are not in them). A target with compile options
-# or a visibility of its own parses its headers as before. Call it once every
-# folder has been added.
+# uses a precompiled header only in a batch compiled as the header was (as
+# position independent code of a library or of an executable alike) and
+# with the macros defined when it was made defined alike. So each kind of
+# header is made by a target of its own (marlowick_pch_KIND) with no macro of
+# its own beyond GoogleTest's: Qt's headers are found through Qt's include
+# folders alone, since its users' QT_..._LIB macros appear in none of them.
+# A target with compile options or a visibility of its own parses its headers
+# as before. Call it once every folder has been added.
 function(marlowick_precompiled_headers)
   if(NOT MARLOWICK_PCH)
     return()
   endif()
-  set(pch_dir ${CMAKE_SOURCE_DIR}/cmake/pch)
   get_directory_property(common_options DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
-  set(dirs ${CMAKE_SOURCE_DIR})
-  while(dirs)
-    list(POP_FRONT dirs dir)
-    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    list(APPEND dirs ${subdirs})
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-      get_target_property(type ${target} TYPE)
-      if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
-        continue()
-      endif()
-      get_target_property(options ${target} COMPILE_OPTIONS)
-      get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
-      if(NOT "${options}" STREQUAL "${common_options}" OR visibility)
-        continue()
-      endif()
-      get_target_property(sources ${target} SOURCES)
-      if(NOT sources MATCHES "\\.(cpp|cxx|cc)(;|$)")
-        continue()
-      endif()
-      set(kind standard)
-      _marlowick_uses_qt(qt ${target})
-      if(qt)
-        string(APPEND kind _qt)
-      endif()
-      get_target_property(libs ${target} LINK_LIBRARIES)
-      if("GTest::gtest" IN_LIST libs)
-        string(APPEND kind _tests)
-      endif()
-      # Qt's targets make every user position independent (-fPIC), so only
-      # the executables that do not use Qt compile otherwise (-fPIE).
-      if(type STREQUAL "EXECUTABLE" AND NOT qt)
-        string(APPEND kind _program)
-      endif()
-      _marlowick_pch_target(${kind})
-      target_precompile_headers(${target} REUSE_FROM marlowick_pch_${kind})
-    endforeach()
-  endwhile()
+  _marlowick_all_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+    if(NOT "${options}" STREQUAL "${common_options}" OR visibility)
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    if(NOT sources MATCHES "\\.(cpp|cxx|cc)(;|$)")
+      continue()
+    endif()
+    set(kind standard)
+    _marlowick_uses_qt(qt ${target})
+    if(qt)
+      string(APPEND kind _qt)
+    endif()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if("GTest::gtest" IN_LIST libs)
+      string(APPEND kind _tests)
+    endif()
+    # Qt's targets make every user position independent (-fPIC), so only
+    # the executables that do not use Qt compile otherwise (-fPIE).
+    if(type STREQUAL "EXECUTABLE" AND NOT qt)
+      string(APPEND kind _program)
+    endif()
+    _marlowick_pch_target(${kind})
+    target_precompile_headers(${target} REUSE_FROM marlowick_pch_${kind})
+  endforeach()
 endfunction()
 
 # The target that makes the precompiled header of KIND (standard[_qt][_tests][_program]).
