@@ -477,8 +477,9 @@ endfunction()
 # position independent code of a library or of an executable alike) and
 # with the macros defined when it was made defined alike. So each kind of
 # header is made by a target of its own (marlowick_pch_KIND) with no macro of
-# its own beyond GoogleTest's: Qt's headers are found through Qt's include
-# folders alone, since its users' QT_..._LIB macros appear in none of them.
+# its own beyond GoogleTest's and Qt's QT_NO_DEBUG: Qt's headers are found
+# through Qt's include folders alone, since its users' QT_..._LIB macros
+# appear in none of them.
 # A target with compile options or a visibility of its own parses its headers
 # as before. Call it once every folder has been added.
 function(marlowick_precompiled_headers)
@@ -534,6 +535,9 @@ function(_marlowick_pch_target kind)
       $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>
       $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
       $<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>)
+    # The one macro of Qt's own that its headers read, which Qt's targets
+    # give every user outside Debug.
+    target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
     list(APPEND headers ${pch_dir}/qt.h)
   endif()
   if(kind MATCHES "_tests")
