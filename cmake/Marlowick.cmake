@@ -87,7 +87,17 @@ set_property(CACHE MARLOWICK_PROGRAM_LIBRARY PROPERTY STRINGS STATIC SHARED)
 # compiled once a build into two headers that every target reads instead of
 # parsing them again in each of its compile batches (see
 # marlowick_precompiled_headers()). -DMARLOWICK_PCH=OFF parses them as before.
-option(MARLOWICK_PCH "Read the common headers from headers precompiled once a build" ON)
+# Debug builds only: with the standard headers read from a precompiled header,
+# GCC 12 at -O2 no longer takes the headers' inlined string code as a system
+# header's and reports its false overlaps and bounds (-Wrestrict,
+# -Warray-bounds) as the suite's own, so warnings as errors would refuse
+# correct code.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(_pch_default ON)
+else()
+  set(_pch_default OFF)
+endif()
+option(MARLOWICK_PCH "Read the common headers from headers precompiled once a build" ${_pch_default})
 
 # ccache when installed; its base folder is the source tree, so a fresh clone
 # on the same machine hits the cache of an earlier build.
