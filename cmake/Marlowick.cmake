@@ -44,7 +44,8 @@ set_target_properties(Marlowick::dl PROPERTIES INTERFACE_LINK_LIBRARIES "${CMAKE
 # target define the same name in an anonymous namespace or at file scope.
 option(MARLOWICK_UNITY "Compile each target's sources in batches" ON)
 set(CMAKE_UNITY_BUILD ${MARLOWICK_UNITY})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+set(MARLOWICK_UNITY_BATCH_SIZE 16 CACHE STRING "Sources compiled together in one unity batch")
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${MARLOWICK_UNITY_BATCH_SIZE})
 
 # The lld linker when installed: links of the many test programs and shared
 # libraries take a fraction of the default linker's time.
