@@ -93,11 +93,7 @@ set_property(CACHE MARLOWICK_PROGRAM_LIBRARY PROPERTY STRINGS STATIC SHARED)
 # header's and reports its false overlaps and bounds (-Wrestrict,
 # -Warray-bounds) as the suite's own, so warnings as errors would refuse
 # correct code.
-if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-  set(_pch_default ON)
-else()
-  set(_pch_default OFF)
-endif()
+string(COMPARE EQUAL "${CMAKE_BUILD_TYPE}" "Debug" _pch_default)
 option(MARLOWICK_PCH "Read the common headers from headers precompiled once a build" ${_pch_default})
 
 # ccache when installed; its base folder is the source tree, so a fresh clone
