@@ -17,7 +17,7 @@ TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 4 > 32 ? 32 : $(JOBS) * 4 )))
 # (two cores were a quarter busy at four jobs a core): twice as many again.
 RELEASE_TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 8 > 48 ? 48 : $(JOBS) * 8 )))
 CMAKE_FLAGS   ?= -DCMAKE_BUILD_TYPE=Debug -DMARLOWICK_SANITIZE=ON
-RELEASE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release
+RELEASE_FLAGS ?= -DCMAKE_BUILD_TYPE=Release -DMARLOWICK_PROGRAMS_ONLY=ON
 
 .PHONY: run test test-debug test-release deps configure build configure-release release clean
 

@@ -44,7 +44,8 @@ set_target_properties(Marlowick::dl PROPERTIES INTERFACE_LINK_LIBRARIES "${CMAKE
 # target define the same name in an anonymous namespace or at file scope.
 option(MARLOWICK_UNITY "Compile each target's sources in batches" ON)
 set(CMAKE_UNITY_BUILD ${MARLOWICK_UNITY})
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+set(MARLOWICK_UNITY_BATCH_SIZE 16 CACHE STRING "Sources compiled together in one unity batch")
+set(CMAKE_UNITY_BUILD_BATCH_SIZE ${MARLOWICK_UNITY_BATCH_SIZE})
 
 # The lld linker when installed: links of the many test programs and shared
 # libraries take a fraction of the default linker's time.
@@ -82,12 +83,30 @@ set(MARLOWICK_PROGRAM_LIBRARY ${_program_libraries_default} CACHE STRING
     "How the libraries that only programs link are built: STATIC or SHARED")
 set_property(CACHE MARLOWICK_PROGRAM_LIBRARY PROPERTY STRINGS STATIC SHARED)
 
+# Precompiled headers: the standard and Qt headers most sources include
+# (cmake/pch/common.h), and GoogleTest for the test programs (tests.h), are
+# compiled once a build into two headers that every target reads instead of
+# parsing them again in each of its compile batches (see
+# marlowick_precompiled_headers()). -DMARLOWICK_PCH=OFF parses them as before.
+# Debug builds only: with the standard headers read from a precompiled header,
+# GCC 12 at -O2 no longer takes the headers' inlined string code as a system
+# header's and reports its false overlaps and bounds (-Wrestrict,
+# -Warray-bounds) as the suite's own, so warnings as errors would refuse
+# correct code.
+string(COMPARE EQUAL "${CMAKE_BUILD_TYPE}" "Debug" _pch_default)
+option(MARLOWICK_PCH "Read the common headers from headers precompiled once a build" ${_pch_default})
+
 # ccache when installed; its base folder is the source tree, so a fresh clone
 # on the same machine hits the cache of an earlier build.
 find_program(MARLOWICK_CCACHE ccache)
 if(MARLOWICK_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${MARLOWICK_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${MARLOWICK_CCACHE})
+  # A batch that reads a precompiled header is cached only with these
+  # sloppinesses: the header's own macros and time macros are then taken as
+  # they are, and a header made moments before the batch is read.
+  set(_ccache_env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${_ccache_env} ${MARLOWICK_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${_ccache_env} ${MARLOWICK_CCACHE})
 endif()
 
 # The sanitizers' options: the tests run with them, and so does `make run` on a
@@ -166,6 +185,15 @@ else()
   set(_unit_tests_default ON)
 endif()
 option(MARLOWICK_UNIT_TESTS "Build the test programs that are not whole-program tests" ${_unit_tests_default})
+
+# A build whose only use is to run the programs and their whole-program tests
+# (the Release build of `make run` and `make test`) builds by default only
+# what those need: the suite's programs and what they load or show, the
+# whole-program tests and what each depends on. The benchmarks, the layout
+# and desktop walks' programs and the static libraries that only other test
+# programs link stay targets that `cmake --build DIR --target NAME` builds
+# (with what they need). See marlowick_programs_only() below.
+option(MARLOWICK_PROGRAMS_ONLY "Build by default only the programs and the whole-program tests" OFF)
 
 option(MARLOWICK_TEST_GROUPS "Build the tests of a GROUP as one test program" ON)
 
@@ -380,6 +408,20 @@ function(marlowick_pictures target)
   add_custom_target(${target} ALL DEPENDS ${files})
 endfunction()
 
+# Sets OUT to every target that the folders of the suite define.
+function(_marlowick_all_targets out)
+  set(all)
+  set(dirs ${CMAKE_SOURCE_DIR})
+  while(dirs)
+    list(POP_FRONT dirs dir)
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    list(APPEND dirs ${subdirs})
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    list(APPEND all ${targets})
+  endwhile()
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
 # marlowick_embed_leak_rules(): in a sanitizer build, every executable carries
 # the rules of cmake/lsan.supp as LeakSanitizer's built-in suppressions, so a
 # program started by hand (without the options above, e.g. under a real
@@ -400,17 +442,162 @@ extern \"C\" const char* __lsan_default_suppressions() {
 }
 ")
   add_library(marlowick_lsan_rules OBJECT ${source})
-  set(dirs ${CMAKE_SOURCE_DIR})
-  while(dirs)
-    list(POP_FRONT dirs dir)
-    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-    list(APPEND dirs ${subdirs})
-    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
-    foreach(target IN LISTS targets)
-      get_target_property(type ${target} TYPE)
-      if(type STREQUAL "EXECUTABLE")
-        target_sources(${target} PRIVATE $<TARGET_OBJECTS:marlowick_lsan_rules>)
-      endif()
-    endforeach()
-  endwhile()
+  _marlowick_all_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:marlowick_lsan_rules>)
+    endif()
+  endforeach()
+endfunction()
+
+# marlowick_programs_only(FOLDERS folders...): with MARLOWICK_PROGRAMS_ONLY on,
+# takes out of the default build every static and object library (a target
+# built by default that links one still builds it first) and every target of
+# FOLDERS (the folders of programs for developers: benchmarks, walks), so that
+# what is built is what a target built by default needs. Call it once every
+# folder has been added.
+function(marlowick_programs_only)
+  cmake_parse_arguments(P "" "" "FOLDERS" ${ARGN})
+  if(NOT MARLOWICK_PROGRAMS_ONLY)
+    return()
+  endif()
+  set(developer_dirs)
+  foreach(folder IN LISTS P_FOLDERS)
+    list(APPEND developer_dirs ${CMAKE_SOURCE_DIR}/${folder})
+  endforeach()
+  _marlowick_all_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(dir ${target} SOURCE_DIR)
+    if(type STREQUAL "STATIC_LIBRARY" OR type STREQUAL "OBJECT_LIBRARY" OR dir IN_LIST developer_dirs)
+      set_property(TARGET ${target} PROPERTY EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+endfunction()
+
+# marlowick_precompiled_headers(): with MARLOWICK_PCH on, every target of the
+# suite that compiles C++ reads its common headers precompiled: the standard
+# headers (cmake/pch/standard.h), Qt's (qt.h) for a target that uses Qt, and
+# GoogleTest (tests.h) for a test program (one that links it itself). GCC
+# uses a precompiled header only in a batch compiled as the header was (as
+# position independent code of a library or of an executable alike) and
+# with the macros defined when it was made defined alike. So each kind of
+# header is made by a target of its own (marlowick_pch_KIND) with no macro of
+# its own beyond GoogleTest's and Qt's QT_NO_DEBUG: Qt's headers are found
+# through Qt's include folders alone, since its users' QT_..._LIB macros
+# appear in none of them.
+# A target with compile options or a visibility of its own parses its headers
+# as before. Call it once every folder has been added.
+function(marlowick_precompiled_headers)
+  if(NOT MARLOWICK_PCH)
+    return()
+  endif()
+  get_directory_property(common_options DIRECTORY ${CMAKE_SOURCE_DIR} COMPILE_OPTIONS)
+  _marlowick_all_targets(targets)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    get_target_property(options ${target} COMPILE_OPTIONS)
+    get_target_property(visibility ${target} CXX_VISIBILITY_PRESET)
+    if(NOT "${options}" STREQUAL "${common_options}" OR visibility)
+      continue()
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    if(NOT sources MATCHES "\\.(cpp|cxx|cc)(;|$)")
+      continue()
+    endif()
+    set(kind standard)
+    _marlowick_uses_qt(qt ${target})
+    if(qt)
+      string(APPEND kind _qt)
+    endif()
+    get_target_property(libs ${target} LINK_LIBRARIES)
+    if("GTest::gtest" IN_LIST libs)
+      string(APPEND kind _tests)
+    endif()
+    # Qt's targets make every user position independent (-fPIC), so only
+    # the executables that do not use Qt compile otherwise (-fPIE).
+    if(type STREQUAL "EXECUTABLE" AND NOT qt)
+      string(APPEND kind _program)
+    endif()
+    _marlowick_pch_target(${kind})
+    target_precompile_headers(${target} REUSE_FROM marlowick_pch_${kind})
+  endforeach()
+endfunction()
+
+# The target that makes the precompiled header of KIND (standard[_qt][_tests][_program]).
+function(_marlowick_pch_target kind)
+  set(target marlowick_pch_${kind})
+  if(TARGET ${target})
+    return()
+  endif()
+  set(pch_dir ${CMAKE_SOURCE_DIR}/cmake/pch)
+  add_library(${target} OBJECT ${pch_dir}/empty.cpp)
+  set(headers ${pch_dir}/standard.h)
+  if(kind MATCHES "_qt")
+    target_include_directories(${target} SYSTEM PRIVATE
+      $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>
+      $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+      $<TARGET_PROPERTY:Qt6::Core,INTERFACE_INCLUDE_DIRECTORIES>)
+    # The one macro of Qt's own that its headers read, which Qt's targets
+    # give every user outside Debug.
+    target_compile_definitions(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:QT_NO_DEBUG>)
+    list(APPEND headers ${pch_dir}/qt.h)
+  endif()
+  if(kind MATCHES "_tests")
+    target_link_libraries(${target} PRIVATE GTest::gtest)
+    list(APPEND headers ${pch_dir}/tests.h)
+  endif()
+  if(kind MATCHES "_program")
+    # Compiled as an executable's sources are.
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+    target_compile_options(${target} PRIVATE -fPIE)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
+
+# Sets OUT to whether TARGET compiles with Qt's headers: whether a library it
+# links, or one that such a library passes on to its users, is Qt's.
+function(_marlowick_uses_qt out target)
+  get_target_property(libs ${target} LINK_LIBRARIES)
+  set(result OFF)
+  foreach(lib IN LISTS libs)
+    _marlowick_passes_qt(passes "${lib}")
+    if(passes)
+      set(result ON)
+      break()
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
+# Sets OUT to whether LIB gives Qt's headers to the targets that link it: it
+# is Qt's, or passes on a library that does (a static library's own links,
+# $<LINK_ONLY:...>, pass on no headers).
+function(_marlowick_passes_qt out lib)
+  set(result OFF)
+  if(lib MATCHES "^Qt6::")
+    set(result ON)
+  elseif(TARGET "${lib}")
+    get_property(known GLOBAL PROPERTY MARLOWICK_PASSES_QT_${lib} SET)
+    if(known)
+      get_property(result GLOBAL PROPERTY MARLOWICK_PASSES_QT_${lib})
+    else()
+      # Marked first, so that a cycle of libraries ends.
+      set_property(GLOBAL PROPERTY MARLOWICK_PASSES_QT_${lib} OFF)
+      get_target_property(interface ${lib} INTERFACE_LINK_LIBRARIES)
+      foreach(next IN LISTS interface)
+        _marlowick_passes_qt(passes "${next}")
+        if(passes)
+          set(result ON)
+          break()
+        endif()
+      endforeach()
+      set_property(GLOBAL PROPERTY MARLOWICK_PASSES_QT_${lib} ${result})
+    endif()
+  endif()
+  set(${out} ${result} PARENT_SCOPE)
 endfunction()
