@@ -47,14 +47,14 @@ TaskSlots AutomaticSlots(double xFactor, double yFactor, double pixelFactor) {
   return {6 * xFactor + 15 * p, 6 * yFactor + 40 * p, 36 * p, 40 * p};
 }
 
-void TaskDiagram::PlaceTask(char name, int time, const TaskSlots& slots) {
+void TaskDiagram::PlaceTask(char name, int time, const TaskSlots& row) {
   if (static_cast<int>(nodes.size()) >= kMaxNodes) return;
   DiagramNode n;
   n.name = Upper(name);
   n.time = time;
   const int k = slot_ == 8 ? 7 : slot_;
-  n.x = slots.left + slots.step * k;
-  n.y = slots.top + (slot_ == 8 ? slots.drop : 0);
+  n.x = row.left + row.step * k;
+  n.y = row.top + (slot_ == 8 ? row.drop : 0);
   ++slot_;
   nodes.push_back(n);
 }

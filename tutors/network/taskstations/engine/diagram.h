@@ -80,7 +80,7 @@ class TaskDiagram {
   void Reset();
   // Places the circle of a task at the next automatic slot: eight along the
   // top, the ninth under the eighth. Not undoable.
-  void PlaceTask(char name, int time, const TaskSlots& slots);
+  void PlaceTask(char name, int time, const TaskSlots& row);
   // The first circle within the hit radius, else -1.
   int NodeAt(double x, double y) const;
   // The first circle within `radius` of the point (rounded distance below it), else -1.
