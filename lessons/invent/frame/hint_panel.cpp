@@ -572,10 +572,18 @@ void DrawSolution(HDC dc, const PaintMetrics& m, int step, int model) {
     const int L = static_cast<int>(h * l.uniformFactor + 2);
     const std::string answer =
         s.lastAnswerText[0] != '\0' ? std::string(s.lastAnswerText) : "left blank.";
-    const int row = model == kDiscountModel && step == 2 ? 20 : 15;
-    Put(dc, w, row * L, "Your answer was " + answer + ".");
-    if (model == kDiscountModel && step == 2) {
-      Put(dc, w, 21 * L,
+    const bool withCorrect = model == kDiscountModel && step == 2;
+    const int row = withCorrect ? 20 : 15;
+    // The lines stand low on the page; where the window is too short for
+    // their rows (the taller type at 120 dots an inch), they are lifted
+    // together so that the last one ends inside it.
+    RECT client{};
+    GetClientRect(l.mainWindow, &client);
+    const int lastBottom = (withCorrect ? row + 1 : row) * L + h;
+    const int top = row * L - std::max(0, lastBottom - static_cast<int>(client.bottom));
+    Put(dc, w, top, "Your answer was " + answer + ".");
+    if (withCorrect) {
+      Put(dc, w, top + L,
           "The correct answer is $" + Num(DiscountStepValue(s.problem, M(), 2), 2, false));
     }
   }
