@@ -5,6 +5,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/language/format.h"
+#include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
 #include "tutors/failuretime/constlife/exp_problem.h"
 #include "tutors/failuretime/lib/ui/page_writer.h"
@@ -273,8 +274,10 @@ std::vector<std::string> DrawExpGraph(forms::Form& s, const ExpGraph& g, double 
     texts.push_back(g.areaLabel);
   }
   if (!g.statement.empty()) {
-    // The statement box: black words wrapped within its width.
-    s.FontSize((g.width == kSmallGraphWidth ? 6.5f : 7.5f) * ff);
+    // The statement box: black words wrapped within its width, in type a
+    // student can read at every screen class.
+    s.FontSize(static_cast<float>(
+        shell::ReadablePoints((g.width == kSmallGraphWidth ? 6.5f : 7.5f) * ff)));
     s.FontBold(false);
     const auto width = [&](const std::string& t) { return s.TextWidth(t); };
     for (const StatementLine& line : LayoutStatement(g, top, width, s.TextHeight("Ag")))

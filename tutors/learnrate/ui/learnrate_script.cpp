@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "platform/forms/language/format.h"
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/tutorscript.h"
@@ -38,6 +39,15 @@ void StartLearnrateScript(LearnrateTutor& tutor) {
   });
   verb("clear", [t](const ScriptStep&) {
     if (t->ansfrm().IsLoaded()) t->ansfrm().answerbox.Text("");
+  });
+  // The open question answered as the engine has it: its correct answer
+  // typed into the emptied answer box, for `submit` to hand in, so that a
+  // walk goes through a whole certification.
+  verb("right", [t](const ScriptStep&) {
+    if (!t->ansfrm().IsLoaded()) return;
+    t->ansfrm().answerbox.Text("");
+    for (char c : forms::Format(t->State().question.correctAnswer, "0.000"))
+      t->TypeKey(static_cast<unsigned char>(c));
   });
   verb("demo", [t](const ScriptStep&) { shell::PickMenuItem(t->frmparent().mnudemo); });
   verb("lctable", [t](const ScriptStep&) { shell::PickMenuItem(t->frmparent().mnutable); });

@@ -1,13 +1,16 @@
 // The window script of the failure-time tutors (MARLOWICK_SCRIPT): the
 // shared tutor verbs and the Answer window's and wrong-answer box's own.
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 
 #include "platform/base/transcript.h"
+#include "platform/forms/language/format.h"
 #include "platform/gui/script.h"
 #include "shell/forms/menu_items.h"
 #include "shell/session/outside_records.h"
 #include "shell/session/tutorscript.h"
+#include "tutors/failuretime/lib/engine/answer_entry.h"
 #include "tutors/failuretime/lib/ui/demo_window.h"
 #include "tutors/failuretime/lib/ui/failure_tutor.h"
 #include "tutors/failuretime/lib/ui/main_window.h"
@@ -42,6 +45,22 @@ void StartScript(FailureTutor& app) {
   });
   script.add("clear", [a](const ScriptStep&) {
     if (a->frmAnswer().IsLoaded()) a->frmAnswer().txtAns.Text("");
+  });
+  // The open part answered as the engine has it: the correct value typed
+  // into the emptied answer box as the check reads it (a tutor that rounds
+  // through the text: its seven-digit text), for `submit` to hand in, so
+  // that a walk goes through a whole certification.
+  script.add("right", [a](const ScriptStep&) {
+    if (!a->frmAnswer().IsLoaded()) return;
+    const ProblemState& part = a->session().problem();
+    std::string text = forms::Format(part.CorrectAnswer, CheckPattern(part.Kind));
+    if (part.RoundThroughText) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.7g", static_cast<double>(part.CorrectAnswer));
+      text = buffer;
+    }
+    a->frmAnswer().txtAns.Text("");
+    a->frmAnswer().TypeKeys(text);
   });
   script.add("help", [a](const ScriptStep&) {
     if (a->frmAnswer().IsLoaded()) a->frmAnswer().cmdHelp.click();
