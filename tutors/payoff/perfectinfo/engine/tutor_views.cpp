@@ -105,7 +105,9 @@ ViewGrid HintGrid(const InfoProblem& p) {
   for (std::size_t r = 0; r < g.rows.size(); ++r)
     g.inks.push_back(std::vector<Ink>(g.rows[r].size(), r == 1 ? Ink::Magenta : Ink::Black));
   g.caption = "Profits under different levels of           market demand";
-  g.left = 700;
+  // Three states of nature make the grid as wide as the tutor window: it
+  // starts at the window's edge, as the solution's grid does.
+  g.left = p.StateCount() == 3 ? 90 : 700;
   g.top = 2400;
   g.captionLeft = 3500;
   g.captionTop = 1800;

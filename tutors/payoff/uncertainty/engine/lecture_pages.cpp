@@ -276,7 +276,9 @@ LecturePage page(int n) {
       lp.grid = exampleGrid(
           "", {{"$(85 - 65)=$20", "$20*", "$0"}, {"$7", "$4", "$4"}, {"$0", "$0", "$16"}}, {});
       lp.grid.caption = "Regrets";
-      lp.grid.left = 1500;
+      // Its wide first regret column makes the grid nearly as wide as the
+      // tutor window: it starts near the window's left edge.
+      lp.grid.left = 400;
       lp.grid.top = 2400;
       lp.grid.valueWidth = 12;
       break;
