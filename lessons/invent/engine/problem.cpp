@@ -34,9 +34,7 @@ bool InInterval(const InventoryProblem& p, int k, double q) {
   return r.lower <= q && q < r.upper;
 }
 
-double OrderingCostAt(const InventoryProblem& p, double q) {
-  return p.demand * p.orderCost / q;
-}
+double OrderingCostAt(const InventoryProblem& p, double q) { return p.demand * p.orderCost / q; }
 
 double HoldingCostAt(const InventoryProblem& p, double q) { return q * p.holdingCost / 2.0; }
 
@@ -133,9 +131,13 @@ double StepTolerance(std::int32_t model, int step) {
   return 0.2;
 }
 
+int AnswerDecimals(int step, int decimalsOverride) {
+  return decimalsOverride >= 0 ? decimalsOverride : (step == 5 ? 0 : 4);
+}
+
 bool AnswerAccepted(ProblemContext& c, const LedgerMath& m, int step, double answer,
                     int decimalsOverride) {
-  const int d = decimalsOverride >= 0 ? decimalsOverride : (step == 5 ? 0 : 4);
+  const int d = AnswerDecimals(step, decimalsOverride);
   const double correct = m.round(StepAnswer(c, m, step), d);
   const double given = m.round(answer, d);
   const double t = StepTolerance(c.problem.model, step);
@@ -143,6 +145,10 @@ bool AnswerAccepted(ProblemContext& c, const LedgerMath& m, int step, double ans
   // binary reals may carry as a trace above it, still counts as inside.
   const double slack = 1e-9;
   return correct - t - slack <= given && given <= correct + t + slack;
+}
+
+int RightChoice(const InventoryProblem& p, bool holding) {
+  return holding ? p.holdingType : p.model - 350;
 }
 
 }  // namespace inventory

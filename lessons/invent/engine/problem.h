@@ -76,10 +76,17 @@ double DiscountStepValue(ProblemContext& c, const LedgerMath& m, int step);
 double StepAnswer(ProblemContext& c, const LedgerMath& m, int step);
 double StepTolerance(std::int32_t model, int step);
 
+// The decimals an answer of the step is rounded to before the check: 4 (0
+// at step 5), or `decimalsOverride` when it is 0 or more.
+int AnswerDecimals(int step, int decimalsOverride = -1);
 // Whether a parsed answer passes for the current step: both values rounded
-// to 4 decimals (0 at step 5, or `decimalsOverride` when it is 0 or more)
-// and compared within the step's tolerance, both bounds included.
+// to the step's decimals and compared within the step's tolerance, both
+// bounds included.
 bool AnswerAccepted(ProblemContext& c, const LedgerMath& m, int step, double answer,
                     int decimalsOverride = -1);
+
+// The right choice of a choice dialog: the model's button (1651 EOQ, 1652
+// quantity discount) or the holding cost's (2010 constant, 2011 a rate of the price).
+int RightChoice(const InventoryProblem& p, bool holding);
 
 }  // namespace inventory

@@ -3,6 +3,7 @@
 // checks, strikes and hint levels, the EOQ correction, the data box, the
 // answer box's key filter and the problem-number dialog.
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -127,6 +128,8 @@ INT_PTR ChoiceDialog(HWND dialog, UINT msg, WPARAM wParam, int first, int second
       CheckRadioButton(dialog, first, second, first);
       SetFocus(GetDlgItem(dialog, first));
       s.modelChoice = first;
+      s.choiceDialog = dialog;
+      s.choiceHolding = holding;
       if (holding) ShowStepChart(s.step);
       return 0;
     case WM_COMMAND: {
@@ -149,8 +152,7 @@ INT_PTR ChoiceDialog(HWND dialog, UINT msg, WPARAM wParam, int first, int second
         if (IsDlgButtonChecked(dialog, second) == BST_CHECKED) s.modelChoice = second;
         if (IsDlgButtonChecked(dialog, first) == BST_CHECKED) s.modelChoice = first;
         const InventoryProblem& p = s.problem.problem;
-        const bool right =
-            holding ? s.modelChoice == p.holdingType : s.modelChoice + 350 == p.model;
+        const bool right = s.modelChoice == RightChoice(p, holding);
         const std::string question =
             holding ? "What type of holding cost is involved?" : "Select the Appropriate Model:";
         const std::string typed = std::to_string(s.modelChoice);
@@ -188,6 +190,9 @@ INT_PTR ChoiceDialog(HWND dialog, UINT msg, WPARAM wParam, int first, int second
       }
       return 0;
     }
+    case WM_DESTROY:
+      if (s.choiceDialog == dialog) s.choiceDialog = nullptr;
+      return 0;
     default:
       return 0;
   }
@@ -262,6 +267,9 @@ bool FixesTheEoq(const InventoryProblem& p, int step) {
          (p.holdingType == kConstantHolding && step == 2);
 }
 
+// The feasible EOQ's cost is checked to five decimals, the others to their step's.
+int FeasibleCostDecimals(bool feasibleCost) { return feasibleCost ? 5 : -1; }
+
 void CheckAnswer(HWND dialog, bool feasibleCost) {
   InventState& s = inventState();
   lessons::LessonState& l = Lesson();
@@ -313,8 +321,8 @@ void CheckAnswer(HWND dialog, bool feasibleCost) {
   }
   SetText(s.lastAnswerText, text.c_str());
   const double value = AnswerValue(text);
-  const bool accepted =
-      s.answerInvalid == 0 && AnswerAccepted(s.problem, m, s.step, value, feasibleCost ? 5 : -1);
+  const bool accepted = s.answerInvalid == 0 && AnswerAccepted(s.problem, m, s.step, value,
+                                                               FeasibleCostDecimals(feasibleCost));
   if (accepted) {
     l.quitRequested = 0;
     if (Certifying()) ++s.correctCount;
@@ -412,6 +420,7 @@ INT_PTR AnswerDialogProc(HWND dialog, UINT msg, WPARAM wParam, bool feasibleCost
     case WM_INITDIALOG: {
       PlaceBelowStatement(dialog);
       s.answerDialog = dialog;
+      s.answerFeasibleCost = feasibleCost;
       HWND edit = GetDlgItem(dialog, kAnswerEdit);
       s.editProc = reinterpret_cast<WNDPROC>(GetWindowLongPtr(edit, GWLP_WNDPROC));
       SetWindowLongPtr(edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AnswerEditProc));
@@ -498,6 +507,31 @@ INT_PTR DataBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 }
 
 }  // namespace
+
+bool AnswerOpenDialogRight() {
+  InventState& s = inventState();
+  // OK pressed as a student presses it.
+  const auto pressOk = [](HWND dialog) {
+    if (HWND ok = GetDlgItem(dialog, IDOK); ok != nullptr && IsWindowEnabled(ok))
+      SendMessage(ok, BM_CLICK, 0, 0);
+  };
+  if (HWND dialog = s.choiceDialog; dialog != nullptr) {
+    SendMessage(dialog, WM_COMMAND,
+                static_cast<WPARAM>(RightChoice(s.problem.problem, s.choiceHolding)), 0);
+    pressOk(dialog);
+    return true;
+  }
+  HWND dialog = s.answerDialog;
+  if (dialog == nullptr) return false;
+  const LedgerMath& m = inventLedger();
+  const int decimals = AnswerDecimals(s.step, FeasibleCostDecimals(s.answerFeasibleCost));
+  char text[48] = {};
+  std::snprintf(text, sizeof text, "%.*f", decimals,
+                m.round(StepAnswer(s.problem, m, s.step), decimals));
+  SetDlgItemText(dialog, kAnswerEdit, text);
+  pressOk(dialog);
+  return true;
+}
 
 std::string TrimAnswer(const std::string& typed) {
   std::string text = typed.substr(0, 19);

@@ -1,5 +1,6 @@
 #include "lessons/invent/frame/invent_lesson.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -434,6 +435,11 @@ void InventLesson::AddScriptVerbs(platform::gui::Script& script) {
   script.add("queue", [this](const platform::gui::ScriptStep& step) {
     queued_.push_back(step.word(0));
     RunQueued();
+  });
+  // The question dialog up (left to the script by the answers file's "Real
+  // input") answered as its check has it, and OK pressed.
+  script.add("right", [](const platform::gui::ScriptStep&) {
+    if (!AnswerOpenDialogRight()) std::fprintf(stderr, "script: right: no question dialog is up\n");
   });
 }
 

@@ -24,6 +24,10 @@ win32::INT_PTR About2(win32::HWND box, win32::UINT msg, win32::WPARAM wParam, wi
 // The program's About procedure (about box, "Solution", "Incorrect Answer").
 win32::INT_PTR InventAbout(win32::HWND dialog, win32::UINT msg, win32::WPARAM wParam,
                            win32::LPARAM lParam);
+// The question dialog that is up answered as its check has it: the right
+// choice made, or the step's value typed, then OK pressed (the window
+// script's `right`). False when no question dialog is up.
+bool AnswerOpenDialogRight();
 // Parses an answer as the answer box takes it; false for a malformed text.
 bool AnswerWellFormed(const std::string& text);
 double AnswerValue(const std::string& text);

@@ -35,6 +35,9 @@ struct InventState {
   char lastAnswerText[21] = {};
   win32::HWND hintBox = nullptr;
   win32::HWND answerDialog = nullptr;
+  bool answerFeasibleCost = false;     // the number dialog up asks the feasible EOQ's cost
+  win32::HWND choiceDialog = nullptr;  // the model or holding-cost choice up
+  bool choiceHolding = false;
   int modelChoice = 1651;
   int rangeCostMode = 0;
   // The worked solution's box has been shown for the step now ended.

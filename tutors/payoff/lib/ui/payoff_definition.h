@@ -48,7 +48,8 @@ class PayoffTutorDefinition : public shell::TutorDefinition {
 
 // The definition of a tutor that is one class on the frame: built with the
 // program and the random source, its answer box and grid taking scripted
-// text through its TypeAnswer and SetAnswerCell, its own verbs added by
+// text through its TypeAnswer and SetAnswerCell (AnswerRight the open step's
+// right answer), its own verbs added by
 // `verbs(script, tutor)`.
 template <class Tutor, auto verbs>
 class TutorDefinitionOf : public PayoffTutorDefinition {
@@ -63,7 +64,8 @@ class TutorDefinitionOf : public PayoffTutorDefinition {
   AnswerVerbs Answers() override {
     Tutor* t = tutor_;
     return {[t](const std::string& text) { t->TypeAnswer(text); },
-            [t](int col, int row, const std::string& text) { t->SetAnswerCell(col, row, text); }};
+            [t](int col, int row, const std::string& text) { t->SetAnswerCell(col, row, text); },
+            [t] { t->AnswerRight(); }};
   }
   void AddVerbs(platform::gui::Script& script) override { verbs(script, *tutor_); }
 

@@ -26,6 +26,7 @@ void AddPayoffVerbs(platform::gui::Script& script, PayoffFrame& frame, const Ans
     for (std::size_t i = 2; i < s.words.size(); ++i) text += (i > 2 ? " " : "") + s.words[i];
     set(std::atoi(s.word(0).c_str()), std::atoi(s.word(1).c_str()), text);
   });
+  script.add("right", [right = verbs.answerRight](const ScriptStep&) { right(); });
   script.add("answer", [type = verbs.typeAnswer](const ScriptStep& s) { type(s.rest); });
   script.add("clearanswer", [f](const ScriptStep&) {
     const SessionWindows& w = f->sessionWindows();

@@ -8,6 +8,7 @@
 //   clearanswer         empties the answer box
 //   tryagain            the wrong-answer box's first button
 //   view                its second button ("Display Hint", "Display Solution")
+//   right               the open step answered as the tutor's check has it
 
 #include <functional>
 #include <string>
@@ -22,6 +23,9 @@ struct AnswerVerbs {
   std::function<void(const std::string&)> typeAnswer;
   // Puts the text into the answer grid's cell (column, row) when it can be edited.
   std::function<void(int, int, const std::string&)> setAnswerCell;
+  // Answers the open step with the values its check compares against: the
+  // cells or the box filled for `submit` to hand in, a choice made.
+  std::function<void()> answerRight;
 };
 
 void AddPayoffVerbs(platform::gui::Script& script, PayoffFrame& frame, const AnswerVerbs& verbs);

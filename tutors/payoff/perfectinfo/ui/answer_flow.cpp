@@ -591,6 +591,26 @@ void PerfectInfoTutor::SetAnswerCell(int col, int row, const std::string& text) 
   a.RememberedRow = row;
 }
 
+// The open step answered with the values its check compares against, as
+// the answer window shows them once given: the box emptied and the value
+// typed, or the EMV column filled, for Submit to hand in.
+void PerfectInfoTutor::AnswerRight() {
+  AnswerWindow& a = *answer_;
+  if (!cycle_.running() || !a.IsLoaded()) return;
+  const InfoSolution& s = g_.solution;
+  if (cycle_.step() == 2) {
+    const int col = g_.problem.StateCount() + 2;
+    const std::vector<int> listed = g_.problem.Listed();
+    for (std::size_t i = 0; i < listed.size(); ++i)
+      SetAnswerCell(col, static_cast<int>(i) + 2,
+                    ShownEmv(s.AlternativeEmv[static_cast<std::size_t>(listed[i])]));
+    return;
+  }
+  if (!a.txtAns.Visible() || !a.txtAns.Enabled()) return;
+  a.txtAns.Text("");
+  TypeAnswer(ShownValue(cycle_.step() == 1 ? s.CertaintyValue : s.InformationValue));
+}
+
 // ---------------------------------------------------------------- the transcript
 
 std::string PerfectInfoTutor::QuestionShown() {

@@ -55,6 +55,8 @@ class PerfectInfoTutor final : public payoff::ui::PayoffFrame, private payoff::u
   void PasteAnswer(const std::string& text);
   // Puts `text` into a cell of the answer grid when the cell can be edited.
   void SetAnswerCell(int col, int row, const std::string& text);
+  // The open step's right answer put in for Submit (the window script's `right`).
+  void AnswerRight();
   // Enter in the answer grid.
   void GridEnter();
   // The tutor window's menus and buttons (a hidden or grayed one does nothing).

@@ -925,6 +925,41 @@ void UncertaintyTutor::SetAnswerCell(int col, int row, const std::string& text) 
   payoff::ui::PutInEditableCell(*answer_, answer_->aspread, col, row, text);
 }
 
+// The open step answered with the values its check compares against: the
+// regret table, the criterion or maximum-regret column, the criterion
+// value typed into the emptied box; at the choice, the alternative whose
+// caption the check takes, which hands the answer in at once.
+void UncertaintyTutor::AnswerRight() {
+  AnswerWindow& a = *answer_;
+  if (!cycle_.running() || !a.IsLoaded()) return;
+  const DecisionProblem& dp = p_.problem;
+  const payoff::PayoffTable& t = dp.table;
+  const auto text = [](double v) { return forms::Trim(payoff::PlainNumber(v)); };
+  switch (cycle_.step()) {
+    case 1:
+      for (int alt = 1; alt <= t.AlternativeCount; ++alt) {
+        if (p_.RegretTablePending == 1) {
+          for (int s = 1; s <= t.StateCount; ++s)
+            SetAnswerCell(s + 1, alt + 1, text(dp.solution.regrets.regret(s, alt)));
+        } else {
+          SetAnswerCell(t.StateCount + 2, alt + 1,
+                        text(dp.CriterionKind == kMinimaxRegret ? dp.solution.regrets.maxRegret(alt)
+                                                                : dp.solution.value(alt)));
+        }
+      }
+      return;
+    case 2:
+      for (int i = 0; i < 3; ++i)
+        if (a.cmdbut[i].Visible() && a.cmdbut[i].Caption() == dp.solution.ChosenCaption)
+          return ChooseAlternative(i);
+      return;
+    default:
+      if (!a.txtAns.Visible() || !a.txtAns.Enabled()) return;
+      a.txtAns.Text("");
+      TypeAnswer(text(dp.solution.CriterionValue));
+  }
+}
+
 // ---------------------------------------------------------------- the transcript
 
 shell::ShownPiece UncertaintyTutor::problemPiece() const {

@@ -71,6 +71,9 @@ class UncertaintyTutor final : public payoff::ui::PayoffFrame, private payoff::u
   void TypeAnswer(const std::string& text);
   // Puts `text` into a cell of the answer grid when the cell can be edited.
   void SetAnswerCell(int col, int row, const std::string& text);
+  // The open step's right answer put in for Submit, or at the choice the
+  // right alternative chosen (the window script's `right`).
+  void AnswerRight();
 
  protected:
   void DemonstrationMenu() override;
