@@ -58,6 +58,13 @@ forms::NumberCell typedCell(bool currency) {
   return cell;
 }
 
+// The caption over the problem grid keeps within its window: its design
+// width, less what would pass the window's right edge (the window is
+// narrower in certification, beside the score board).
+void fitGridCaption(ProblemWindow& pw) {
+  pw.Lbl.Width(std::min(kGridCaptionWidth * xf(), pw.ScaleWidth() - pw.Lbl.Left()));
+}
+
 }  // namespace
 
 UncertaintyTutor::UncertaintyTutor(const payoff::ui::PayoffProgram& program,
@@ -308,6 +315,7 @@ shell::ShownPiece UncertaintyTutor::NextProblem() {
   ProblemWindow& pw = *problem_;
   pw.Lbl.Caption("Profits under different levels of market demand");
   pw.Lbl.Top(1100 * yf());
+  fitGridCaption(pw);
   pw.Lbl.Visible(true);
   shell::ShownPiece piece = problemPiece();
   if (a.aspread.Visible() && a.aspread.Enabled()) a.aspread.SetFocus();
@@ -505,7 +513,7 @@ void UncertaintyTutor::setUpMaxRegretPart() {
   // The caption stands over the grid, clear of its top line, and within
   // its window.
   pw.Lbl.Top(std::min(pw.Lbl.Top(), pw.sprob.Top() - pw.Lbl.Height()));
-  pw.Lbl.Width(std::min(pw.Lbl.Width(), pw.ScaleWidth() - pw.Lbl.Left()));
+  fitGridCaption(pw);
   showRegretsOnGrids(true);
   a.aspread.Visible(true);
   a.aspread.Enabled(true);

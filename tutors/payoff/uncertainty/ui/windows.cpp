@@ -27,7 +27,7 @@ void ProblemWindow::design() {
   sprob.Move(100, 1350, 6200, 1150);
   GridLook(sprob, true);
   sprob.Visible(false);
-  Lbl.Move(2070, 1100, 4200, 240);
+  Lbl.Move(2070, 1100, kGridCaptionWidth, 240);
   Lbl.Caption("Profits under different levels of market demand");
   Lbl.BackStyle(0);
   Label1.Move(100, 2580, 3000, 240);

@@ -14,6 +14,9 @@
 
 namespace uncertainty::ui {
 
+// The design width of the caption over the problem grid, in twips.
+inline constexpr double kGridCaptionWidth = 4200;
+
 class ProblemWindow : public forms::Form {
  public:
   ProblemWindow();
