@@ -510,19 +510,24 @@ INT_PTR DataBoxProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 
 bool AnswerOpenDialogRight() {
   InventState& s = inventState();
+  // Only a dialog a student could answer: shown (an ended one is hidden
+  // while it waits to be destroyed) and taking input.
+  const auto open = [](HWND dialog) {
+    return dialog != nullptr && IsWindowVisible(dialog) && IsWindowEnabled(dialog);
+  };
   // OK pressed as a student presses it.
   const auto pressOk = [](HWND dialog) {
     if (HWND ok = GetDlgItem(dialog, IDOK); ok != nullptr && IsWindowEnabled(ok))
       SendMessage(ok, BM_CLICK, 0, 0);
   };
-  if (HWND dialog = s.choiceDialog; dialog != nullptr) {
-    SendMessage(dialog, WM_COMMAND,
-                static_cast<WPARAM>(RightChoice(s.problem.problem, s.choiceHolding)), 0);
+  if (HWND dialog = s.choiceDialog; open(dialog)) {
+    const int choice = RightChoice(s.problem.problem, s.choiceHolding);
+    SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(choice), 0);
     pressOk(dialog);
     return true;
   }
   HWND dialog = s.answerDialog;
-  if (dialog == nullptr) return false;
+  if (!open(dialog)) return false;
   const LedgerMath& m = inventLedger();
   const int decimals = AnswerDecimals(s.step, FeasibleCostDecimals(s.answerFeasibleCost));
   char text[48] = {};
