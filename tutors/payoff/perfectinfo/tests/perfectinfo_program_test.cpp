@@ -276,6 +276,47 @@ TEST(PerfectInfoProgram, AShortCertificationIsFailedOnASecondStrikeOrPassedAndRe
     }
 }
 
+TEST(PerfectInfoProgram, TheScriptsRightAnswersEveryStepOfACertificationThroughItsRegistration) {
+  // The window script's right puts in each step's answer as the check has
+  // it (the walks pass a certification with it): every step of the short
+  // certification is judged correct, and the pass is shown and registered.
+  std::string script = "certification; wait 300; ";
+  for (int step = 0; step < 6; ++step) script += "right; submit; wait 100; ";
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), {"# problem 1 right",
+                                 "OK",
+                                 "OK",
+                                 "OK",
+                                 "# problem 2: value and EMV right",
+                                 "OK",
+                                 "OK",
+                                 "# enough to certify: finish the problems?",
+                                 "Yes",
+                                 "# information value right",
+                                 "OK",
+                                 "# the code; not saved, not printed; registered",
+                                 "OK",
+                                 "No",
+                                 "No",
+                                 "OK",
+                                 "# quit the module",
+                                 "OK",
+                                 "# quit the index",
+                                 "OK"});
+  InstalledSuite suite;
+  installTutor(suite, kTutor.program, true);
+  const RunResult r = runFromIndex(suite, kTutor, answers, script + "wait 300; quit");
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  EXPECT_EQ(stepVerdicts(records),
+            (std::vector<std::string>{"1 correct", "2 correct", "3 correct", "1 correct",
+                                      "2 correct", "3 correct"}))
+      << describe(records);
+  EXPECT_EQ(certificateCalls(records).calls,
+            (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+      << describe(records);
+}
+
 TEST(PerfectInfoProgram, EmptyAnswersAreSentBackAndRepeatedMistakesOfferTheAnswer) {
   const QJsonObject problem = firstProblem(kTutor, false, "practice");
   ASSERT_FALSE(problem.isEmpty());
