@@ -271,6 +271,36 @@ TEST(UncertaintyProgram, ACertificationOfFiveProblemsIsRegisteredOnce) {
   EXPECT_TRUE(boxShown(records, "title", "Congratulations")) << describe(records);
 }
 
+TEST(UncertaintyProgram, TheScriptsRightAnswersEveryStepOfAProblem) {
+  // The window script's right puts in each step's answer as the check has
+  // it (the walks pass a certification with it): the regret table and the
+  // column filled, the value typed, each for submit; at the choice it
+  // chooses, which hands the answer in at once.
+  const QJsonObject problem = firstProblem(kTutor, false, "certification");
+  ASSERT_FALSE(problem.isEmpty());
+  const Worked w = work(problem);
+  const int grids = w.regret() ? 2 : 1;
+  std::string script = "certification; wait 300; ";
+  for (int i = 0; i < grids; ++i) script += "right; submit; wait 100; ";
+  script += "right; wait 100; right; submit; wait 200; end; wait 100; quit";
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(), static_cast<std::size_t>(grids + 2), "OK");
+  answers.insert(answers.end(), {"# end the certification", "Yes", "# quit the module", "OK",
+                                 "# quit the index", "OK"});
+  InstalledSuite suite;
+  installTutor(suite, kTutor.program, false);
+  const RunResult r = runFromIndex(suite, kTutor, answers, script);
+  ASSERT_TRUE(r.finished) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<std::string> expected;
+  for (int step = 1; step <= grids + 2; ++step)
+    expected.push_back(std::to_string(step) + " correct");
+  EXPECT_EQ(stepVerdicts(records), expected) << describe(records);
+  const auto judged = records.of("judged");
+  ASSERT_EQ(judged.size(), expected.size());
+  EXPECT_EQ(judged[judged.size() - 2].value("typed").toString().toStdString(), w.chosen);
+}
+
 TEST(UncertaintyProgram, ThreeStrikesFailACertification) {
   const QJsonObject problem = firstProblem(kTutor, false, "certification");
   ASSERT_FALSE(problem.isEmpty());
