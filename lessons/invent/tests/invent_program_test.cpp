@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QThread>
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -321,6 +322,78 @@ TEST(InventProgram, PractisesAProblemAndCertifiesFromTheIndex) {
   for (const QJsonObject& o : failed.shown)
     if (o.value("mode").toString() == "certification") ++certificationShown;
   EXPECT_EQ(certificationShown, 1u);
+}
+
+// Every question dialog of a problem left to the script ("Real input"),
+// one `right` step each (counted in `rights`), with the boxes that follow a
+// right answer: "Correct Answer!", and the box naming the EOQ to go on with.
+std::vector<std::string> LeftToRight(const QJsonObject& shown, int& rights) {
+  const InventoryProblem p = ProblemOf(shown).problem;
+  std::vector<std::string> a;
+  const auto dialog = [&](bool fixesTheEoq) {
+    a.insert(a.end(), {"Real input", "# correct", "OK"});
+    if (fixesTheEoq) a.insert(a.end(), {"# the EOQ to use", "1"});
+    ++rights;
+  };
+  dialog(false);  // the model
+  if (p.model == kEoqModel) {
+    dialog(true);  // the EOQ
+    for (int step = 2; step <= 5; ++step) dialog(false);
+    return a;
+  }
+  const bool rate = p.holdingType == kPriceHolding;
+  dialog(false);           // the holding cost
+  dialog(!rate);           // the feasible price
+  if (rate) dialog(true);  // its EOQ
+  for (int j = FeasibleInterval(p); j < PriceCount(p); ++j) dialog(false);
+  dialog(false);  // the order size
+  return a;
+}
+
+TEST(InventProgram, TheScriptsRightAnswersEveryDialogOfACertification) {
+  // The walks pass a certification so: each question dialog is left to the
+  // script, whose right answers it as its check has it. Each problem is
+  // read from a run that answers the ones before it so and leaves.
+  std::vector<std::string> boxes;
+  std::string script = "certification; ";
+  const auto runWith = [&](const std::vector<std::string>& tail, Records& records) {
+    InstalledSuite suite;
+    installShortLesson(suite, kLesson.program);
+    std::vector<std::string> answers = newStudentSignIn();
+    answers.insert(answers.end(), boxes.begin(), boxes.end());
+    answers.insert(answers.end(), tail.begin(), tail.end());
+    answers.insert(answers.end(), {"# quit the lesson", "OK", "# quit the index", "OK"});
+    const RunResult r = runFromIndex(suite, kLesson, answers, script + "queue quit");
+    records = readRecords(suite.transcript);
+    return r;
+  };
+  for (int q = 1; q <= 2; ++q) {
+    Records look;
+    ASSERT_TRUE(runWith(kLeave, look).finished) << describe(look);
+    QJsonObject shown;
+    for (const QJsonObject& o : ShownOf(look))
+      if (o.value("step").toInt() == 0 && o.value("problem").toInt() == q) shown = o;
+    ASSERT_FALSE(shown.isEmpty()) << q << describe(look);
+    int rights = 0;
+    const std::vector<std::string> more = LeftToRight(shown, rights);
+    boxes.insert(boxes.end(), more.begin(), more.end());
+    for (int i = 0; i < rights; ++i) script += "right; ";
+  }
+  Records records;
+  const RunResult r =
+      runWith({"# the code", "OK", "# save", "No", "# print", "No", "# registered", "OK"}, records);
+  ASSERT_TRUE(r.finished) << r.output << describe(records);
+  const std::size_t rights =
+      static_cast<std::size_t>(std::count(script.begin(), script.end(), ';')) - 1;
+  std::size_t correct = 0;
+  for (const QJsonObject& o : records.of("judged")) {
+    EXPECT_EQ(o.value("verdict").toString(), "correct") << describe(records);
+    ++correct;
+  }
+  EXPECT_EQ(correct, rights) << describe(records);
+  EXPECT_EQ(certificateCalls(records).calls,
+            (std::vector<std::string>{"show_cert_code", "register_cert_code"}))
+      << describe(records);
 }
 
 TEST(InventProgram, HelpOpensTheHelpFileAtItsContentsAndQuittingClosesIt) {
