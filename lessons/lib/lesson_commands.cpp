@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "lessons/lib/ledger.h"
 #include "lessons/lib/lesson_program.h"
@@ -14,6 +15,7 @@
 #include "platform/base/process.h"
 #include "platform/base/transcript.h"
 #include "platform/win/win32.h"
+#include "shell/session/outside_records.h"
 
 namespace lessons {
 
@@ -82,13 +84,10 @@ void LessonProgram::NextProblem() {
   ComposeProblem();
   ShowProblemInList();
   // What the student reads: the problem text as the list shows it.
-  platform::transcript::Shown shown;
-  shown.mode = ModeName();
-  shown.problem = state.problemIndex + 1;
-  shown.step = 0;
-  shown.text = state.problemText;
-  for (char& c : shown.text)
+  std::string text = state.problemText;
+  for (char& c : text)
     if (static_cast<unsigned char>(c) == kForcedBreak) c = '\n';
+  std::vector<platform::transcript::Table> tables;
   if (state.problemList != nullptr) {
     platform::transcript::Table lines{"list", {}};
     const auto count = SendMessage(state.problemList, LB_GETCOUNT, 0, 0);
@@ -98,8 +97,9 @@ void LessonProgram::NextProblem() {
                   reinterpret_cast<LPARAM>(buffer));
       lines.rows.push_back({buffer});
     }
-    shown.tables.push_back(std::move(lines));
+    tables.push_back(std::move(lines));
   }
+  const auto shown = shell::OutsideShown(RecordAt(0), text, std::move(tables));
   platform::transcript::write(shown);
   InvalidateRect(state.mainWindow, nullptr, TRUE);
   UpdateWindow(state.mainWindow);
@@ -110,6 +110,22 @@ void LessonProgram::AddStrike() {
   if (!InCertification()) return;
   ++state.strikes;
   ShowProblemStatus();
+}
+
+shell::RecordPlace LessonProgram::RecordAt(int step) const {
+  return {.mode = ModeName(), .problem = state.problemIndex + 1, .step = step};
+}
+
+void LessonProgram::Judge(int step, const std::string& question, const std::string& typed,
+                          platform::transcript::Verdict verdict, const std::string& message) {
+  platform::transcript::write(shell::OutsideJudged(RecordAt(step), question, typed, verdict,
+                                                   message, {.strikes = state.strikes}));
+}
+
+void LessonProgram::Strike(int step, const std::string& question, const std::string& typed,
+                           const std::string& message) {
+  AddStrike();
+  Judge(step, question, typed, platform::transcript::Verdict::Wrong, message);
 }
 
 bool LessonProgram::StrikesExhausted() const {

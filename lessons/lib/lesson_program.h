@@ -13,7 +13,9 @@
 #include <string_view>
 
 #include "lessons/lib/lesson_state.h"
+#include "platform/base/transcript.h"
 #include "platform/win/types.h"
+#include "shell/session/outside_records.h"
 
 namespace platform::gui {
 class Script;
@@ -74,6 +76,18 @@ class LessonProgram {
   // A strike in certification (with the status), and whether the strike limit is reached.
   void AddStrike();
   bool StrikesExhausted() const;
+  // Where the problem in hand stands in the transcript: the mode, the
+  // problem's number in the session and STEP.
+  shell::RecordPlace RecordAt(int step) const;
+  // An answer judged: its record, with the certification's strikes as they
+  // stand after it.
+  void Judge(int step, const std::string& question, const std::string& typed,
+             platform::transcript::Verdict verdict, const std::string& message);
+  // A wrong answer: in certification one strike (with the status), then the
+  // answer's record, so that every strike comes with the record of what it
+  // was for.
+  void Strike(int step, const std::string& question, const std::string& typed,
+              const std::string& message);
 
   // --- problem hooks of the cycle ---
   virtual void ChooseProblemOrder() {}

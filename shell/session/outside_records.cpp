@@ -1,7 +1,5 @@
 #include "shell/session/outside_records.h"
 
-#include "shell/pages/demo_frame.h"
-
 namespace shell {
 
 ShownText Utf8Text(std::string text) {
@@ -9,8 +7,6 @@ ShownText Utf8Text(std::string text) {
   t.unicode = true;
   return t;
 }
-
-ShownText PageLines(const PageSurface& page) { return Utf8Text(ShownLines(page)); }
 
 platform::transcript::Table WindowTable(const std::string& window, const std::string& caption) {
   return {"window", {{window, caption}}};
@@ -31,7 +27,7 @@ platform::transcript::Shown OutsideShown(const RecordPlace& at, const ShownText&
 platform::transcript::Judged OutsideJudged(const RecordPlace& at, const std::string& question,
                                            const std::string& typed,
                                            platform::transcript::Verdict verdict,
-                                           const std::string& message) {
+                                           const std::string& message, Tally tally) {
   platform::transcript::Judged j;
   j.mode = at.mode;
   j.problem = at.problem;
@@ -40,6 +36,8 @@ platform::transcript::Judged OutsideJudged(const RecordPlace& at, const std::str
   j.typed = typed;
   j.verdict = verdict;
   j.message = message;
+  j.strikes = tally.strikes;
+  j.correctCount = tally.correct;
   return j;
 }
 

@@ -5,7 +5,9 @@
 // cycle's own records come from the session engine's builders
 // (SessionEngine::Shown and Judged), which name the engine's mode; these name
 // the mode as the tutor's records give it there ("help", "demonstration",
-// "z-table", the session's mode, or empty when no session runs).
+// "z-table", the session's mode, or empty when no session runs). The lessons,
+// which run their own cycle, record their problems and answers through them
+// too.
 
 #include <string>
 #include <utility>
@@ -44,11 +46,18 @@ platform::transcript::Table WindowTable(const std::string& window, const std::st
 // The record of a page shown outside the cycle, with the grids it shows.
 platform::transcript::Shown OutsideShown(const RecordPlace& at, const ShownText& text,
                                          std::vector<platform::transcript::Table> tables = {});
-// The record of an answer judged outside the cycle: no strikes and no count
-// of right answers stand behind it.
+// Where a session that keeps its own count (a lesson's) stands after an
+// answer: the strikes and the right answers so far.
+struct Tally {
+  int strikes = 0;
+  int correct = 0;
+};
+
+// The record of an answer judged outside the engine's cycle: with no tally,
+// no strikes and no count of right answers stand behind it.
 platform::transcript::Judged OutsideJudged(const RecordPlace& at, const std::string& question,
                                            const std::string& typed,
                                            platform::transcript::Verdict verdict,
-                                           const std::string& message);
+                                           const std::string& message, Tally tally = {});
 
 }  // namespace shell

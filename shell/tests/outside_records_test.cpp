@@ -45,4 +45,13 @@ TEST(OutsideRecords, AnAnswerJudgedOutsideTheCycleCountsNoStrikes) {
       R"({"correct_count":0,"kind":"judged","message":"Correct!","mode":"z-table","problem":0,"question":"P(Z < 1.2)?","step":0,"strikes":0,"typed":"1.2 0.00 0.8849","verdict":"correct"})");
 }
 
+TEST(OutsideRecords, AnAnswerOfASessionKeepingItsOwnCountCarriesThatCount) {
+  const platform::transcript::Judged j = shell::OutsideJudged(
+      {.mode = "certification", .problem = 1, .step = 2}, "Select a variable:", "",
+      platform::transcript::Verdict::Wrong, "Not selected: x", {.strikes = 3, .correct = 1});
+  EXPECT_EQ(
+      line(platform::transcript::toJson(j)),
+      R"({"correct_count":1,"kind":"judged","message":"Not selected: x","mode":"certification","problem":1,"question":"Select a variable:","step":2,"strikes":3,"typed":"","verdict":"wrong"})");
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/base/transcript.h"
 #include "platform/gui/script.h"
 #include "platform/win/win32.h"
+#include "shell/session/outside_records.h"
 
 namespace formulation {
 
@@ -103,20 +104,6 @@ void FormulationTutor::SetLessonFont(HWND dialog, int item) {
     SendMessage(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.lessonFont), TRUE);
 }
 
-void FormulationTutor::Judge(int step, const std::string& question, const std::string& typed,
-                             platform::transcript::Verdict verdict, const std::string& message) {
-  platform::transcript::Judged j;
-  j.mode = ModeName();
-  j.problem = state.problemIndex + 1;
-  j.step = step;
-  j.question = question;
-  j.typed = typed;
-  j.verdict = verdict;
-  j.message = message;
-  j.strikes = state.strikes;
-  platform::transcript::write(j);
-}
-
 std::vector<std::string> FormulationTutor::ListLines(HWND list) const {
   std::vector<std::string> lines;
   const auto count = SendMessage(list, LB_GETCOUNT, 0, 0);
@@ -130,13 +117,10 @@ std::vector<std::string> FormulationTutor::ListLines(HWND list) const {
 
 void FormulationTutor::ShowLines(const std::string& what, const std::vector<std::string>& lines,
                                  int step) {
-  platform::transcript::Shown s;
-  s.mode = ModeName();
-  s.problem = state.problemIndex + 1;
-  s.step = step;
-  for (std::size_t i = 0; i < lines.size(); ++i) s.text += (i ? "\n" : "") + lines[i];
-  s.tables.push_back({"window", {{what}}});
-  platform::transcript::write(s);
+  std::string text;
+  for (std::size_t i = 0; i < lines.size(); ++i) text += (i ? "\n" : "") + lines[i];
+  platform::transcript::write(
+      shell::OutsideShown(RecordAt(step), text, {platform::transcript::Table{"window", {{what}}}}));
 }
 
 std::string FormulationTutor::EntryQuestion() const {
@@ -224,16 +208,14 @@ void FormulationTutor::OnProblemEnd(bool completed) {
 void FormulationTutor::DoMenuCommand(HWND hwnd, int command, LPARAM argument) {
   switch (command) {
     case kSenseAnswered: {
-      const bool right = argument == problem.sense;
-      Judge(1, "Do you wish to minimize or maximize the objective function?",
-            argument == kMinimize ? "Minimize" : "Maximize",
-            right ? platform::transcript::Verdict::Correct : platform::transcript::Verdict::Wrong,
-            right ? rules.senseCorrectText : "Your answer is incorrect.");
-      if (right) {
+      const char* question = "Do you wish to minimize or maximize the objective function?";
+      const char* typed = argument == kMinimize ? "Minimize" : "Maximize";
+      if (argument == problem.sense) {
+        Judge(1, question, typed, platform::transcript::Verdict::Correct, rules.senseCorrectText);
         MessageBox(hwnd, rules.senseCorrectText.c_str(), params.title.c_str(),
                    MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
       } else {
-        AddStrike();
+        Strike(1, question, typed, "Your answer is incorrect.");
         if (DialogBox(state.instance, MAKEINTRESOURCE(2000), hwnd, MinMaxErrorCmd) == 0 &&
             AskExit()) {
           state.quitRequested = 1;
@@ -333,6 +315,9 @@ INT_PTR MinMaxErrorCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
 
 namespace {
 
+constexpr const char* kVariableQuestion = "Select a variable from the following list:";
+constexpr const char* kNotSelected = "These variables were not selected:";
+
 void removeChoice(HWND dialog, int s) {
   FormulationTutor& t = tutor();
   HWND list = GetDlgItem(dialog, 2010);
@@ -369,7 +354,7 @@ INT_PTR VarSelectCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     t.choiceMark.fill(0);
     EnableWindow(GetDlgItem(dialog, kFinishedCommand), TRUE);
     SendMessage(list, LB_RESETCONTENT, 0, 0);
-    SetDlgItemText(dialog, 1650, "Select a variable from the following list:");
+    SetDlgItemText(dialog, 1650, kVariableQuestion);
     t.choiceCount = t.FillVariableChoices(dialog, 2010);
     SendMessage(list, LB_SETCURSEL, 0, 0);
     lessons::RefreshListBox(list);
@@ -394,9 +379,7 @@ INT_PTR VarSelectCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     const std::string picked = choiceText(dialog, sel);
     const int mark = t.choiceMark[static_cast<std::size_t>(sel)];
     if (mark < 1) {
-      t.AddStrike();
-      t.Judge(2, "Select a variable from the following list:", picked,
-              platform::transcript::Verdict::Wrong, "Your answer is incorrect.");
+      t.Strike(2, kVariableQuestion, picked, "Your answer is incorrect.");
       DialogBoxParam(s.instance, MAKEINTRESOURCE(2620), s.mainWindow, BadVarCmd,
                      static_cast<LPARAM>(sel));
       if (t.StrikesExhausted()) {
@@ -405,8 +388,8 @@ INT_PTR VarSelectCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         return 1;
       }
     } else {
-      t.Judge(2, "Select a variable from the following list:", picked,
-              platform::transcript::Verdict::Correct, "Correct Answer!");
+      t.Judge(2, kVariableQuestion, picked, platform::transcript::Verdict::Correct,
+              "Correct Answer!");
       t.CorrectBox(t.params.title);
     }
     removeChoice(dialog, sel);
@@ -423,7 +406,9 @@ INT_PTR VarSelectCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
         removeChoice(dialog, i);
         continue;
       }
-      t.AddStrike();
+      // A decision variable left unpicked: a strike, judged as the list
+      // shows it under "These variables were not selected:".
+      t.Strike(2, kVariableQuestion, "", kNotSelected + std::string(" ") + choiceText(dialog, i));
       ++i;
     }
     if (t.choiceCount == 0) {
@@ -432,7 +417,7 @@ INT_PTR VarSelectCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
       t.choicesDone = 1;
       SendMessage(dialog, WM_COMMAND, IDOK, 0);
     } else {
-      SetDlgItemText(dialog, 1650, "These variables were not selected:");
+      SetDlgItemText(dialog, 1650, kNotSelected);
       EnableWindow(GetDlgItem(dialog, kFinishedCommand), FALSE);
       SendMessage(list, LB_SETTOPINDEX, 0, 0);
       t.choicesDone = 1;
@@ -516,8 +501,12 @@ LRESULT ProbListCmd(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 void FormulationTutor::AddScriptVerbs(platform::gui::Script& script) {
   using platform::gui::ScriptStep;
+  // `sense right` and `pick right` answer from the problem itself, as the
+  // checks judge it: its own sense, the first decision variable left.
   script.add("sense", [this](const ScriptStep& step) {
-    const int id = step.word(0).rfind("max", 0) == 0 ? kMaximize : kMinimize;
+    const int id = step.word(0) == "right"             ? problem.sense
+                   : step.word(0).rfind("max", 0) == 0 ? kMaximize
+                                                       : kMinimize;
     SendMessage(state.minMaxDialog, WM_COMMAND, static_cast<WPARAM>(id), 0);
     SendMessage(state.minMaxDialog, WM_COMMAND, IDOK, 0);
   });
@@ -527,6 +516,9 @@ void FormulationTutor::AddScriptVerbs(platform::gui::Script& script) {
     int index = -1;
     if (!what.empty() && what[0] == '#') {
       index = std::atoi(what.c_str() + 1);
+    } else if (what == "right") {
+      for (int i = choiceCount - 1; i >= 0; --i)
+        if (choiceMark[static_cast<std::size_t>(i)] >= 1) index = i;
     } else {
       const auto lines = ListLines(list);
       for (std::size_t i = 0; i < lines.size(); ++i)

@@ -75,8 +75,6 @@ class FormulationTutor : public lessons::LessonProgram {
   bool AskExit();  // the exit question of the mode; true for Yes
   void CorrectBox(const std::string& caption);
   void SetLessonFont(win32::HWND dialog, int item);
-  void Judge(int step, const std::string& question, const std::string& typed,
-             platform::transcript::Verdict verdict, const std::string& message);
   void ShowLines(const std::string& what, const std::vector<std::string>& lines, int step);
   std::vector<std::string> ListLines(win32::HWND list) const;
   int ListOpenEntries(win32::HWND dialog, int item);

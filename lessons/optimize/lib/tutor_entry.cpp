@@ -215,7 +215,8 @@ INT_PTR WrongCmd(HWND dialog, UINT msg, WPARAM wParam, LPARAM) {
     // The markers' columns are the answer line's characters, wherever the
     // list's font puts them.
     HDC dc = GetDC(list);
-    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(list, WM_GETFONT, 0, 0)));
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(list, WM_GETFONT, 0, 0)));
     const auto width = [dc](const std::string& text) {
       SIZE size{};
       GetTextExtentPoint32(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -446,9 +447,7 @@ void submit(HWND dialog) {
       return;
     }
   } else {
-    t.AddStrike();
-    t.Judge(step, question, t.answerText, platform::transcript::Verdict::Wrong,
-            "Explanation of Error");
+    t.Strike(step, question, t.answerText, "Explanation of Error");
   }
   if (e.entryCount == 1)
     e.hintRow = -1;

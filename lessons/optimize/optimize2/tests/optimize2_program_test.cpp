@@ -13,6 +13,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -166,6 +167,56 @@ TEST(Optimize2Program, CertifiesInTheShortTestModeFromTheIndex) {
   EXPECT_TRUE(registered) << describe(records);
   for (const QJsonObject& j : Of(records, "judged"))
     EXPECT_EQ(j.value("strikes").toInt(), 0) << describe(records);
+}
+
+// Every strike comes with the record of the answer it was for, the count
+// rising one a record: a wrong sense, then Finished with two decision
+// variables unpicked, each judged as the list shows it; the third strike
+// fails the short certification.
+TEST(Optimize2Program, EachStrikeIsJudgedAsTheScreenShowsIt) {
+  InstalledSuite suite;
+  installShortLesson(suite, kCertification.program);
+  std::vector<std::string> answers = newStudentSignIn();
+  answers.insert(answers.end(),
+                 {"# the wrong sense explained", "OK", "# the dog", "OK", "# too many errors", "OK",
+                  "# quit the lesson", "OK", "# quit the index", "OK"});
+  const RunResult r =
+      runFromIndex(suite, kCertification, answers,
+                   std::string("certification; wait 300; sense min; wait 100; "
+                               "pick ") +
+                       kVariables[0] + "; wait 100; varfinished; wait 100; varok; wait 300; quit");
+  ASSERT_TRUE(r.finished) << r.output;
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const Records records = readRecords(suite.transcript);
+  std::vector<std::string> judged;
+  for (const QJsonObject& j : Of(records, "judged"))
+    judged.push_back(std::to_string(j.value("step").toInt()) + " [" +
+                     j.value("typed").toString().toStdString() + "] " +
+                     j.value("verdict").toString().toStdString() + " " +
+                     std::to_string(j.value("strikes").toInt()) + " " +
+                     j.value("message").toString().toStdString());
+  ASSERT_EQ(judged.size(), 4u) << describe(records);
+  EXPECT_EQ(judged[0], "1 [Minimize] wrong 1 Your answer is incorrect.");
+  EXPECT_EQ(judged[1], std::string("2 [") + kVariables[0] + "] correct 1 Correct Answer!");
+  // The two left come in the list's (shuffled) order, a strike each.
+  std::vector<std::string> unpicked;
+  for (int i : {2, 3}) {
+    const std::string head = "2 [] wrong " + std::to_string(i) + " ";
+    const std::string notSelected = "These variables were not selected: ";
+    ASSERT_EQ(judged[i].rfind(head + notSelected, 0), 0u) << judged[i];
+    unpicked.push_back(judged[i].substr(head.size() + notSelected.size()));
+  }
+  std::sort(unpicked.begin(), unpicked.end());
+  EXPECT_EQ(unpicked, (std::vector<std::string>{kVariables[2], kVariables[1]}));
+  // The list as the screen shows it then holds just those two.
+  QString listed;
+  for (const QJsonObject& s : Of(records, "shown"))
+    if (s.value("tables").toObject().value("window").toArray() ==
+        QJsonArray{QJsonArray{"notselected"}})
+      listed = s.value("text").toString();
+  EXPECT_TRUE(listed.contains(kVariables[1]) && listed.contains(kVariables[2]) &&
+              !listed.contains(kVariables[0]))
+      << listed.toStdString();
 }
 
 TEST(Optimize2Program, RefusesAStartOutsideTheIndex) {
