@@ -130,6 +130,10 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     if (entry.is_regular_file() && !program && !fs::exists(there))
       fs::create_symlink(entry.path(), there);
   }
+  // The help viewer the programs' Help opens.
+  if (const fs::path viewer = kit::buildSuiteFolder() / "helpviewer";
+      fs::exists(viewer) && !fs::exists(suite.programFolder / "helpviewer"))
+    fs::create_symlink(viewer, suite.programFolder / "helpviewer");
   // The setup wizard runs as the build made it, beside its data folder; the
   // suite it installs, its menu entries and records stay in the run's folder.
   const bool setup = walk.program == "setupwizard";
