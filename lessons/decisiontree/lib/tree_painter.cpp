@@ -194,8 +194,10 @@ void PaintTree(HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable
     if (in.solving && n.kind == kChanceNode && n.value != -1.0) {
       char b[48];
       std::snprintf(b, sizeof b, "%12.2lf", n.value);
+      // Left of the circle, above the branch's level run that leads into it:
+      // clear of the rising runs of the branches beside it at the parent.
       const int back = (n.value > 999999 ? 205 : 175) + unitsPerChar;
-      Text(dc, v.DeviceX(n.x - back - 200), v.DeviceY(n.y) - tm.tmHeight, b);
+      Text(dc, v.DeviceX(n.x - back), v.DeviceY(n.y) - tm.tmHeight, b);
     }
   }
   if (in.solving && tree[0].value != -1.0) {
