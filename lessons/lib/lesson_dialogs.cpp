@@ -8,6 +8,8 @@
 #include "lessons/lib/lesson_program.h"
 #include "lessons/lib/lesson_utils.h"
 #include "platform/base/transcript.h"
+#include "platform/gui/layout_check.h"
+#include "platform/win/qt_bridge.h"
 #include "platform/win/win32.h"
 
 namespace lessons {
@@ -117,16 +119,22 @@ std::string picture(const std::string& name) {
   return lessonState().largeFonts == 1 ? name + "_LARGE" : name;
 }
 
-// Copies a picture of pictiles at its natural size to the top left corner;
-// false when the picture is missing (nothing is drawn then).
-bool drawPicture(HDC dc, const std::string& name) {
+// Copies the picture of pictiles named `name` (its "_LARGE" suffix already
+// on it) over `place`; false when the picture is missing (nothing is drawn
+// then). Each picture is made the size of its place in the box at its design
+// size, and the box, as every dialog of the lesson, grows with its type on a
+// larger screen: so the picture is stretched to the place it fills.
+bool drawPicture(HDC dc, const std::string& name, const RECT& place) {
   int width = 0;
   int height = 0;
-  HBITMAP bitmap = LoadTileBitmap(picture(name).c_str(), &width, &height);
+  HBITMAP bitmap = LoadTileBitmap(name.c_str(), &width, &height);
   if (bitmap == nullptr) return false;
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(dc, 0, 0, width, height, memory, 0, 0, SRCCOPY);
+  const int mode = SetStretchBltMode(dc, HALFTONE);
+  StretchBlt(dc, place.left, place.top, place.right - place.left, place.bottom - place.top, memory,
+             0, 0, width, height, SRCCOPY);
+  SetStretchBltMode(dc, mode);
   SelectObject(memory, old);
   DeleteDC(memory);
   DeleteObject(bitmap);
@@ -143,7 +151,7 @@ void drawWelcomeButton(const DRAWITEMSTRUCT& item) {
   const bool selected = item.itemAction == ODA_SELECT && (item.itemState & ODS_SELECTED) != 0;
   const std::string name =
       picture(selected ? program->params.welcomeButtonSelected : program->params.welcomeButton);
-  if (!drawPicture(item.hDC, name)) return;
+  if (!drawPicture(item.hDC, name, item.rcItem)) return;
   platform::transcript::Shown shown;
   shown.mode = "welcome";
   shown.text = name;
@@ -190,6 +198,9 @@ INT_PTR WelcomeProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
       g_welcomeFont =
           CreateFont(0, 10, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
       g_welcomeBrush = CreateSolidBrush(RGB(192, 192, 192));
+      // The picture area and the picture button are filled by their pictures.
+      for (const int id : {999, 1})
+        platform::gui::markPictureFace(WindowWidget(GetDlgItem(dialog, id)));
       PositionDialog(s.mainWindow, dialog, true, 0, 0);
       PostMessage(dialog, WM_COMMAND, 101, 0);
       return 1;
@@ -203,7 +214,11 @@ INT_PTR WelcomeProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
         SelectObject(dc, g_welcomeFont);
         return reinterpret_cast<INT_PTR>(g_welcomeBrush);
       }
-      if (id == 999) drawPicture(dc, "WEL_BMP");
+      if (id == 999) {
+        RECT place;
+        GetClientRect(item, &place);
+        drawPicture(dc, picture("WEL_BMP"), place);
+      }
       return 0;
     }
     case WM_DRAWITEM: {

@@ -50,6 +50,7 @@ constexpr int kControlKind = 1;                        // WindowKind::Control
 constexpr char kWin32Handle[] = "win32hwnd";           // the Win32 subset's windows
 constexpr const char* kMustNotCover = kMustNotCoverMark;
 constexpr char kFigure[] = "marlowickFigure";
+constexpr char kPictureFace[] = "marlowickPictureFace";
 constexpr char kControlName[] = "marlowickControlName";
 constexpr char kFace[] = "marlowickFace";
 constexpr char kMustRead[] = "marlowickMustRead";  // the key column + 1 (0: none)
@@ -142,6 +143,7 @@ bool isControl(const QWidget* w) {
 }
 
 bool isFigure(const QWidget* w) { return w->property(kFigure).toBool(); }
+bool isPictureFace(const QWidget* w) { return w->property(kPictureFace).toBool(); }
 
 // What the student sees of a widget: visible, with some size.
 // (A window of a pixel or two is a place holder nobody reads.)
@@ -590,6 +592,32 @@ struct Walk {
         add("picture", shown,
             QStringLiteral("a picture at %1 runs out of its window %2")
                 .arg(rectText(m.area()), rectText(room)));
+  }
+
+  // A window whose face is a picture: the part of it that no picture drawn
+  // on it (or on a surface it shows) covers is bare.
+  void checkPictureFace(const QWidget* w) {
+    QRegion covered;
+    for (const auto& [key, s] : surfaces()) {
+      const QWidget* shown = s.shownBy.data();
+      if (shown == nullptr || (shown != w && !w->isAncestorOf(shown))) continue;
+      const QPoint offset = shown->mapTo(w, QPoint(0, 0));
+      for (const DrawnMark& m : s.marks)
+        if (m.picture) covered += m.area().translated(offset);
+    }
+    const QRect room = w->rect();
+    const QRegion bare = QRegion(room) - covered;
+    if (bare.isEmpty()) return;
+    if (covered.intersected(room).isEmpty()) {
+      add("picture", w, QStringLiteral("its window %1 shows no picture").arg(rectText(room)));
+      return;
+    }
+    QStringList parts;
+    for (const QRect& r : bare) parts << rectText(r);
+    add("picture", w,
+        QStringLiteral("the picture at %1 leaves %2 of its window %3 bare")
+            .arg(rectText(covered.boundingRect()), parts.join(QStringLiteral(", ")),
+                 rectText(room)));
   }
 
   // A stroke across a text's letters, drawn before it or after; a picture
@@ -1177,6 +1205,10 @@ void markFigure(QWidget* control) {
   if (control != nullptr) control->setProperty(layout_detail::kFigure, true);
 }
 
+void markPictureFace(QWidget* window, bool on) {
+  if (window != nullptr) window->setProperty(layout_detail::kPictureFace, on);
+}
+
 void markMustNotCover(QWidget* frame, bool on) {
   if (frame != nullptr) frame->setProperty(layout_detail::kMustNotCover, on);
 }
@@ -1236,6 +1268,7 @@ LayoutReport checkLayout() {
       if (!shown) continue;
       parents.push_back(w);
       if (qobject_cast<QMdiSubWindow*>(w) != nullptr) walk.checkOutside(w);
+      if (layout_detail::isPictureFace(w)) walk.checkPictureFace(w);
       if (!layout_detail::isControl(w)) continue;
       walk.checkCut(w);
       walk.checkSmall(w);

@@ -20,7 +20,9 @@
 //             (setLayoutReads, markMustRead)
 //   key       a grid the state asks the student to read has the column its
 //             rows are found by (its key) scrolled out of view
-//   picture   a picture drawn beyond its window's edge
+//   picture   a picture drawn beyond its window's edge; a window whose face
+//             is a picture (markPictureFace) with a part no picture covers,
+//             or with no picture at all
 //   backdrop  a backdrop (a frameless window the size of the screen) that
 //             leaves part of the screen bare, or (on a real display) edges of
 //             the screen that do not show its colour
@@ -129,6 +131,11 @@ void noteDrawnText(const void* surface, const DrawnText& text);
 // A control that is a figure (a line, a shape, a frame drawn round a place):
 // the layout check passes over it as a sibling of the controls beside it.
 void markFigure(QWidget* control);
+
+// A window whose face is a picture the program draws to fill it (a picture
+// button, the picture area of a box): every part of it that no picture
+// drawn on it covers is a finding, as is a face with no picture at all.
+void markPictureFace(QWidget* window, bool on = true);
 
 // A window whose frame must not lie over a text of another window (the
 // wrong-answer box and the score board stand beside what the student reads).

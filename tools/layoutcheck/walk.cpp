@@ -49,6 +49,8 @@ void addStep(Walk& walk, const std::string& step) {
 void addItem(Walk& walk, const std::string& item) {
   if (item.rfind("answer ", 0) == 0)
     walk.answers.push_back(trimmed(item.substr(7)));
+  else if (item.rfind("step ", 0) == 0)  // a program's own verb that is spelt `answer`
+    addStep(walk, trimmed(item.substr(5)));
   else if (!item.empty())
     addStep(walk, item);
 }

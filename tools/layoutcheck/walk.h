@@ -38,7 +38,8 @@ namespace fs = std::filesystem;
 //   PROGRAMS | STATE | STEPS
 // PROGRAMS a comma-separated list of patterns (with * and ?) of the program
 // names the row is for; STEPS the items that reach the state from the row
-// before, separated by `;`, each a window-script step or `answer LINE`; then
+// before, separated by `;`, each a window-script step or `answer LINE` (and
+// `step STEP` for a step that would read as an answer: `step answer 12`); then
 // the check looks at the windows as `layout STATE` (an empty STATE: the row
 // only moves on).
 struct Walk {

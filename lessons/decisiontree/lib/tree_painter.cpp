@@ -53,6 +53,21 @@ std::vector<std::string> NameLines(const std::string& name, int width) {
   return lines;
 }
 
+// The lines of a branch name as NameLines cuts them for `perLine`
+// characters, cut shorter where the name's letters are wider than the font's
+// average character says, so that no line is wider than `room` pixels.
+std::vector<std::string> FittedNameLines(HDC dc, const std::string& name, int perLine, int room) {
+  auto fits = [&](const std::string& line) {
+    SIZE extent{0, 0};
+    GetTextExtentPoint32(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+    return extent.cx <= room;
+  };
+  for (int n = perLine;; --n) {
+    std::vector<std::string> lines = NameLines(name, n);
+    if (n <= 1 || room <= 0 || std::all_of(lines.begin(), lines.end(), fits)) return lines;
+  }
+}
+
 // Where an open node's letter begins.
 int LetterX(const TreeView& v, const DecisionNode& n) { return v.DeviceX(n.x - 6); }
 
@@ -157,7 +172,11 @@ void PaintTree(HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable
     if (n.parent < 0 || n.parent >= used) continue;
     const DecisionNode& p = tree[n.parent];
     if (!NodeInView(v, n) && !NodeInView(v, p)) continue;
-    const std::vector<std::string> lines = NameLines(NameOf(*in.names, n.label), perLine);
+    // A name ends before the node its branch leads to, and before the mark
+    // an answer puts at the node's left (which reaches 10 pixels left of it).
+    const int room = NodeClickRect(v, n, size, in.solving).left - 12 - v.DeviceX(p.x + 50);
+    const std::vector<std::string> lines =
+        FittedNameLines(dc, NameOf(*in.names, n.label), perLine, room);
     int y = n.y - 2 * textHeight;
     if (names != nullptr && i < kClickableNodes && !lines.empty())
       (*names)[At(i)] = NameSpot{v.DeviceX(p.x + 50), v.DeviceY(y), tm.tmHeight};
@@ -194,8 +213,10 @@ void PaintTree(HDC dc, const PaintInput& in, const TreePens& pens, NodeRectTable
     if (in.solving && n.kind == kChanceNode && n.value != -1.0) {
       char b[48];
       std::snprintf(b, sizeof b, "%12.2lf", n.value);
+      // Left of the circle, above the branch's level run that leads into it:
+      // clear of the rising runs of the branches beside it at the parent.
       const int back = (n.value > 999999 ? 205 : 175) + unitsPerChar;
-      Text(dc, v.DeviceX(n.x - back - 200), v.DeviceY(n.y) - tm.tmHeight, b);
+      Text(dc, v.DeviceX(n.x - back), v.DeviceY(n.y) - tm.tmHeight, b);
     }
   }
   if (in.solving && tree[0].value != -1.0) {

@@ -559,6 +559,52 @@ TEST_F(LayoutCheckTest, DrawingsOverTexts) {
   }
 }
 
+// A window whose face is a picture (a picture button, a box's picture area)
+// leaves none of it bare: a picture of the design size in a window grown with
+// its type is a finding, as is a face with no picture; pictures that together
+// fill it, or a picture in a window not meant to be filled by one, are not.
+TEST_F(LayoutCheckTest, APictureMeantToFillItsWindow) {
+  auto sized = [](int w, int h) {
+    QImage i(w, h, QImage::Format_RGB32);
+    i.fill(Qt::blue);
+    return i;
+  };
+  struct Case {
+    const char* name;
+    bool face;
+    std::function<void(Canvas&)> draw;
+    bool bare;
+  };
+  const Case cases[] = {
+      {"the picture fills its window", true, [&](Canvas& c) { c.drawImage(0, 0, sized(300, 200)); },
+       false},
+      {"two pictures fill it together", true,
+       [&](Canvas& c) {
+         c.drawImage(0, 0, sized(300, 120));
+         c.drawImage(0, 120, sized(300, 80));
+       },
+       false},
+      {"the picture of the design size in a window grown with its type", true,
+       [&](Canvas& c) { c.drawImage(0, 0, sized(258, 172)); }, true},
+      {"a strip along the foot", true, [&](Canvas& c) { c.drawImage(0, 0, sized(300, 190)); },
+       true},
+      {"no picture", true, [](Canvas&) {}, true},
+      {"a picture in a window not filled by one", false,
+       [&](Canvas& c) { c.drawImage(0, 0, sized(258, 172)); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newWindow();
+    Canvas& canvas = printedOn(300, 200);
+    auto* shown = window_->findChild<CanvasWidget*>();
+    ASSERT_NE(shown, nullptr);
+    markPictureFace(shown, c.face);
+    c.draw(canvas);
+    const std::vector<std::string> lines = found("picture");
+    EXPECT_EQ(!lines.empty(), c.bare) << testing::PrintToString(lines);
+  }
+}
+
 // A control standing on the surface its form prints on hides the texts under it.
 TEST_F(LayoutCheckTest, ControlsOverTheirFormsDrawing) {
   auto* surface = new CanvasWidget(window_.get());

@@ -30,7 +30,14 @@ struct ControlState {
   int quiet = 0;
   // Owner-drawn buttons: what the parent drew last.
   QImage ownerPicture;
+  ControlState() = default;
+  ControlState(const ControlState&) = delete;
+  ControlState& operator=(const ControlState&) = delete;
+  ~ControlState();
 };
+
+// The layout check's record of what an owner-drawn button's parent drew on it.
+const void* ownerSurface(const ControlState& state);
 
 struct QuietChange {
   explicit QuietChange(ControlState& s) : state(s) { ++state.quiet; }

@@ -68,11 +68,15 @@ class DcPainter {
 };
 
 // The layout check's record of texts drawn on a window's picture (device pixels).
+// An owner-drawn button's picture is recorded as its own surface.
 const void* layoutSurface(HDC dc) {
-  if (!platform::gui::layoutRecording() || !liveDc(dc) || dc->target != HDC__::Target::Window)
-    return nullptr;
+  if (!platform::gui::layoutRecording() || !liveDc(dc)) return nullptr;
   Window* w = find(dc->hwnd);
-  return w != nullptr && w->canvas ? w->canvas.get() : nullptr;
+  if (w == nullptr) return nullptr;
+  if (dc->target == HDC__::Target::Window) return w->canvas ? w->canvas.get() : nullptr;
+  if (dc->target == HDC__::Target::Scratch && w->ownerDrawn && w->control)
+    return ownerSurface(*w->control);
+  return nullptr;
 }
 
 // A text drawn wholly outside the DC's clip (a paint of another part of the
@@ -333,7 +337,8 @@ QPainter::CompositionMode modeOfRop(DWORD rop, bool& useSource, bool& fill, QCol
   }
 }
 
-BOOL blit(HDC dest, const QRect& target, HDC src, const QRect& source, DWORD rop) {
+BOOL blit(HDC dest, const QRect& target, HDC src, const QRect& source, DWORD rop,
+          bool ground = false) {
   if (!liveDc(dest)) return FALSE;
   bool useSource = true;
   bool fill = false;
@@ -358,18 +363,28 @@ BOOL blit(HDC dest, const QRect& target, HDC src, const QRect& source, DWORD rop
   QPainter& p = dp.p();
   p.setCompositionMode(mode);
   const QRect t = target.normalized();
-  // A picture copied in from another surface (not a copy within one, a scroll).
-  if (!fill && src != dest) noteLayoutPicture(dest, t);
-  if (fill)
+  // A picture copied in from another surface (not a copy within one, a
+  // scroll, nor the ground a window shows through).
+  if (!fill && src != dest && !ground) noteLayoutPicture(dest, t);
+  if (fill) {
     p.fillRect(t, fillColor);
-  else if (t.size() == piece.size())
+  } else if (t.size() == piece.size()) {
     p.drawImage(t.topLeft(), piece);
-  else
+  } else {
+    // HALFTONE averages the pixels a stretched picture takes from, as the
+    // window system's own mode does; the others pick one pixel each.
+    p.setRenderHint(QPainter::SmoothPixmapTransform, dest->state.stretchMode == HALFTONE);
     p.drawImage(t, piece);
+  }
   return TRUE;
 }
 
 }  // namespace
+
+BOOL copyGround(HDC dest, const QRect& target, HDC src, const QPoint& from) {
+  return blit(dest, target, src, QRect(from, target.size()), SRCCOPY, true);
+}
+
 }  // namespace win32::detail
 
 namespace win32 {

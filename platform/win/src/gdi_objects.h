@@ -101,6 +101,9 @@ void targetChanged(HDC dc, const QRect& area);
 // cover the whole picture, false (nothing done) otherwise.
 bool fillBlankTarget(HDC dc, const QRect& area, const QColor& color);
 HDC makeWindowDc(HWND hwnd, bool paint);
+// Copies what a window shows through it (its parent's picture under a frame)
+// from `from` of src: the ground it stands on, not a picture the program drew.
+BOOL copyGround(HDC dest, const QRect& target, HDC src, const QPoint& from);
 // After SetSysColors: every top-level window hears WM_SYSCOLORCHANGE and
 // every window and scroll bar is painted again in the new colours.
 void announceSysColorChange();

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "platform/gui/layout_check.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/gdi_objects.h"
 
@@ -81,6 +82,10 @@ class OwnerDrawButton final : public QPushButton {
 
 }  // namespace
 
+const void* ownerSurface(const ControlState& state) { return &state.ownerPicture; }
+
+ControlState::~ControlState() { platform::gui::forgetSurface(ownerSurface(*this)); }
+
 QAbstractButton* makeOwnerDrawButton(Window& w, QWidget* parent) {
   w.ownerDrawn = true;
   return new OwnerDrawButton(w.handle(), parent);
@@ -103,6 +108,7 @@ void drawOwnerItem(HWND hwnd, UINT action) {
     picture = grown;
   }
   dc->scratch = picture;
+  platform::gui::noteSurfaceShownBy(ownerSurface(*w->control), w->frame.data());
   if (w->font != nullptr) dc->state.font = w->font;
   DRAWITEMSTRUCT item;
   item.CtlType = ODT_BUTTON;

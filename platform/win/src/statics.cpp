@@ -1,6 +1,7 @@
 // Static controls: texts, frames and rectangles painted by the layer, in the
 // colours the parent gives with WM_CTLCOLORSTATIC.
 #include "platform/win/src/controls.h"
+#include "platform/win/src/gdi_objects.h"
 #include "platform/win/src/procs.h"
 
 namespace win32::detail {
@@ -27,7 +28,7 @@ LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
         POINT at{0, 0};
         MapWindowPoints(hwnd, w->parent, &at, 1);
         HDC under = GetDC(w->parent);
-        BitBlt(dc, 0, 0, r.right, r.bottom, under, at.x, at.y, SRCCOPY);
+        copyGround(dc, QRect(0, 0, r.right, r.bottom), under, QPoint(at.x, at.y));
         ReleaseDC(w->parent, under);
       }
       HBRUSH brush = nullptr;

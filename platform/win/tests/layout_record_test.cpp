@@ -3,12 +3,14 @@
 // drawn beyond its edges, and a scrolled window's texts move with its picture.
 #include <gtest/gtest.h>
 
+#include <QSize>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gui/layout_check.h"
+#include "platform/win/qt_bridge.h"
 #include "platform/win/tests/test_app.h"
 
 using namespace win32;
@@ -198,6 +200,83 @@ TEST_F(LayoutCheckWindow, ATextOnAFrameStaticIsNotOverlappedByIt) {
                reinterpret_cast<HMENU>(1), nullptr, nullptr);
   ProcessPendingMessages();
   EXPECT_EQ(overlaps(), 1);
+}
+
+// A box whose picture area (a frame static) and picture button (owner-drawn)
+// are filled by pictures their parent draws: each picture is `pictureSize`
+// (none when empty), copied at that size or stretched to its place.
+struct FaceDrawing {
+  QSize pictureSize;
+  bool stretched = false;
+} faceDrawing;
+
+void drawFace(HDC dc, const RECT& place) {
+  if (faceDrawing.pictureSize.isEmpty()) return;
+  const int w = faceDrawing.pictureSize.width();
+  const int h = faceDrawing.pictureSize.height();
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  if (faceDrawing.stretched)
+    StretchBlt(dc, 0, 0, place.right, place.bottom, memory, 0, 0, w, h, SRCCOPY);
+  else
+    BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+}
+
+LRESULT FaceProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_CTLCOLORSTATIC) {
+    RECT place;
+    GetClientRect(reinterpret_cast<HWND>(lParam), &place);
+    drawFace(reinterpret_cast<HDC>(wParam), place);
+    return 0;
+  }
+  if (msg == WM_DRAWITEM) {
+    const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+    if (item->itemAction != ODA_FOCUS) drawFace(item->hDC, item->rcItem);
+    return 1;
+  }
+  return DefWindowProc(hwnd, msg, wParam, lParam);
+}
+
+// A picture face is covered only by the pictures the program draws on it:
+// the parent's ground that a frame static shows through is not one of them,
+// and what an owner draws on its button is recorded as drawn there.
+TEST_F(LayoutCheckWindow, APictureFaceIsCoveredOnlyByThePicturesDrawnOnIt) {
+  WNDCLASS wc;
+  wc.lpfnWndProc = &FaceProc;
+  wc.lpszClassName = "LayoutRecordFace";
+  wc.hbrBackground = whiteBrush();
+  RegisterClass(&wc);
+  struct Case {
+    const char* what;
+    FaceDrawing drawing;
+    int bare;  // picture findings of the box
+  };
+  const Case cases[] = {
+      {"pictures of the design size stretched to their places", {{100, 60}, true}, 0},
+      {"pictures of the design size in places grown with the type", {{100, 60}, false}, 2},
+      {"the pictures missing", {{}, false}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    faceDrawing = c.drawing;
+    HWND box = CreateWindow("LayoutRecordFace", "Welcome", WS_POPUP | WS_BORDER | WS_VISIBLE, 0, 0,
+                            300, 200, nullptr, nullptr, nullptr, nullptr);
+    HWND area = CreateWindow("STATIC", "", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, 0, 0, 300, 200,
+                             box, reinterpret_cast<HMENU>(999), nullptr, nullptr);
+    HWND button = CreateWindow("BUTTON", "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 20, 20, 150, 70,
+                               box, reinterpret_cast<HMENU>(1), nullptr, nullptr);
+    for (HWND face : {area, button}) platform::gui::markPictureFace(WindowWidget(face));
+    ProcessPendingMessages();
+    std::vector<std::string> lines;
+    for (const platform::gui::LayoutFinding& f : platform::gui::checkLayout().findings)
+      if (f.kind == "picture") lines.push_back(f.window + ": " + f.what);
+    EXPECT_EQ(static_cast<int>(lines.size()), c.bare) << testing::PrintToString(lines);
+    DestroyWindow(box);
+  }
 }
 
 }  // namespace layout_record_test
