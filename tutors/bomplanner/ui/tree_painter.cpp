@@ -1,6 +1,9 @@
 #include "tutors/bomplanner/ui/tree_painter.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "shell/frame/scaling.h"
 
 namespace bomplanner::ui {
 namespace {
@@ -18,32 +21,35 @@ forms::Color paletteColour(int n) {
   }
 }
 
+// The reduced drawing (scale below 1) labels its nodes in Small Fonts at the
+// least readable size of the screen; a box is widened about its middle where
+// its label needs more than the scaled box, so the outline never crosses it.
 void drawNode(forms::PictureBox& pic, const TreeTable& t, int i, int fill, double s) {
   const TreeNode& n = t[static_cast<std::size_t>(i)];
+  const std::string text = n.name.empty() ? "?" : n.name;
+  if (s == 1) {
+    pic.FontName("MS Sans Serif");
+    pic.FontSize(9.75f);
+  } else {
+    pic.FontName("Small Fonts");
+    pic.FontSize(static_cast<float>(shell::ReadablePoints(kReducedNodePoints)));
+  }
+  const double designLeft = i == 0 ? n.x - 150 : n.x;
+  const double designWidth = i == 0 ? kNodeWidth + 300 : kNodeWidth;
+  const double middle = (designLeft + designWidth / 2) * s;
+  const double width = std::max(designWidth * s, pic.TextWidth(text) + pic.TextWidth("n"));
   pic.FillStyle(0);
   pic.FillColor(paletteColour(fill));
-  const double left = i == 0 ? n.x - 150 : n.x;
-  const double width = i == 0 ? kNodeWidth + 300 : kNodeWidth;
-  pic.Line(left * s, n.y * s, (left + width) * s, (n.y + kNodeHeight) * s, forms::vbBlack,
+  pic.Line(middle - width / 2, n.y * s, middle + width / 2, (n.y + kNodeHeight) * s, forms::vbBlack,
            forms::LineShape::Box);
   if (i > 0 && n.y != kRootY && n.parent >= 0) {
     const double cx = std::nearbyint(n.x + kNodeWidth / 2.0);
     const TreeNode& parent = t[static_cast<std::size_t>(n.parent)];
     pic.Line(cx * s, n.y * s, cx * s, (parent.y + kNodeHeight + 150) * s, forms::vbBlack);
   }
-  const std::string text = n.name.empty() ? "?" : n.name;
   pic.ForeColor(n.name.empty() ? forms::vbBlack : forms::vbWhite);
-  if (s == 1) {
-    pic.FontName("MS Sans Serif");
-    pic.FontSize(9.75f);
-  } else {
-    pic.FontName("Small Fonts");
-    pic.FontSize(6);
-  }
-  const double tx = left + (width - pic.TextWidth(text) / s) / 2;
-  const double ty = n.y + (kNodeHeight - pic.TextHeight(text) / s) / 2;
-  pic.CurrentX(tx * s);
-  pic.CurrentY(ty * s);
+  pic.CurrentX(middle - pic.TextWidth(text) / 2);
+  pic.CurrentY((n.y + kNodeHeight / 2.0) * s - pic.TextHeight(text) / 2);
   pic.PrintPart(text);
   pic.ForeColor(forms::vbBlack);
 }

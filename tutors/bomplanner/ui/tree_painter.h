@@ -13,6 +13,9 @@ namespace bomplanner::ui {
 inline constexpr int kFillNode = 3;
 inline constexpr int kFillSelected = 12;
 inline constexpr int kFillReview = 13;
+// The design's type of a reduced drawing's labels (Small Fonts), raised to
+// the least a student reads on the screen.
+inline constexpr double kReducedNodePoints = 6;
 
 void DrawTree(forms::PictureBox& picture, const TreeTable& table, int last, int fill, double scale,
               int selected = -1);
