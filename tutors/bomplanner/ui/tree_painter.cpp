@@ -80,4 +80,13 @@ double TreeRowMiddle(const forms::Form& window, const forms::PictureBox& picture
   return window.fromPixelsY(px);
 }
 
+double TreeHeightOn(const forms::Form& window, const forms::PictureBox& picture, const TreeTable& t,
+                    int last) {
+  int bottom = kRootY + kNodeHeight;
+  for (int i = 0; i <= last && i < kTreeNodes; ++i)
+    bottom = std::max(bottom, t[static_cast<std::size_t>(i)].y + kNodeHeight);
+  const double top = window.toPixelsY(picture.Top());
+  return window.fromPixelsY(top + picture.toPixelsY(bottom + kTreeFoot)) - picture.Top();
+}
+
 }  // namespace bomplanner::ui

@@ -24,4 +24,12 @@ void DrawTree(forms::PictureBox& picture, const TreeTable& table, int last, int 
 // picture box that sits on the window, in the window's drawing units.
 double TreeRowMiddle(const forms::Form& window, const forms::PictureBox& picture, int level);
 
+// The height, in the window's units, that a picture box on the window needs
+// for the tree drawn into it at scale 1: down to its lowest row of boxes and
+// a little room below (the picture's units are its own, the window's may be
+// squeezed where the window was made smaller to fit the screen).
+inline constexpr int kTreeFoot = 45;
+double TreeHeightOn(const forms::Form& window, const forms::PictureBox& picture,
+                    const TreeTable& table, int last);
+
 }  // namespace bomplanner::ui

@@ -297,8 +297,7 @@ void BomTutor::drawCodedTree() {
   TutorWindow& t = *tutor_;
   tree_.ApplyLowLevelCoding(problem_.ProductName);
   const int last = std::max(tree_.CorrectLastNode, tree_.LastNode);
-  t.Picture2.Visible(true);
-  DrawTree(t.Picture2, tree_.ReferenceTree, last, kFillReview, 1);
+  drawTutorTree(tree_.ReferenceTree, last);
   // A downward arrow beside every moved node.
   for (const LevelMove& move : tree_.moves) {
     const TreeNode& v = tree_.ReferenceTree[static_cast<std::size_t>(move.node)];
@@ -307,6 +306,15 @@ void BomTutor::drawCodedTree() {
     shell::PrintRun(t.Picture2,
                     shell::FaceRun("Symbol", "\xAF", shell::InkColour(shell::Ink::Blue)));
   }
+}
+
+// A tree of the Tutor window's page, in its picture box at the place the page
+// gave it: the box at least as high as the page's design and as the tree.
+void BomTutor::drawTutorTree(const TreeTable& table, int last) {
+  TutorWindow& t = *tutor_;
+  t.Picture2.Height(std::max(t.Picture2.Height(), TreeHeightOn(t, t.Picture2, table, last)));
+  t.Picture2.Visible(true);
+  DrawTree(t.Picture2, table, last, kFillReview, 1);
 }
 
 void BomTutor::showLevelCodingHint(content::PageWriter& w, int page) {
