@@ -29,6 +29,20 @@ void focusIfUsable(forms::CommandButton& b) {
   if (b.Visible() && b.Enabled()) b.SetFocus();
 }
 
+// A grid on the window made as wide as its columns and as high as its rows
+// (its frame counted), so that it shows every cell whole, without scroll
+// bars, and ends under its last row whatever the screen's type (two pixels
+// to spare: a size rounds to whole pixels, and a grid a pixel short scrolls).
+void fitToCells(forms::Form& window, forms::Spread& g) {
+  const double spare = 2 * forms::Screen().TwipsPerPixelY();
+  double columns = spare, rows = spare;
+  for (int c = 1; c <= g.MaxCols(); ++c) columns += g.ColWidthToTwips(g.ColWidth(c));
+  for (int r = 1; r <= g.MaxRows(); ++r) rows += g.RowHeight(r) * 20;
+  if (columns > g.InnerWidth())
+    g.Width(g.Width() + window.ScaleX(columns - g.InnerWidth(), forms::vbTwips, forms::vbUser));
+  g.Height(g.Height() + window.ScaleY(rows - g.InnerHeight(), forms::vbTwips, forms::vbUser));
+}
+
 }  // namespace
 
 void BomTutor::recordTutorPage(const std::string& text,
@@ -233,6 +247,11 @@ void BomTutor::showProblemTable() {
   g.ReDraw(true);
 }
 
+// Step 1's second hint: the design's place of its instruction under the
+// item grid, and the room kept between them.
+constexpr double kLabel4Top = 5250;
+constexpr double kLabelBelowGrid = 100;
+
 void BomTutor::showTreeHint(content::PageWriter& w, int page) {
   TutorWindow& t = *tutor_;
   const shell::ShellState& sh = shell::state();
@@ -248,8 +267,15 @@ void BomTutor::showTreeHint(content::PageWriter& w, int page) {
       t.Spread1.Height(3000);
     }
     t.Spread1.Top(2000);
+    // Shown before it is fitted: a hidden grid's rows do not yet have its type's height.
+    t.Spread1.Visible(true);
+    fitToCells(t, t.Spread1);
     places.spreadRight = t.Spread1.Left() + t.Spread1.Width();
     places.spreadTop = t.Spread1.Top();
+    // The instruction stands below the grid where the grid reaches its design place.
+    const double below = t.Spread1.Top() + t.Spread1.Height() + kLabelBelowGrid;
+    t.Label4.Top(std::max(kLabel4Top, below));
+    places.label4Top = t.Label4.Top();
   }
   const content::TreeHintView view = content::WriteTreeHint(w, problem_, page, places);
   if (page == 1) {
@@ -290,6 +316,7 @@ void BomTutor::showTreeHint(content::PageWriter& w, int page) {
       t.Spread1.Height(3000);
     }
     t.Spread1.Visible(true);
+    fitToCells(t, t.Spread1);
   }
 }
 
