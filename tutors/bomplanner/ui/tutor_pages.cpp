@@ -186,31 +186,36 @@ bool BomTutor::drawHint(int step, int page) {
   TutorWindow& t = *tutor_;
   prepareTutorScale();
   hintPage_ = page;
-  FormPageWriter w(t, shell::PageFactors::FromShell());
   const content::HintButtons b = content::HintButtonsFor(step, page);
   if (b.known) {
     t.prevhint.Enabled(b.prev);
     t.nexthint.Enabled(b.next);
   }
+  // A hint shows with its buttons, and its lines end above them.
+  t.prevhint.Visible(true);
+  t.nexthint.Visible(true);
   t.Caption(content::HintCaption(step, page));
   if (page >= 1 && page <= 3) t.hintPage[page].Enabled(false);
-  switch (step) {
-    case 1:
-      showTreeHint(w, page);
-      break;
-    case 2:
-      showLevelCodingHint(w, page);
-      break;
-    case 3:
-      showBomHint(w, page);
-      break;
-    default:
-      showPlanHint(w, page);
-      break;
-  }
+  const TutorWindow::PrintedPage printed =
+      t.PrintClearOfPageButtons(shell::PageFactors::FromShell(), [&](FormPageWriter& w) {
+        switch (step) {
+          case 1:
+            showTreeHint(w, page);
+            break;
+          case 2:
+            showLevelCodingHint(w, page);
+            break;
+          case 3:
+            showBomHint(w, page);
+            break;
+          default:
+            showPlanHint(w, page);
+            break;
+        }
+      });
   if (page >= 1 && page <= 4) s_.HintSeen[static_cast<std::size_t>(page)] = true;
   if (b.known) focusIfUsable(b.focus == 'p' ? t.prevhint : t.nexthint);
-  recordTutorPage(w.PrintedText());
+  recordTutorPage(printed.text);
   return true;
 }
 
