@@ -378,7 +378,7 @@ void BomTutor::showBomHint(content::PageWriter& w, int page) {
   t.Picture2.Move(225, t.Picture2.Top(), t.Picture2.Width(), 3000);
   w.EndLine();
   drawLowLevelTree(w);
-  content::WriteBomHint(w, problem_, page);
+  content::WriteBomHint(w, problem_, page, t.Picture2.Top() + t.Picture2.Height());
 }
 
 void BomTutor::showPlanHint(content::PageWriter& w, int page) {
