@@ -1,8 +1,10 @@
 #include "tutors/bomplanner/ui/tree_painter.h"
 
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
+#include "shell/forms/show_wrongbox.h"
 #include "shell/frame/scaling.h"
 
 namespace bomplanner::ui {
@@ -87,6 +89,25 @@ double TreeHeightOn(const forms::Form& window, const forms::PictureBox& picture,
     bottom = std::max(bottom, t[static_cast<std::size_t>(i)].y + kNodeHeight);
   const double top = window.toPixelsY(picture.Top());
   return window.fromPixelsY(top + picture.toPixelsY(bottom + kTreeFoot)) - picture.Top();
+}
+
+QRect TreeOnScreen(const forms::PictureBox& picture, const TreeTable& t, int last, double s) {
+  const QRect view = shell::OnScreen(picture);
+  if (view.isEmpty()) return {};
+  double left = 0, right = 0, bottom = 0;
+  for (int i = 0; i <= last && i < kTreeNodes; ++i) {
+    const TreeNode& n = t[static_cast<std::size_t>(i)];
+    const double x = i == 0 ? n.x - 150 : n.x;
+    const double width = i == 0 ? kNodeWidth + 300 : kNodeWidth;
+    left = i == 0 ? x : std::min(left, x);
+    right = std::max(right, x + width);
+    bottom = std::max(bottom, static_cast<double>(n.y + kNodeHeight));
+  }
+  // A tree larger than its window is scrolled there: the part in view.
+  const QRect drawn = QRectF(QPointF(picture.toPixelsX(left * s), picture.toPixelsY(kRootY * s)),
+                             QPointF(picture.toPixelsX(right * s), picture.toPixelsY(bottom * s)))
+                          .toAlignedRect();
+  return QRect(picture.widget()->mapToGlobal(drawn.topLeft()), drawn.size()).intersected(view);
 }
 
 }  // namespace bomplanner::ui
