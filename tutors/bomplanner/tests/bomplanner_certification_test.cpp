@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tools/programkit/suite_kit.h"
+#include "tutors/bomplanner/core/requirements.h"
 #include "tutors/bomplanner/tests/answer_script.h"
 
 namespace {
