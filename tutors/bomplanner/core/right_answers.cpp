@@ -4,13 +4,10 @@
 
 #include "tutors/bomplanner/core/bom.h"
 #include "tutors/bomplanner/core/requirements.h"
-#include "tutors/bomplanner/core/tree.h"
 
 namespace bomplanner {
-namespace {
 
-// The correct tree, numbered as the student's tree is when built branch by branch.
-ProductTree correctTree(const PlanningProblem& p) {
+ProductTree CorrectProductTree(const PlanningProblem& p) {
   ProductTree correct;
   correct.ResetAll();
   correct.CountComponents(p);
@@ -19,9 +16,11 @@ ProductTree correctTree(const PlanningProblem& p) {
   return correct;
 }
 
+namespace {
+
 std::string treeSteps(const PlanningProblem& p) {
   std::string script;
-  const ProductTree correct = correctTree(p);
+  const ProductTree correct = CorrectProductTree(p);
   const TreeTable& t = correct.WorkTree;
   std::function<void(int)> expand = [&](int n) {
     const TreeNode& node = t[static_cast<std::size_t>(n)];
@@ -41,7 +40,7 @@ std::string treeSteps(const PlanningProblem& p) {
 
 std::string levelSteps(const PlanningProblem& p) {
   std::string script;
-  ProductTree correct = correctTree(p);
+  ProductTree correct = CorrectProductTree(p);
   correct.SaveReferenceTree();
   correct.ApplyLowLevelCoding(p.ProductName);
   TreeTable now = correct.WorkTree;

@@ -6,8 +6,13 @@
 #include <string>
 
 #include "tutors/bomplanner/core/problem.h"
+#include "tutors/bomplanner/core/tree.h"
 
 namespace bomplanner {
+
+// The correct tree of a problem, numbered as the student's tree is when built
+// branch by branch (its last node the correct tree's).
+ProductTree CorrectProductTree(const PlanningProblem& p);
 
 // The steps that answer step 1 to 4 on the step as it opens (without the
 // Submit), separated by "; ": 1 the branches in the order the correct tree
