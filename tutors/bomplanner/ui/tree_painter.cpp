@@ -23,6 +23,31 @@ forms::Color paletteColour(int n) {
   }
 }
 
+// A node's box in the tree's twips: the root's is wider, about the same middle.
+struct Span {
+  double left, width;
+};
+Span boxOf(int i, const TreeNode& n) {
+  return i == 0 ? Span{n.x - 150.0, kNodeWidth + 300.0}
+                : Span{static_cast<double>(n.x), static_cast<double>(kNodeWidth)};
+}
+
+// The drawn tree's extent in its twips: its boxes' left and right, its lowest box's foot.
+struct Extent {
+  double left = 0, right = 0, bottom = kRootY + kNodeHeight;
+};
+Extent extentOf(const TreeTable& t, int last) {
+  Extent e;
+  for (int i = 0; i <= last && i < kTreeNodes; ++i) {
+    const TreeNode& n = t[static_cast<std::size_t>(i)];
+    const Span box = boxOf(i, n);
+    e.left = i == 0 ? box.left : std::min(e.left, box.left);
+    e.right = std::max(e.right, box.left + box.width);
+    e.bottom = std::max(e.bottom, static_cast<double>(n.y + kNodeHeight));
+  }
+  return e;
+}
+
 // The reduced drawing (scale below 1) labels its nodes in Small Fonts at the
 // least readable size of the screen; a box is widened about its middle where
 // its label needs more than the scaled box, so the outline never crosses it.
@@ -36,10 +61,9 @@ void drawNode(forms::PictureBox& pic, const TreeTable& t, int i, int fill, doubl
     pic.FontName("Small Fonts");
     pic.FontSize(static_cast<float>(shell::ReadablePoints(kReducedNodePoints)));
   }
-  const double designLeft = i == 0 ? n.x - 150 : n.x;
-  const double designWidth = i == 0 ? kNodeWidth + 300 : kNodeWidth;
-  const double middle = (designLeft + designWidth / 2) * s;
-  const double width = std::max(designWidth * s, pic.TextWidth(text) + pic.TextWidth("n"));
+  const Span box = boxOf(i, n);
+  const double middle = (box.left + box.width / 2) * s;
+  const double width = std::max(box.width * s, pic.TextWidth(text) + pic.TextWidth("n"));
   pic.FillStyle(0);
   pic.FillColor(paletteColour(fill));
   pic.Line(middle - width / 2, n.y * s, middle + width / 2, (n.y + kNodeHeight) * s, forms::vbBlack,
@@ -84,29 +108,20 @@ double TreeRowMiddle(const forms::Form& window, const forms::PictureBox& picture
 
 double TreeHeightOn(const forms::Form& window, const forms::PictureBox& picture, const TreeTable& t,
                     int last) {
-  int bottom = kRootY + kNodeHeight;
-  for (int i = 0; i <= last && i < kTreeNodes; ++i)
-    bottom = std::max(bottom, t[static_cast<std::size_t>(i)].y + kNodeHeight);
   const double top = window.toPixelsY(picture.Top());
-  return window.fromPixelsY(top + picture.toPixelsY(bottom + kTreeFoot)) - picture.Top();
+  return window.fromPixelsY(top + picture.toPixelsY(extentOf(t, last).bottom + kTreeFoot)) -
+         picture.Top();
 }
 
 QRect TreeOnScreen(const forms::PictureBox& picture, const TreeTable& t, int last, double s) {
   const QRect view = shell::OnScreen(picture);
   if (view.isEmpty()) return {};
-  double left = 0, right = 0, bottom = 0;
-  for (int i = 0; i <= last && i < kTreeNodes; ++i) {
-    const TreeNode& n = t[static_cast<std::size_t>(i)];
-    const double x = i == 0 ? n.x - 150 : n.x;
-    const double width = i == 0 ? kNodeWidth + 300 : kNodeWidth;
-    left = i == 0 ? x : std::min(left, x);
-    right = std::max(right, x + width);
-    bottom = std::max(bottom, static_cast<double>(n.y + kNodeHeight));
-  }
+  const Extent e = extentOf(t, last);
   // A tree larger than its window is scrolled there: the part in view.
-  const QRect drawn = QRectF(QPointF(picture.toPixelsX(left * s), picture.toPixelsY(kRootY * s)),
-                             QPointF(picture.toPixelsX(right * s), picture.toPixelsY(bottom * s)))
-                          .toAlignedRect();
+  const QRect drawn =
+      QRectF(QPointF(picture.toPixelsX(e.left * s), picture.toPixelsY(kRootY * s)),
+             QPointF(picture.toPixelsX(e.right * s), picture.toPixelsY(e.bottom * s)))
+          .toAlignedRect();
   return QRect(picture.widget()->mapToGlobal(drawn.topLeft()), drawn.size()).intersected(view);
 }
 
