@@ -27,6 +27,36 @@ QRect placeInRoom(const QRect& frame, const QRect& room) {
   return {x, y, w, h};
 }
 
+QRect placeClearOf(const QRect& frame, const std::vector<QRect>& keepClear, const QRect& room) {
+  auto clear = [&](const QRect& place) {
+    if (!room.isEmpty() && !room.contains(place)) return false;
+    return std::none_of(keepClear.begin(), keepClear.end(),
+                        [&](const QRect& r) { return r.intersects(place); });
+  };
+  if (clear(frame)) return frame;
+  // Each edge of a rectangle to keep clear of is a place to stand against,
+  // across and down, in the one direction or the other.
+  std::vector<int> xs{frame.x()}, ys{frame.y()};
+  for (const QRect& r : keepClear) {
+    xs.insert(xs.end(), {r.right() + 1, r.left() - frame.width()});
+    ys.insert(ys.end(), {r.bottom() + 1, r.top() - frame.height()});
+  }
+  std::vector<QPoint> places;
+  for (const int x : xs)
+    for (const int y : ys) places.push_back({x, y});
+  QRect best = frame;
+  int bestDistance = -1;
+  for (const QPoint& at : places) {
+    const QRect place(at, frame.size());
+    const int distance = (at - frame.topLeft()).manhattanLength();
+    if (clear(place) && (bestDistance < 0 || distance < bestDistance)) {
+      best = place;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 QRect workArea(const QWidget* window) {
   if (const auto fixed = screenMetricsOverride())
     return {0, 0, fixed->widthPixels, fixed->heightPixels};

@@ -8,6 +8,7 @@
 
 #include <QRect>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +17,12 @@ namespace platform::gui {
 // The rectangle `frame` (the whole window, frame and title bar included)
 // takes in `room`; an empty room leaves it where it is.
 QRect placeInRoom(const QRect& frame, const QRect& room);
+
+// The place nearest `frame` (a box that stands beside what the student
+// reads) that lies over none of `keepClear` and wholly in `room`: the frame
+// is moved against their edges, up or down and left or right, the least
+// distance in all. Where no such place is, the frame stays where it is.
+QRect placeClearOf(const QRect& frame, const std::vector<QRect>& keepClear, const QRect& room);
 
 // The work area of the screen a window of its own shows on; where a test has
 // fixed the screen's metrics, a screen of that size at the origin.

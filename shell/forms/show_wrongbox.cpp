@@ -1,7 +1,11 @@
 #include "shell/forms/show_wrongbox.h"
 
+#include <QWidget>
 #include <memory>
 
+#include "platform/forms/app.h"
+#include "platform/forms/form.h"
+#include "platform/gui/placement.h"
 #include "shell/forms/wrongbox.h"
 
 namespace shell {
@@ -14,7 +18,32 @@ struct Press {
   std::string caption;
 };
 
+// The box moved off what the step asks about, within its owner's window.
+void keepClearOfAsked(WrongBox& box, const WrongBoxSetup& setup) {
+  if (!setup.asked || setup.owner == nullptr) return;
+  const std::vector<QRect> asked = setup.asked();
+  QWidget* frame = box.frame();
+  QWidget* owner = setup.owner->window();
+  if (asked.empty() || frame == nullptr || owner == nullptr) return;
+  const QRect room(owner->mapToGlobal(QPoint(0, 0)), owner->size());
+  const QRect now(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+  const QRect placed = platform::gui::placeClearOf(now, asked, room);
+  if (placed == now) return;
+  box.Move(box.Left() + (placed.x() - now.x()) * forms::Screen().TwipsPerPixelX(),
+           box.Top() + (placed.y() - now.y()) * forms::Screen().TwipsPerPixelY());
+}
+
 }  // namespace
+
+QRect OnScreen(const forms::Control& control) {
+  const QWidget* shown = control.widget();
+  if (shown == nullptr || !shown->isVisible()) return {};
+  QRect on(shown->mapToGlobal(QPoint(0, 0)), shown->size());
+  for (const QWidget* w = shown->parentWidget(); w != nullptr && !on.isEmpty();
+       w = w->isWindow() ? nullptr : w->parentWidget())
+    on = on.intersected(QRect(w->mapToGlobal(QPoint(0, 0)), w->size()));
+  return on;
+}
 
 void ShowWrongBox(const WrongBoxSetup& setup) {
   WrongBox& box = wrongbox();
@@ -39,6 +68,7 @@ void ShowWrongBox(const WrongBoxSetup& setup) {
   box.Command2.onClick = handler(2, box.Command2);
   if (box.IsLoaded()) box.Unload();
   box.Load();
+  keepClearOfAsked(box, setup);
   // Read while the box is loaded (touching a control of an unloaded form would load it again).
   const std::string leftCaption = box.tryagain.Caption();
   if (!wait) {

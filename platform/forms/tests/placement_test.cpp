@@ -1,5 +1,7 @@
 // Where a window lands: wholly on the screen's work area at every screen
 // class, at its own size where it fits, and an MDI child wholly in its area.
+#include "platform/gui/placement.h"
+
 #include <gtest/gtest.h>
 
 #include <QMdiArea>
@@ -102,6 +104,45 @@ TEST(Placement, AWindowLandsWhollyOnTheScreenAtEveryClass) {
               row.landed);
     window.Unload();
     DoEvents();
+  }
+}
+
+// A box beside what the student reads moves the least way off it, staying
+// in its room; with no clear place in the room it stays where it is.
+TEST(Placement, ABoxStandsClearOfWhatTheStudentReads) {
+  const QRect room(0, 0, 640, 480);
+  struct Case {
+    const char* what;
+    QRect frame;
+    std::vector<QRect> keepClear;
+    QRect placed;
+  } cases[] = {
+      {"clear already: stays", {100, 300, 200, 100}, {{100, 50, 300, 200}}, {100, 300, 200, 100}},
+      {"over the lower part: moves down",
+       {100, 200, 200, 100},
+       {{150, 50, 300, 200}},
+       {100, 250, 200, 100}},
+      {"over the upper part: moves up",
+       {100, 30, 200, 100},
+       {{0, 100, 640, 300}},
+       {100, 0, 200, 100}},
+      {"no room below or above: moves aside",
+       {100, 100, 200, 100},
+       {{0, 50, 250, 400}},
+       {250, 100, 200, 100}},
+      {"off two regions at once",
+       {100, 100, 200, 100},
+       {{0, 0, 640, 150}, {0, 240, 640, 40}},
+       {100, 280, 200, 100}},
+      {"clear only below the one and beside the other",
+       {100, 100, 200, 100},
+       {{100, 0, 400, 200}, {0, 250, 150, 100}},
+       {150, 200, 200, 100}},
+      {"no clear place: stays", {100, 100, 200, 100}, {{0, 0, 640, 480}}, {100, 100, 200, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(platform::gui::placeClearOf(c.frame, c.keepClear, room), c.placed);
   }
 }
 

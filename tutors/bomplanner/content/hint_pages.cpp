@@ -1,5 +1,6 @@
 #include "tutors/bomplanner/content/hint_pages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tutors/bomplanner/core/requirements.h"
@@ -294,19 +295,22 @@ BomHintWorking BomHintComponent(const PlanningProblem& p) {
   return out;
 }
 
-void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page) {
+void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page, double treeFoot) {
   const shell::PageFactors& f = w.factors();
   const double yf = f.y;
   const std::string& P = p.ProductName;
+  // The page starts below the tree's picture where the tree takes more than
+  // the design's room.
+  const double down = std::max(0.0, treeFoot - kBomHintTop);
   w.BodyType();
-  w.Panel(20, 3300, 9000, 5600);
+  w.Panel(20, 3300 + down, 9000, 5600 + down);
   w.X(0);
-  w.Y(3150);
+  w.Y(kBomHintTop + down);
   // The note's place at the panel's foot (the surface's scale is the
   // design's, so the place is not scaled again).
   auto toEnd = [&] {
     w.X(0);
-    w.Y(5590);
+    w.Y(5590 + down);
     w.Tab(5);
   };
   if (page == 1) {

@@ -75,7 +75,10 @@ struct BomHintWorking {
 };
 BomHintWorking BomHintComponent(const PlanningProblem& p);
 // The text after the coded tree and the yellow panel.
-void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page);
+// The page's text starts at kBomHintTop, or at `treeFoot` (the foot of the
+// tree's picture above it, in the page's units) where that is lower.
+inline constexpr double kBomHintTop = 3150;
+void WriteBomHint(PageWriter& w, const PlanningProblem& p, int page, double treeFoot = 0);
 
 // ---- step 4
 

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "tools/programkit/suite_kit.h"
+#include "tutors/bomplanner/core/requirements.h"
 #include "tutors/bomplanner/tests/answer_script.h"
 
 namespace {
@@ -191,6 +192,39 @@ TEST(BomplannerCertification, FourProblemsWithTwoStrikesEarnTheCode) {
       << calls[0];
   EXPECT_EQ(calls[1].rfind("register_cert_code ", 0), 0u) << calls[1];
   EXPECT_NE(calls[1].find("|29|26|0|Ann Lee|A1234"), std::string::npos) << calls[1];
+}
+
+// The script's `right` answers each step as the tutor judges it: sixteen
+// right steps with no strike, the early pass asked once, the code shown and
+// registered.
+TEST(BomplannerCertification, TheRightVerbPassesACertification) {
+  std::string script = "wait 300; certification; wait 300; ";
+  for (int i = 0; i < 16; ++i) script += "right; submit; wait 300; ";
+  script += "wait 300; quit";
+  std::vector<std::string> answers{"OK"};  // the splash
+  for (int i = 0; i < 16; ++i) {
+    answers.push_back("OK");
+    if (i == 12) answers.push_back("Yes");  // the early pass: the problems are finished
+  }
+  for (const char* a : {"OK", "No", "No", "OK", "OK"}) answers.push_back(a);
+  const BomplannerRun run = RunBomplanner(script, answers);
+  int right = 0, strikes = 0, asked = 0;
+  std::string log;
+  for (const QJsonObject& o : run.records) {
+    log += brief(o);
+    if (o.value("kind").toString() == "judged") {
+      right += o.value("message").toString() == "Correct Answer !";
+      strikes = o.value("strikes").toInt();
+    }
+    asked +=
+        o.value("title").toString() == "Congratulations!" && o.value("kind").toString() == "msgbox";
+  }
+  EXPECT_EQ(right, 16) << log;
+  EXPECT_EQ(strikes, 0) << log;
+  EXPECT_EQ(asked, 1) << log;
+  ASSERT_EQ(run.calls.size(), 2u) << log << run.output;
+  EXPECT_EQ(run.calls[0].rfind("show_cert_code ", 0), 0u) << run.calls[0];
+  EXPECT_EQ(run.calls[1].rfind("register_cert_code ", 0), 0u) << run.calls[1];
 }
 
 // The first problem's bill: a repeated component sent back unjudged, then

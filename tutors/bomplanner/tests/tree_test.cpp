@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tutors/bomplanner/core/problem.h"
+#include "tutors/bomplanner/core/right_answers.h"
 
 namespace bomplanner {
 namespace {
@@ -141,15 +142,6 @@ TEST(TreeEditing, FullTableTakesNoMoreBranches) {
   EXPECT_GT(t.LastNode, 26);
 }
 
-ProductTree correctTree(const PlanningProblem& p) {
-  ProductTree t;
-  t.ResetAll();
-  t.CountComponents(p);
-  t.BuildCorrect(p);
-  t.LastNode = t.CorrectLastNode;
-  return t;
-}
-
 int findNamed(const ProductTree& t, char letter, bool withChildren) {
   for (int i = 1; i <= t.LastNode; ++i)
     if (t.WorkTree[i].name[0] == letter && t.WorkTree[i].hasChildren() == withChildren) return i;
@@ -181,9 +173,9 @@ TEST(TreeCheck, AcceptsTheRightTreeOnlyInEveryDetail) {
       {"a component not used", [](ProductTree& t) { t.cells.setUsed(4, 2, false); }},
       {"a node too few", [](ProductTree& t) { t.LastNode -= 1; }},
   };
-  EXPECT_TRUE(CheckTree(correctTree(p), p));
+  EXPECT_TRUE(CheckTree(CorrectProductTree(p), p));
   for (const Case& c : cases) {
-    ProductTree t = correctTree(p);
+    ProductTree t = CorrectProductTree(p);
     c.change(t);
     EXPECT_FALSE(CheckTree(t, p)) << c.what;
   }
@@ -192,7 +184,7 @@ TEST(TreeCheck, AcceptsTheRightTreeOnlyInEveryDetail) {
 TEST(LowLevelCoding, MovesEveryComponentToItsLowestLevelOnce) {
   for (int table = 1; table <= 4; ++table) {
     const PlanningProblem p = problemOn(table);
-    ProductTree t = correctTree(p);
+    ProductTree t = CorrectProductTree(p);
     std::map<char, int> deepest;
     for (int i = 1; i <= t.LastNode; ++i)
       deepest[t.WorkTree[i].name[0]] =
@@ -224,7 +216,7 @@ TEST(LowLevelCoding, MovesEveryComponentToItsLowestLevelOnce) {
     ProductTree student = t;
     student.WorkTree = t.ReferenceTree;
     EXPECT_EQ(CheckLevelCoding(student, p.ProductName), true);
-    student.WorkTree = correctTree(p).WorkTree;
+    student.WorkTree = CorrectProductTree(p).WorkTree;
     EXPECT_EQ(CheckLevelCoding(student, p.ProductName), !moved) << table;
   }
 }

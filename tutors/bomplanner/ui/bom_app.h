@@ -196,6 +196,7 @@ class BomTutor : private shell::SetHooks, private shell::SessionView {
   // The low-level-coded tree with its move arrows in the Tutor window's tree
   // picture; with the level labels beside it.
   void drawCodedTree();
+  void drawTutorTree(const TreeTable& table, int last);
   std::vector<platform::transcript::Table> solutionTrees(int step) const;
   void drawLowLevelTree(content::PageWriter& w);
   // The middle of the drawn tree's row of boxes of a level, in the Tutor

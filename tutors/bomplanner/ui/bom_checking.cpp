@@ -13,6 +13,7 @@
 #include "tutors/bomplanner/core/work_layout.h"
 #include "tutors/bomplanner/ui/app_texts.h"
 #include "tutors/bomplanner/ui/bom_app.h"
+#include "tutors/bomplanner/ui/tree_painter.h"
 
 namespace bomplanner::ui {
 
@@ -186,9 +187,9 @@ void BomTutor::LockWork(bool locked) {
 
 void BomTutor::ShowStatus() { showCounters(); }
 
-// The box over the main window, beside the problem's text; the driver has
-// locked the work. In practice it offers the step's next hint until its
-// last one was seen.
+// The box over the main window, beside the problem's text and clear of the
+// tree the student works on; the driver has locked the work. In practice it offers the step's next
+// hint until its last one was seen.
 void BomTutor::ShowWrongBox() {
   shell::WrongBoxSetup setup;
   setup.owner = main_.get();
@@ -204,6 +205,20 @@ void BomTutor::ShowWrongBox() {
     // place in the main window, not the screen's.
     if (shell::state().FactorSnapped == -1)
       b.Move(main_->Left() + b.Left(), main_->Top() + b.Top());
+  };
+  // The step's question and the tree the student builds and codes (or reads
+  // the bill from, in the tool bar's Product Tree window) stay in view.
+  setup.asked = [this] {
+    std::vector<QRect> asked;
+    auto add = [&](const QRect& r) {
+      if (!r.isEmpty()) asked.push_back(r);
+    };
+    add(shell::OnScreen(task_->question));
+    add(TreeOnScreen(user_->Picture1, tree_.WorkTree, tree_.LastNode, 1));
+    if (treeans_->IsLoaded() && treeans_->Visible())
+      add(TreeOnScreen(treeans_->Picture1, tree_.ReferenceTree,
+                       std::max(tree_.CorrectLastNode, tree_.LastNode), kReviewScale));
+    return asked;
   };
   setup.tryAgain = [this](const std::string&) {
     // In certification the button moves on past the answer the box stands for.

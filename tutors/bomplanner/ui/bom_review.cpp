@@ -15,7 +15,7 @@ void BomTutor::ShowTreeAnswer() {
   TreeWindow& w = *treeans_;
   w.Load();
   DrawTree(w.Picture1, tree_.ReferenceTree, std::max(tree_.CorrectLastNode, tree_.LastNode),
-           kFillReview, 0.75);
+           kFillReview, kReviewScale);
   w.Move(50, 100);
   main_->mnutree.Checked(true);
   w.Show();

@@ -4,6 +4,7 @@
 
 #include "platform/gui/script.h"
 #include "shell/session/tutorscript.h"
+#include "tutors/bomplanner/core/right_answers.h"
 #include "tutors/bomplanner/ui/bom_app.h"
 
 namespace bomplanner::ui {
@@ -67,6 +68,15 @@ void startBomScript(BomTutor& tutor) {
   verb("help", [t](const ScriptStep&) {
     WorkArea& u = t->user();
     if (u.IsLoaded() && u.cmdhelp.Visible() && u.cmdhelp.Enabled()) u.cmdhelp.click();
+  });
+  // The open step answered as the engine has it, on the step as it opened:
+  // the steps that build, code or fill its right answer, for `submit` to
+  // hand in, so that a walk goes through a whole certification.
+  verb("right", [t](const ScriptStep&) {
+    if (!t->Session().running()) return;
+    for (const ScriptStep& s :
+         platform::gui::parseScript(RightAnswerSteps(t->Problem(), t->CurrentStep())))
+      script.perform(s);
   });
   verb("tree", [t](const ScriptStep&) { t->formMDI().Command3D1.click(); });
   verb("bill", [t](const ScriptStep&) { t->formMDI().Command3D3.click(); });

@@ -51,8 +51,7 @@ void BomTutor::ShowSolution() {
       tree_.WorkTree[0].name = problem_.ProductName;
       editor_.ShowCorrectTree();
       t.Picture2.Move(TutorTreeLeft(shell::state().FontFactor, 5460), 45, 5460, 3000);
-      t.Picture2.Visible(true);
-      DrawTree(t.Picture2, tree_.WorkTree, tree_.CorrectLastNode, kFillReview, 1);
+      drawTutorTree(tree_.WorkTree, tree_.CorrectLastNode);
       break;
     case 2: {
       m.mnutree.Enabled(true);

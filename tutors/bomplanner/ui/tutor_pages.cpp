@@ -29,6 +29,20 @@ void focusIfUsable(forms::CommandButton& b) {
   if (b.Visible() && b.Enabled()) b.SetFocus();
 }
 
+// A grid on the window made as wide as its columns and as high as its rows
+// (its frame counted), so that it shows every cell whole, without scroll
+// bars, and ends under its last row whatever the screen's type (two pixels
+// to spare: a size rounds to whole pixels, and a grid a pixel short scrolls).
+void fitToCells(forms::Form& window, forms::Spread& g) {
+  const double spare = 2 * forms::Screen().TwipsPerPixelY();
+  double columns = spare, rows = spare;
+  for (int c = 1; c <= g.MaxCols(); ++c) columns += g.ColWidthToTwips(g.ColWidth(c));
+  for (int r = 1; r <= g.MaxRows(); ++r) rows += g.RowHeight(r) * 20;
+  if (columns > g.InnerWidth())
+    g.Width(g.Width() + window.ScaleX(columns - g.InnerWidth(), forms::vbTwips, forms::vbUser));
+  g.Height(g.Height() + window.ScaleY(rows - g.InnerHeight(), forms::vbTwips, forms::vbUser));
+}
+
 }  // namespace
 
 void BomTutor::recordTutorPage(const std::string& text,
@@ -172,31 +186,36 @@ bool BomTutor::drawHint(int step, int page) {
   TutorWindow& t = *tutor_;
   prepareTutorScale();
   hintPage_ = page;
-  FormPageWriter w(t, shell::PageFactors::FromShell());
   const content::HintButtons b = content::HintButtonsFor(step, page);
   if (b.known) {
     t.prevhint.Enabled(b.prev);
     t.nexthint.Enabled(b.next);
   }
+  // A hint shows with its buttons, and its lines end above them.
+  t.prevhint.Visible(true);
+  t.nexthint.Visible(true);
   t.Caption(content::HintCaption(step, page));
   if (page >= 1 && page <= 3) t.hintPage[page].Enabled(false);
-  switch (step) {
-    case 1:
-      showTreeHint(w, page);
-      break;
-    case 2:
-      showLevelCodingHint(w, page);
-      break;
-    case 3:
-      showBomHint(w, page);
-      break;
-    default:
-      showPlanHint(w, page);
-      break;
-  }
+  const TutorWindow::PrintedPage printed =
+      t.PrintClearOfPageButtons(shell::PageFactors::FromShell(), [&](FormPageWriter& w) {
+        switch (step) {
+          case 1:
+            showTreeHint(w, page);
+            break;
+          case 2:
+            showLevelCodingHint(w, page);
+            break;
+          case 3:
+            showBomHint(w, page);
+            break;
+          default:
+            showPlanHint(w, page);
+            break;
+        }
+      });
   if (page >= 1 && page <= 4) s_.HintSeen[static_cast<std::size_t>(page)] = true;
   if (b.known) focusIfUsable(b.focus == 'p' ? t.prevhint : t.nexthint);
-  recordTutorPage(w.PrintedText());
+  recordTutorPage(printed.text);
   return true;
 }
 
@@ -233,6 +252,11 @@ void BomTutor::showProblemTable() {
   g.ReDraw(true);
 }
 
+// Step 1's second hint: the design's place of its instruction under the
+// item grid, and the room kept between them.
+constexpr double kLabel4Top = 5250;
+constexpr double kLabelBelowGrid = 100;
+
 void BomTutor::showTreeHint(content::PageWriter& w, int page) {
   TutorWindow& t = *tutor_;
   const shell::ShellState& sh = shell::state();
@@ -248,8 +272,15 @@ void BomTutor::showTreeHint(content::PageWriter& w, int page) {
       t.Spread1.Height(3000);
     }
     t.Spread1.Top(2000);
+    // Shown before it is fitted: a hidden grid's rows do not yet have its type's height.
+    t.Spread1.Visible(true);
+    fitToCells(t, t.Spread1);
     places.spreadRight = t.Spread1.Left() + t.Spread1.Width();
     places.spreadTop = t.Spread1.Top();
+    // The instruction stands below the grid where the grid reaches its design place.
+    const double below = t.Spread1.Top() + t.Spread1.Height() + kLabelBelowGrid;
+    t.Label4.Top(std::max(kLabel4Top, below));
+    places.label4Top = t.Label4.Top();
   }
   const content::TreeHintView view = content::WriteTreeHint(w, problem_, page, places);
   if (page == 1) {
@@ -290,6 +321,7 @@ void BomTutor::showTreeHint(content::PageWriter& w, int page) {
       t.Spread1.Height(3000);
     }
     t.Spread1.Visible(true);
+    fitToCells(t, t.Spread1);
   }
 }
 
@@ -297,8 +329,7 @@ void BomTutor::drawCodedTree() {
   TutorWindow& t = *tutor_;
   tree_.ApplyLowLevelCoding(problem_.ProductName);
   const int last = std::max(tree_.CorrectLastNode, tree_.LastNode);
-  t.Picture2.Visible(true);
-  DrawTree(t.Picture2, tree_.ReferenceTree, last, kFillReview, 1);
+  drawTutorTree(tree_.ReferenceTree, last);
   // A downward arrow beside every moved node.
   for (const LevelMove& move : tree_.moves) {
     const TreeNode& v = tree_.ReferenceTree[static_cast<std::size_t>(move.node)];
@@ -307,6 +338,15 @@ void BomTutor::drawCodedTree() {
     shell::PrintRun(t.Picture2,
                     shell::FaceRun("Symbol", "\xAF", shell::InkColour(shell::Ink::Blue)));
   }
+}
+
+// A tree of the Tutor window's page, in its picture box at the place the page
+// gave it: the box at least as high as the page's design and as the tree.
+void BomTutor::drawTutorTree(const TreeTable& table, int last) {
+  TutorWindow& t = *tutor_;
+  t.Picture2.Height(std::max(t.Picture2.Height(), TreeHeightOn(t, t.Picture2, table, last)));
+  t.Picture2.Visible(true);
+  DrawTree(t.Picture2, table, last, kFillReview, 1);
 }
 
 void BomTutor::showLevelCodingHint(content::PageWriter& w, int page) {
@@ -338,7 +378,7 @@ void BomTutor::showBomHint(content::PageWriter& w, int page) {
   t.Picture2.Move(225, t.Picture2.Top(), t.Picture2.Width(), 3000);
   w.EndLine();
   drawLowLevelTree(w);
-  content::WriteBomHint(w, problem_, page);
+  content::WriteBomHint(w, problem_, page, t.Picture2.Top() + t.Picture2.Height());
 }
 
 void BomTutor::showPlanHint(content::PageWriter& w, int page) {

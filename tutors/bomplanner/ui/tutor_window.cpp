@@ -34,13 +34,13 @@ void TutorWindow::PlaceButtons() {
 }
 
 // The page's lines keep the breaks of the design; the buttons stand where the
-// design has them, below the text at most screens. Where this screen's type
+// design has them, below the text at most screens (a hint's buttons too). Where this screen's type
 // runs the text down under them, the page is printed again in a type whose
 // lines end above the buttons' tops.
 TutorWindow::PrintedPage TutorWindow::PrintClearOfPageButtons(
     const shell::PageFactors& factors, const std::function<void(FormPageWriter&)>& print) {
   std::vector<QRect> buttons;
-  for (forms::CommandButton* b : {&PrevPage, &NextPage}) {
+  for (forms::CommandButton* b : {&PrevPage, &NextPage, &prevhint, &nexthint}) {
     if (!b->Visible()) continue;
     const double left = toPixelsX(b->Left()), top = toPixelsY(b->Top());
     buttons.push_back(QRectF(left, top, toPixelsX(b->Left() + b->Width()) - left,

@@ -97,9 +97,10 @@ class TutorWindow : public forms::Form {
     double typeScale = 1;
   };
   // Clears the surface and prints a page by `print` (which gets the writer in
-  // body type). Where Prev Page or Next Page shows and the page's type sets a
-  // word under it, the page is printed again in a smaller type, so that its
-  // lines end above the buttons; a page clear of them keeps its type.
+  // body type). Where a page or hint button shows (Prev Page, Next Page, Prev
+  // Hint, Next Hint) and the page's type sets a word under it, the page is
+  // printed again in a smaller type, so that its lines end above the buttons;
+  // a page clear of them keeps its type.
   PrintedPage PrintClearOfPageButtons(const shell::PageFactors& factors,
                                       const std::function<void(FormPageWriter&)>& print);
 
