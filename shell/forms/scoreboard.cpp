@@ -5,9 +5,9 @@
 #include <string>
 
 #include "platform/forms/app.h"
-#include "shell/pages/label_fit.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/pages/label_fit.h"
 
 namespace shell {
 
@@ -241,18 +241,31 @@ ScoreBoard& frmstrike() {
   return *form;
 }
 
-ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts,
-                           bool mdiChild) {
+namespace {
+
+ScoreBoard& loadBoard(const ScoreBoardLayout* layout, const ScoreBoardCounts& counts,
+                      bool mdiChild) {
   ScoreBoard& board = frmstrike();
   if (board.IsLoaded() && board.MDIChild() != mdiChild) board.Unload();
   board.MDIChild(mdiChild);
-  board.layout = &layout;
+  board.layout = layout;
   board.SessionMode = counts.sessionMode;
   board.QuestionsPerSession = counts.questionsPerSession;
   board.StrikesAllowed = counts.strikesAllowed;
   board.StepsPerQuestion = counts.stepsPerQuestion;
   board.Load();
   return board;
+}
+
+}  // namespace
+
+ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts,
+                           bool mdiChild) {
+  return loadBoard(&layout, counts, mdiChild);
+}
+
+ScoreBoard& LoadScoreBoard(const ScoreBoardCounts& counts, bool mdiChild) {
+  return loadBoard(nullptr, counts, mdiChild);
 }
 
 void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed) {

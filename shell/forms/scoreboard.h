@@ -109,6 +109,11 @@ struct ScoreBoardCounts {
 // the focus stands over), else a window of its own over the main window.
 ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts,
                            bool mdiChild = false);
+// frmstrike in the shell's own layout, loaded so. A board the session code
+// places (Move) counts that place from the main window's client area only as
+// an MDI child: a window of its own would take it as a place on the screen,
+// where a snapped screen's backdrop lies left of and above the main window.
+ScoreBoard& LoadScoreBoard(const ScoreBoardCounts& counts, bool mdiChild);
 
 // The loaded board shows a certification's question, step and strikes.
 void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed);

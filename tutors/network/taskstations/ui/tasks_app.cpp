@@ -354,14 +354,11 @@ void TsTutor::ShowSubmitCaption(const std::string& caption) {
 }
 
 shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
-  shell::ScoreBoard& board = shell::frmstrike();
-  board.layout = &ScoreBoardDesign();
-  board.SessionMode = sessionMode;
-  board.QuestionsPerSession = session_.settings().questionsPerSession;
-  board.StrikesAllowed = session_.settings().strikesAllowed;
-  board.StepsPerQuestion = kStepsPerProblem;
-  board.Load();
-  return board;
+  // One of the main window's children, as every window of a session is.
+  return shell::LoadScoreBoard(ScoreBoardDesign(),
+                               {sessionMode, session_.settings().questionsPerSession,
+                                session_.settings().strikesAllowed, kStepsPerProblem},
+                               true);
 }
 
 shell::ShownPiece TsTutor::newProblem() {
