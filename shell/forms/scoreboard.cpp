@@ -241,14 +241,12 @@ ScoreBoard& frmstrike() {
   return *form;
 }
 
-namespace {
-
-ScoreBoard& loadBoard(const ScoreBoardLayout* layout, const ScoreBoardCounts& counts,
-                      bool mdiChild) {
+ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts,
+                           bool mdiChild) {
   ScoreBoard& board = frmstrike();
   if (board.IsLoaded() && board.MDIChild() != mdiChild) board.Unload();
   board.MDIChild(mdiChild);
-  board.layout = layout;
+  board.layout = &layout;
   board.SessionMode = counts.sessionMode;
   board.QuestionsPerSession = counts.questionsPerSession;
   board.StrikesAllowed = counts.strikesAllowed;
@@ -257,15 +255,9 @@ ScoreBoard& loadBoard(const ScoreBoardLayout* layout, const ScoreBoardCounts& co
   return board;
 }
 
-}  // namespace
-
-ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts,
-                           bool mdiChild) {
-  return loadBoard(&layout, counts, mdiChild);
-}
-
-ScoreBoard& LoadScoreBoard(const ScoreBoardCounts& counts, bool mdiChild) {
-  return loadBoard(nullptr, counts, mdiChild);
+void PlaceScoreBoard(ScoreBoard& board, double left, double top) {
+  board.Move(left, top);
+  placeInMainClientArea(board);
 }
 
 void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed) {

@@ -109,11 +109,12 @@ struct ScoreBoardCounts {
 // the focus stands over), else a window of its own over the main window.
 ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts,
                            bool mdiChild = false);
-// frmstrike in the shell's own layout, loaded so. A board the session code
-// places (Move) counts that place from the main window's client area only as
-// an MDI child: a window of its own would take it as a place on the screen,
-// where a snapped screen's backdrop lies left of and above the main window.
-ScoreBoard& LoadScoreBoard(const ScoreBoardCounts& counts, bool mdiChild);
+
+// Moves the loaded board to (left, top) of the main window's client area,
+// where the session code places it: an MDI child there itself, a window of
+// its own at that place on the screen (on a snapped screen the main window
+// stands centred on the backdrop, not at the screen's corner).
+void PlaceScoreBoard(ScoreBoard& board, double left, double top);
 
 // The loaded board shows a certification's question, step and strikes.
 void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed);

@@ -12,9 +12,9 @@
 #include "shell/forms/show_wrongbox.h"
 #include "shell/forms/wrongbox.h"
 #include "shell/frame/instance.h"
-#include "shell/frame/state.h"
 #include "shell/pages/run_writer.h"
 #include "shell/session/session_commands.h"
+#include "shell/frame/state.h"
 #include "shell/session/tutorstart.h"
 #include "tutors/reliable/engine/demo_pages.h"
 #include "tutors/reliable/ui/demonstration.h"
@@ -260,8 +260,14 @@ void ReliableTutor::demoStep(int step) {
     }
     case 10: {
       if (shell::wrongbox().IsLoaded()) shell::wrongbox().Unload();
+      shell::ScoreBoard& board = shell::frmstrike();
       const SessionState& s = session_->State();
-      shell::LoadScoreBoard({1, s.questionsPerSession(), s.strikesAllowed(), 5}, true).Show();
+      board.SessionMode = 1;
+      board.QuestionsPerSession = s.questionsPerSession();
+      board.StrikesAllowed = s.strikesAllowed();
+      board.StepsPerQuestion = 5;
+      board.Load();
+      board.Show();
       d.Timer3.Enabled(false);
       break;
     }

@@ -364,13 +364,21 @@ void ReliableTutor::layoutModeWindows() {
     problem_->Show();
     forms::Form* side = status_.get();
     if (s.certifying()) {
-      // A child of the main window, as the problem and answer windows are.
-      side = &shell::LoadScoreBoard({0, s.questionsPerSession(), s.strikesAllowed(), 5}, true);
+      shell::ScoreBoard& board = shell::frmstrike();
+      board.SessionMode = 0;
+      board.QuestionsPerSession = s.questionsPerSession();
+      board.StrikesAllowed = s.strikesAllowed();
+      board.StepsPerQuestion = 5;
+      board.Load();
+      side = &board;
     } else {
       status_->Load();
       status_->prob_lbl.Caption("1 of " + std::to_string(s.questionsPerSession()));
     }
-    side->Left(100 * xf);
+    if (side == status_.get())
+      side->Left(100 * xf);
+    else
+      shell::PlaceScoreBoard(shell::frmstrike(), 100 * xf, side->Top());
     side->Show();
     work_->Load();
     work_->cmdExit.Caption(s.certifying() ? "&End Certification" : "&End Practice");

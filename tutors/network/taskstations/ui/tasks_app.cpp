@@ -333,7 +333,7 @@ void TsTutor::LayOutSet(shell::SessionMode mode) {
   problem_->Show();
   if (certification) {
     shell::ScoreBoard& board = loadScoreBoard(3);
-    board.Move(50 * sh.XFactor, 4600 * sh.YFactor);
+    shell::PlaceScoreBoard(board, 50 * sh.XFactor, 4600 * sh.YFactor);
     board.Show();
   } else {
     status_->Load();
@@ -354,11 +354,9 @@ void TsTutor::ShowSubmitCaption(const std::string& caption) {
 }
 
 shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
-  // One of the main window's children, as every window of a session is.
   return shell::LoadScoreBoard(ScoreBoardDesign(),
                                {sessionMode, session_.settings().questionsPerSession,
-                                session_.settings().strikesAllowed, kStepsPerProblem},
-                               true);
+                                session_.settings().strikesAllowed, kStepsPerProblem});
 }
 
 shell::ShownPiece TsTutor::newProblem() {
