@@ -83,6 +83,7 @@ class ScoreBoard : public forms::Form {
   void designLayout(const ScoreBoardLayout& l);
   void loadedLayout(const ScoreBoardLayout& l);
   void keepRowsClear();
+  void standInMainWindow();
   void moveWithUnderline(forms::Label& label, double by);
   forms::Label* boardLabels(int i);
 };
