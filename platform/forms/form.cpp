@@ -417,6 +417,11 @@ void Form::createWindow() {
   formBridge_ = bridge;
   w->installEventFilter(bridge);
   client_->installEventFilter(bridge);
+  // An MDI child whose control with the focus was disabled or hidden (an
+  // answer box once its answer is judged) leaves no window with the focus,
+  // and its frame takes the keys: they are the form's, for its key preview
+  // and its default button, as a window keeps the focus its control gave up.
+  if (mdiFrame_ != nullptr) mdiFrame_->installEventFilter(bridge);
   w->client()->onExposed = [this] {
     if (state_ == State::Loaded) surfaceExposed();
   };

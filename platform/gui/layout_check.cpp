@@ -54,6 +54,7 @@ constexpr char kPictureFace[] = "marlowickPictureFace";
 constexpr char kControlName[] = "marlowickControlName";
 constexpr char kFace[] = "marlowickFace";
 constexpr char kMustRead[] = "marlowickMustRead";  // the key column + 1 (0: none)
+constexpr char kInsideOwner[] = "marlowickInsideOwner";
 
 // What the walk's script says the states ask the student to read.
 struct ReadSpec {
@@ -733,6 +734,23 @@ struct Walk {
               .arg(rectText(sub->geometry()), rectText(area->rect())));
   }
 
+  // A window shown as a child of its owner (markInsideOwner) but made a
+  // window of its own stands inside its owner's frame, whatever the screen:
+  // on a snapped screen the owner stands centred on the backdrop, and a place
+  // taken as one on the screen puts the window on the backdrop beside it.
+  void checkOwner(const QWidget* window) {
+    if (!window->isWindow() || !window->property(kInsideOwner).toBool()) return;
+    const QWidget* owner =
+        window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr;
+    if (owner == nullptr || !owner->isVisible() || owner->isMinimized()) return;
+    const QRect g = window->frameGeometry();
+    const QRect room = owner->frameGeometry();
+    if (!room.adjusted(-1, -1, 1, 1).contains(g))
+      add("outside", window,
+          QStringLiteral("window %1 stands outside its owner %2 %3")
+              .arg(rectText(g), QString::fromStdString(widgetPath(owner)), rectText(room)));
+  }
+
   // The texts of a window in global coordinates.
   static std::vector<DrawnText> windowTexts(QWidget* window) {
     std::vector<DrawnText> out;
@@ -1213,6 +1231,10 @@ void markMustNotCover(QWidget* frame, bool on) {
   if (frame != nullptr) frame->setProperty(layout_detail::kMustNotCover, on);
 }
 
+void markInsideOwner(QWidget* window, bool on) {
+  if (window != nullptr) window->setProperty(layout_detail::kInsideOwner, on);
+}
+
 void addLayoutProbe(std::function<void(std::vector<LayoutFinding>&)> probe) {
   layout_detail::probes().push_back(std::move(probe));
 }
@@ -1248,6 +1270,7 @@ LayoutReport checkLayout() {
     if (!layout_detail::seen(top)) continue;
     windows.push_back(top);
     walk.checkScreen(top);
+    walk.checkOwner(top);
     walk.checkBackdrop(top);
     for (QMdiSubWindow* sub : top->findChildren<QMdiSubWindow*>())
       if (layout_detail::seen(sub)) {

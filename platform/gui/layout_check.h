@@ -10,7 +10,8 @@
 //             two texts drawn on one surface overlap
 //   outside   a child window lies partly outside its parent (unless the
 //             parent shows its own scroll bar that way, and scrolls it into
-//             view)
+//             view), or a window shown as a child of its owner
+//             (markInsideOwner) outside its owner's frame
 //   offscreen a window (top-level or MDI child) larger than the screen's
 //             work area or partly outside it, or an MDI child larger than
 //             its area
@@ -140,6 +141,10 @@ void markPictureFace(QWidget* window, bool on = true);
 // A window whose frame must not lie over a text of another window (the
 // wrong-answer box and the score board stand beside what the student reads).
 void markMustNotCover(QWidget* frame, bool on = true);
+// A window that stands in its owner's client area (the score board, a child
+// window of the main window), also when it is a window of its own: the check
+// holds it inside its owner's frame.
+void markInsideOwner(QWidget* window, bool on = true);
 
 // What the states checked from now on ask the student to read: a list of
 // report paths (widgetPath, with * and ?), separated by commas, each of a grid

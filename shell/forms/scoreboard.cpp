@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/forms/app.h"
-#include "shell/pages/label_fit.h"
+#include "platform/gui/layout_check.h"
 #include "shell/frame/scaling.h"
 #include "shell/frame/state.h"
+#include "shell/pages/label_fit.h"
 
 namespace shell {
 
@@ -203,7 +204,7 @@ void ScoreBoard::loadedLayout(const ScoreBoardLayout& l) {
   keepRowsClear();
   for (int i = 0; i < 10; ++i)
     if (l.labels[i].width != 0) KeepLineHeight(*this, *boardLabels(i));
-  if (state().mainWindow != nullptr && state().mainWindow != this) setOwner(state().mainWindow);
+  standInMainWindow();
 }
 
 void ScoreBoard::loaded() {
@@ -233,7 +234,15 @@ void ScoreBoard::loaded() {
     Line1[i].X1(kScoreUnderlines[i].x1 * x);
     Line1[i].X2(kScoreUnderlines[i].x2 * x);
   }
-  if (state().mainWindow != nullptr && state().mainWindow != this) setOwner(state().mainWindow);
+  standInMainWindow();
+}
+
+// The board is a child of the main window: a window of its own is owned by
+// it, and the layout check holds it inside the main window's frame.
+void ScoreBoard::standInMainWindow() {
+  if (state().mainWindow == nullptr || state().mainWindow == this) return;
+  setOwner(state().mainWindow);
+  platform::gui::markInsideOwner(frame());
 }
 
 ScoreBoard& frmstrike() {
@@ -253,6 +262,11 @@ ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCount
   board.StepsPerQuestion = counts.stepsPerQuestion;
   board.Load();
   return board;
+}
+
+void PlaceScoreBoard(ScoreBoard& board, double left, double top) {
+  board.Move(left, top);
+  placeInMainClientArea(board);
 }
 
 void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed) {

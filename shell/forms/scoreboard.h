@@ -83,6 +83,7 @@ class ScoreBoard : public forms::Form {
   void designLayout(const ScoreBoardLayout& l);
   void loadedLayout(const ScoreBoardLayout& l);
   void keepRowsClear();
+  void standInMainWindow();
   void moveWithUnderline(forms::Label& label, double by);
   forms::Label* boardLabels(int i);
 };
@@ -109,6 +110,12 @@ struct ScoreBoardCounts {
 // the focus stands over), else a window of its own over the main window.
 ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCounts& counts,
                            bool mdiChild = false);
+
+// Moves the loaded board to (left, top) of the main window's client area,
+// where the session code places it: an MDI child there itself, a window of
+// its own at that place on the screen (on a snapped screen the main window
+// stands centred on the backdrop, not at the screen's corner).
+void PlaceScoreBoard(ScoreBoard& board, double left, double top);
 
 // The loaded board shows a certification's question, step and strikes.
 void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 
 namespace layoutcheck {
 
@@ -28,6 +30,22 @@ XServer::XServer(int width, int height) {
     error_ = "Xvfb is not installed";
     return;
   }
+  // MARLOWICK_XVFB_DISPLAYS=FIRST-LAST keeps the servers to those display
+  // numbers (a machine whose displays are shared out), taking the first one
+  // a server can open; without it the server takes the first free number.
+  int first = -1, last = -1;
+  if (const char* range = std::getenv("MARLOWICK_XVFB_DISPLAYS"); range != nullptr)
+    if (std::sscanf(range, "%d-%d", &first, &last) != 2 || first < 0 || last < first)
+      first = last = -1;
+  for (int n = first; n <= last; ++n) {
+    if (start(xvfb, width, height, n)) {
+      startManager();
+      return;
+    }
+  }
+}
+
+bool XServer::start(const QString& xvfb, int width, int height, int number) {
   // The server writes the display number it took on its standard output once
   // it accepts connections; local connections only.
   process_.setProcessChannelMode(QProcess::SeparateChannels);
@@ -35,26 +53,31 @@ XServer::XServer(int width, int height) {
   process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   // A white desktop (-wr), as many a student's is: a strip a backdrop leaves
   // bare shows.
-  process_.start(xvfb, {"-displayfd", "1", "-screen", "0",
-                        QStringLiteral("%1x%2x24").arg(width).arg(height), "-wr", "-nolisten",
-                        "tcp"});
+  QStringList args{
+      "-displayfd", "1",         "-screen", "0", QStringLiteral("%1x%2x24").arg(width).arg(height),
+      "-wr",        "-nolisten", "tcp"};
+  if (number >= 0) args.prepend(QStringLiteral(":%1").arg(number));
+  process_.start(xvfb, args);
   if (!process_.waitForStarted(10000)) {
     error_ = "Xvfb did not start: " + process_.errorString().toStdString();
-    return;
+    return false;
   }
-  QByteArray number;
-  while (!number.contains('\n') && process_.state() == QProcess::Running &&
+  QByteArray said;
+  while (!said.contains('\n') && process_.state() == QProcess::Running &&
          process_.waitForReadyRead(30000))
-    number += process_.readAllStandardOutput();
-  number = number.trimmed();
-  bool digits = !number.isEmpty();
-  for (const char c : number) digits = digits && c >= '0' && c <= '9';
+    said += process_.readAllStandardOutput();
+  said = said.trimmed();
+  bool digits = !said.isEmpty();
+  for (const char c : said) digits = digits && c >= '0' && c <= '9';
   if (!digits) {
     error_ = "Xvfb gave no display: " + process_.readAllStandardError().toStdString();
-    return;
+    process_.kill();
+    process_.waitForFinished(5000);
+    return false;
   }
-  display_ = ":" + number.toStdString();
-  startManager();
+  error_.clear();
+  display_ = ":" + said.toStdString();
+  return true;
 }
 
 void XServer::startManager() {

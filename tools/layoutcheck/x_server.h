@@ -1,7 +1,8 @@
 #pragma once
 // An X server of the walk's own (Xvfb) for running a walk on a real display:
 // it takes the first free display number itself (-displayfd), so that runs
-// side by side never share one, and it ends with the object. A window
+// side by side never share one (MARLOWICK_XVFB_DISPLAYS=FIRST-LAST keeps it
+// to those numbers), and it ends with the object. A window
 // manager (openbox) runs on it, started once the server accepts connections
 // and ready before the constructor returns.
 #include <QProcess>
@@ -27,6 +28,9 @@ class XServer {
   const std::string& error() const { return error_; }
 
  private:
+  // Starts Xvfb on display `number` (-1: the first free one); false when
+  // it gave no display.
+  bool start(const QString& xvfb, int width, int height, int number);
   void startManager();
   QProcess process_;
   QProcess manager_;

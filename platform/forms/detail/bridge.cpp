@@ -284,6 +284,9 @@ bool FormBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
       QWidget* focus = QApplication::focusWidget();
       if (focus && focus != watched) return false;
+      // A key that no window has the focus for goes up to an MDI child's
+      // frame, which speaks for the form: it is raised there once.
+      if (!focus && form->frame() != form->window() && watched != form->frame()) return false;
       if (controlOfWidget(focus)) return false;
       auto* ke = static_cast<QKeyEvent*>(event);
       int code = keyCodeOf(ke->key());
@@ -298,6 +301,7 @@ bool FormBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease: {
       QWidget* focus = QApplication::focusWidget();
       if (focus && focus != watched) return false;
+      if (!focus && form->frame() != form->window() && watched != form->frame()) return false;
       if (controlOfWidget(focus)) return false;
       auto* ke = static_cast<QKeyEvent*>(event);
       int code = keyCodeOf(ke->key());

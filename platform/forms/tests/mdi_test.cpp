@@ -1,9 +1,13 @@
 // MDI forms and their children.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QWindow>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -267,6 +271,76 @@ TEST(Mdi, AModalChildHoldsTheProgramsInput) {
   box.Show(vbModal, &main);
   EXPECT_TRUE(checked);
   EXPECT_TRUE(platform::gui::takesInput(submit));
+  main.Unload();
+  DoEvents();
+}
+
+class AnswerWindow : public Form {
+ public:
+  AnswerWindow() : Form("frmWork") {}
+  TextBox answer{*this, "answer"};
+  CommandButton submit{*this, "submit"};
+
+ protected:
+  void design() override {
+    MDIChild(true);
+    KeyPreview(true);
+    Move(25, 25, 4250, 3000);
+    answer.Move(100, 100, 1500, 300);
+    submit.Move(100, 600, 1500, 400);
+    submit.Default(true);
+  }
+};
+
+// An MDI child whose answer box held the focus and was disabled under a box
+// (its buttons locked) leaves no control with the focus; the key the window
+// system then gives the main window goes to the child's form, once: its key
+// preview sees it and its default button takes Enter.
+TEST(Mdi, AKeyWithNoWindowFocusedGoesToTheChildsForm) {
+  ScreenAt screen(640, 480, 15);
+  std::vector<std::string> log;
+  MainWindow main;
+  main.log = &log;
+  AnswerWindow work;
+  std::vector<int> previewed;
+  int pressed = 0;
+  work.onKeyPress = [&](int& key) { previewed.push_back(key); };
+  work.submit.onClick = [&] { ++pressed; };
+  main.Show();
+  work.Show();
+  work.SetFocus();
+  work.answer.SetFocus();
+  DoEvents();
+  ASSERT_TRUE(work.answer.hasFocus());
+  // The box is up (another window active) while the form's controls are
+  // locked and its answer box disabled; then it goes.
+  auto box = std::make_unique<QWidget>();
+  box->show();
+  box->activateWindow();
+  DoEvents();
+  work.submit.Enabled(false);
+  work.answer.Enabled(false);
+  work.submit.Enabled(true);
+  box.reset();
+  main.window()->activateWindow();
+  DoEvents();
+  // No control of the form holds the focus: the toolkit leaves it with the
+  // frame around the child, or with no window.
+  ASSERT_FALSE(work.answer.hasFocus() || work.submit.hasFocus());
+  const QWidget* focus = QApplication::focusWidget();
+  SCOPED_TRACE(focus != nullptr ? focus->metaObject()->className() : "no window");
+  // Where the window system sends a key now.
+  QWindow* window = main.window()->windowHandle();
+  ASSERT_NE(window, nullptr);
+  QObject* to = window->focusObject();
+  ASSERT_NE(to, nullptr);
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(to, &press);
+  QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(to, &release);
+  DoEvents();
+  EXPECT_EQ(previewed, std::vector<int>{13});
+  EXPECT_EQ(pressed, 1);
   main.Unload();
   DoEvents();
 }

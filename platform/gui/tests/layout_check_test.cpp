@@ -212,6 +212,42 @@ TEST_F(LayoutCheckTest, WindowsOffTheScreen) {
   }
 }
 
+// A window shown as a child of its owner (the score board) stands inside its
+// owner's frame, even as a window of its own: placed as if the owner stood at
+// the screen's corner, it lands beside an owner centred on the screen. An
+// owned window without the mark may stand anywhere.
+TEST_F(LayoutCheckTest, AChildOfItsOwnerOutsideTheOwner) {
+  const QRect screen = window_->screen()->availableGeometry();
+  struct Case {
+    const char* name;
+    QRect at;  // the owned window's frame, from the screen's top-left corner
+    bool marked;
+    bool outside;
+  };
+  // The owner stands at (200, 100), 400 x 300.
+  const Case cases[] = {
+      {"inside its owner", QRect(250, 300, 200, 60), true, false},
+      {"left of its owner, on the backdrop", QRect(10, 300, 200, 60), true, true},
+      {"across its owner's foot", QRect(250, 380, 200, 60), true, true},
+      {"an owned window of its own, left of it", QRect(10, 300, 200, 60), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newWindow();
+    window_->setGeometry(QRect(200, 100, 400, 300).translated(screen.topLeft()));
+    auto* board = new QWidget(window_.get(), Qt::Tool);
+    board->setObjectName("frmstrike");
+    board->setGeometry(c.at.translated(screen.topLeft()));
+    markInsideOwner(board, c.marked);
+    board->show();
+    const std::vector<std::string> outside = found("outside");
+    EXPECT_EQ(!outside.empty(), c.outside) << testing::PrintToString(outside);
+    if (c.outside && !outside.empty()) {
+      EXPECT_EQ(outside[0].rfind("frmTest/frmstrike: window", 0), 0u) << outside[0];
+    }
+  }
+}
+
 // Type a student must read is 9 pixels at 96 dpi or more: in a control, on
 // a drawing surface, in a menu bar and the menus dropped from it.
 TEST_F(LayoutCheckTest, TypeTooSmallToRead) {

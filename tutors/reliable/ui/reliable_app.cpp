@@ -375,7 +375,10 @@ void ReliableTutor::layoutModeWindows() {
       status_->Load();
       status_->prob_lbl.Caption("1 of " + std::to_string(s.questionsPerSession()));
     }
-    side->Left(100 * xf);
+    if (side == status_.get())
+      side->Left(100 * xf);
+    else
+      shell::PlaceScoreBoard(shell::frmstrike(), 100 * xf, side->Top());
     side->Show();
     work_->Load();
     work_->cmdExit.Caption(s.certifying() ? "&End Certification" : "&End Practice");

@@ -333,7 +333,7 @@ void TsTutor::LayOutSet(shell::SessionMode mode) {
   problem_->Show();
   if (certification) {
     shell::ScoreBoard& board = loadScoreBoard(3);
-    board.Move(50 * sh.XFactor, 4600 * sh.YFactor);
+    shell::PlaceScoreBoard(board, 50 * sh.XFactor, 4600 * sh.YFactor);
     board.Show();
   } else {
     status_->Load();
@@ -354,14 +354,9 @@ void TsTutor::ShowSubmitCaption(const std::string& caption) {
 }
 
 shell::ScoreBoard& TsTutor::loadScoreBoard(int sessionMode) {
-  shell::ScoreBoard& board = shell::frmstrike();
-  board.layout = &ScoreBoardDesign();
-  board.SessionMode = sessionMode;
-  board.QuestionsPerSession = session_.settings().questionsPerSession;
-  board.StrikesAllowed = session_.settings().strikesAllowed;
-  board.StepsPerQuestion = kStepsPerProblem;
-  board.Load();
-  return board;
+  return shell::LoadScoreBoard(ScoreBoardDesign(),
+                               {sessionMode, session_.settings().questionsPerSession,
+                                session_.settings().strikesAllowed, kStepsPerProblem});
 }
 
 shell::ShownPiece TsTutor::newProblem() {
