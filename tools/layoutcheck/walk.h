@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 //   as NAME         the program is installed under the program name NAME
 //                   (the name a module button starts; a program the menu has
 //                   no button of its own for takes a name the suite leaves free)
-//   args WORDS      the program's command line (blank-separated)
+//   args WORDS      the program's command line (blank-separated); "{programs}"
+//                   in a word is the run's program folder
 //   runs N          the program runs N times one after the other, each run
 //                   taking the answers where the one before stopped (a setup
 //                   that installs, then finds the installation and removes it)
