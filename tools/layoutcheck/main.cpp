@@ -150,8 +150,8 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   QStringList args;
   // "{programs}" in an argument is the run's program folder (a help file there).
   for (const std::string& a : walk.args)
-    args << QString::fromStdString(a).replace(
-        QStringLiteral("{programs}"), QString::fromStdString(suite.programFolder.string()));
+    args << QString::fromStdString(a).replace(QStringLiteral("{programs}"),
+                                              QString::fromStdString(suite.programFolder.string()));
   QStringList extra;
   if (walk.program == "launcher") {
     // The index program's steps run once a new student has signed in.
