@@ -169,7 +169,7 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     args.clear();
   }
   kit::writeAnswers(suite.answers, answers);
-  const fs::path report = o.out / (walk.program + "-" + fileSafe(screen) + ".tsv");
+  const fs::path report = o.out / (walk.name + "-" + fileSafe(screen) + ".tsv");
   fs::remove(report);
   extra << QStringList{
       "MARLOWICK_SCREEN=" + QString::fromStdString(screen),
@@ -206,7 +206,7 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     extra << "QT_QPA_PLATFORM=xcb"
           << "DISPLAY=" + QString::fromStdString(x->display());
   if (!o.shots.empty()) {
-    const fs::path folder = o.shots / walk.program / fileSafe(screen);
+    const fs::path folder = o.shots / walk.name / fileSafe(screen);
     fs::create_directories(folder);
     extra << "MARLOWICK_LAYOUT_SHOTS=" + QString::fromStdString(folder.string());
   }

@@ -35,9 +35,9 @@ XServer::XServer(int width, int height) {
   process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
   // A white desktop (-wr), as many a student's is: a strip a backdrop leaves
   // bare shows.
-  process_.start(xvfb, {"-displayfd", "1", "-screen", "0",
-                        QStringLiteral("%1x%2x24").arg(width).arg(height), "-wr", "-nolisten",
-                        "tcp"});
+  process_.start(
+      xvfb, {"-displayfd", "1", "-screen", "0", QStringLiteral("%1x%2x24").arg(width).arg(height),
+             "-wr", "-nolisten", "tcp"});
   if (!process_.waitForStarted(10000)) {
     error_ = "Xvfb did not start: " + process_.errorString().toStdString();
     return;
