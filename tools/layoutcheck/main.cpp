@@ -130,9 +130,11 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     if (entry.is_regular_file() && !program && !fs::exists(there))
       fs::create_symlink(entry.path(), there);
   }
-  // The layer's help viewer, which a program's Help starts from its folder.
+  // The layer's help viewer, which a program's Help starts from its folder
+  // (the viewer's own walk copies it there as its program).
   if (const fs::path viewer = kit::buildSuiteFolder() / "helpviewer";
-      fs::exists(viewer) && !fs::exists(suite.programFolder / "helpviewer"))
+      walk.program != "helpviewer" && fs::exists(viewer) &&
+      !fs::exists(suite.programFolder / "helpviewer"))
     fs::create_symlink(viewer, suite.programFolder / "helpviewer");
   // The setup wizard runs as the build made it, beside its data folder; the
   // suite it installs, its menu entries and records stay in the run's folder.
@@ -146,7 +148,10 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     fs::copy_file(kit::buildSuiteFolder() / walk.program, program);
   std::vector<std::string> answers = walk.answers;
   QStringList args;
-  for (const std::string& a : walk.args) args << QString::fromStdString(a);
+  // "{programs}" in an argument is the run's program folder (a help file there).
+  for (const std::string& a : walk.args)
+    args << QString::fromStdString(a).replace(QStringLiteral("{programs}"),
+                                              QString::fromStdString(suite.programFolder.string()));
   QStringList extra;
   if (walk.program == "launcher") {
     // The index program's steps run once a new student has signed in.
@@ -164,7 +169,7 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     args.clear();
   }
   kit::writeAnswers(suite.answers, answers);
-  const fs::path report = o.out / (walk.program + "-" + fileSafe(screen) + ".tsv");
+  const fs::path report = o.out / (walk.name + "-" + fileSafe(screen) + ".tsv");
   fs::remove(report);
   extra << QStringList{
       "MARLOWICK_SCREEN=" + QString::fromStdString(screen),
@@ -188,8 +193,12 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
           << "XDG_RUNTIME_DIR=" + root + "/run";
   }
   if (!walk.pause.empty()) extra << "MARLOWICK_SCRIPT_PAUSE=" + QString::fromStdString(walk.pause);
-  // The index program takes its steps from its own variable.
-  extra << (walk.program == "launcher" ? "MARLOWICK_PRESS=" : "MARLOWICK_SCRIPT=") +
+  // The index program takes its steps from its own variable, and so do the
+  // layer's outside programs, which must not take their starter's.
+  const bool outsideProgram = walk.program == "helpviewer" || walk.program == "calculator";
+  extra << (walk.program == "launcher" ? "MARLOWICK_PRESS="
+            : outsideProgram           ? "MARLOWICK_OUTSIDE_SCRIPT="
+                                       : "MARLOWICK_SCRIPT=") +
                QString::fromStdString(scriptOf(walk));
   // On a real display (to look at a walk there): "--platform xcb" with DISPLAY set.
   if (!o.platform.empty()) extra << "QT_QPA_PLATFORM=" + QString::fromStdString(o.platform);
@@ -197,7 +206,7 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     extra << "QT_QPA_PLATFORM=xcb"
           << "DISPLAY=" + QString::fromStdString(x->display());
   if (!o.shots.empty()) {
-    const fs::path folder = o.shots / walk.program / fileSafe(screen);
+    const fs::path folder = o.shots / walk.name / fileSafe(screen);
     fs::create_directories(folder);
     extra << "MARLOWICK_LAYOUT_SHOTS=" + QString::fromStdString(folder.string());
   }

@@ -81,7 +81,7 @@ Walk readWalk(const fs::path& file, const std::string& program) {
   std::ifstream in(file);
   if (!in) throw std::runtime_error("no walk " + file.string());
   Walk walk;
-  walk.program = program;
+  walk.name = walk.program = program;
   int number = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++number;
@@ -92,6 +92,8 @@ Walk readWalk(const fs::path& file, const std::string& program) {
     const std::string rest = blank == std::string::npos ? "" : trimmed(line.substr(blank));
     if (verb == "module") {
       walk.module = std::atoi(rest.c_str());
+    } else if (verb == "program") {
+      walk.program = rest;
     } else if (verb == "as") {
       walk.installedAs = rest;
     } else if (verb == "args") {

@@ -15,10 +15,14 @@ namespace fs = std::filesystem;
 //   module N        the index program's module button that starts the program
 //                   (signed in as a new student); without it the program
 //                   starts alone with `args`
+//   program NAME    the program the walk runs, when it is not the one the
+//                   walk is named for (a second walk of one program, started
+//                   with other arguments); its reports keep the walk's name
 //   as NAME         the program is installed under the program name NAME
 //                   (the name a module button starts; a program the menu has
 //                   no button of its own for takes a name the suite leaves free)
-//   args WORDS      the program's command line (blank-separated)
+//   args WORDS      the program's command line (blank-separated); "{programs}"
+//                   in a word is the run's program folder
 //   runs N          the program runs N times one after the other, each run
 //                   taking the answers where the one before stopped (a setup
 //                   that installs, then finds the installation and removes it)
@@ -43,6 +47,7 @@ namespace fs = std::filesystem;
 // the check looks at the windows as `layout STATE` (an empty STATE: the row
 // only moves on).
 struct Walk {
+  std::string name;  // the walk's own (the name its reports are written under)
   std::string program;
   int module = -1;
   std::string installedAs;  // empty: the program's own name

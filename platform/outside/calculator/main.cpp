@@ -1,7 +1,8 @@
 // calculator: the layer's four-function calculator, a window titled
 // "Calculator" that programs find and raise through the window registry.
 // "calculator /help FILE" opens the calculator's help window instead
-// ("Help Topics: Calculator Help").
+// ("Help Topics: Calculator Help"). A walk steps through either with
+// MARLOWICK_OUTSIDE_SCRIPT (outside_script.h).
 #include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -14,6 +15,7 @@
 #include "platform/gui/application.h"
 #include "platform/outside/calculator/engine.h"
 #include "platform/outside/calculator/helptext.h"
+#include "platform/outside/outside_script.h"
 
 namespace {
 
@@ -104,5 +106,6 @@ int main(int argc, char** argv) {
   else
     window = std::make_unique<CalculatorWindow>();
   window->show();
+  const auto script = outside::startOutsideScript(*window);
   return app->exec();
 }

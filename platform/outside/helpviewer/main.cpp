@@ -3,6 +3,7 @@
 // title; links move between its topics, Contents goes back to the first one.
 // A file that cannot be read or understood is named in the window instead.
 // Each page shown is a "shown" record (mode "help") of the transcript.
+// A walk steps through it with MARLOWICK_OUTSIDE_SCRIPT (outside_script.h).
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include "platform/base/transcript.h"
 #include "platform/gui/application.h"
 #include "platform/outside/helpviewer/helpfile.h"
+#include "platform/outside/outside_script.h"
 
 namespace {
 
@@ -113,5 +115,6 @@ int main(int argc, char** argv) {
   const QStringList arguments = QCoreApplication::arguments();
   HelpViewerWindow window(arguments.size() > 1 ? arguments[1] : QString());
   window.show();
+  const auto script = outside::startOutsideScript(window);
   return app->exec();
 }
