@@ -25,9 +25,15 @@ run: release
 	scripts/run-suite $(RELEASE)
 
 # Every test under the sanitizers, then the whole-program tests (CTest label
-# `program`) against the Release programs.
-test:
-	$(MAKE) test-debug
+# `program`) against the Release programs. The Release build runs beside the
+# Debug tests at the lowest priority: the tests keep the cores busy but for
+# the moments they wait on their programs (and their last minutes, when
+# fewer are left than can run), and the build takes only what they leave.
+# Its output follows the tests'.
+test: build
+	@nice -n 19 $(MAKE) --no-print-directory release > $(BUILD)/release-build.log 2>&1 & \
+	  built=$$!; ($(DEBUG_TESTS)); tests=$$?; wait $$built; release=$$?; \
+	  cat $(BUILD)/release-build.log; [ $$tests -eq 0 ] && [ $$release -eq 0 ]
 	$(MAKE) test-release
 
 # A test that fails is run once more before it counts as failed: under heavy
@@ -36,8 +42,10 @@ test:
 # again still fails, and the first one stays in the output.
 CTEST_RETRY ?= --repeat until-pass:2
 
+DEBUG_TESTS = cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) $(CTEST_RETRY)
+
 test-debug: build
-	cd $(BUILD) && ctest --output-on-failure -j $(TEST_JOBS) $(CTEST_RETRY)
+	$(DEBUG_TESTS)
 
 test-release: release
 	cd $(RELEASE) && ctest --output-on-failure -j $(RELEASE_TEST_JOBS) $(CTEST_RETRY) -L program

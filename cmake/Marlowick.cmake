@@ -247,11 +247,23 @@ function(marlowick_started_from_index test)
   add_dependencies(${test} ${MARLOWICK_MODULE_RUNTIME} ${ARGN})
 endfunction()
 
+# marlowick_test_code(TARGET): a test program or a test kit. In Release its
+# own code is compiled without optimisation: the whole-program tests test the
+# optimised programs they start, and mostly wait for them, while their own
+# code (GoogleTest's templates above all) takes 2.4 times as long to compile
+# at -O2.
+function(marlowick_test_code target)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
 # Where every test program is built and finds the suite's libraries.
 function(_marlowick_test_program target)
   set_target_properties(${target} PROPERTIES
     RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests
     BUILD_RPATH "${CMAKE_BINARY_DIR}/suite")
+  marlowick_test_code(${target})
 endfunction()
 
 # _marlowick_add_test(NAME ENV LABELS [SHARDS n] COMMAND...)

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -4,12 +4,16 @@
 // the student's data, or a form left at its design size.
 //
 //   layoutwalk PROGRAM --walks DIR --out DIR [--walk FILE]
-//              [--screens 800x600@15,...] [--shots DIR] [--platform xcb] [--xvfb]
+//              [--screens 800x600@15,...] [--shard I/N] [--shots DIR] [--platform xcb]
+//              [--xvfb]
 //
 // The walk is FILE (walk.h), the program's own, kept in its folder's tests;
 // without --walk, DIR/PROGRAM.walk. Findings meant by the design are
 // listed in DIR/intended.txt, those still being mended in DIR/known.txt;
-// every finding of a run is written to OUT/PROGRAM.txt, marked. With
+// every finding of a run is written to OUT/PROGRAM.txt, marked. --shard I/N
+// runs only the I-th of every N screen classes (the I-th, the I+N-th, ...),
+// so that one program's classes can run side by side as N runs of their own;
+// its findings go to OUT/PROGRAM.I.txt. With
 // --shots, each state the walk checks is also pictured into DIR/PROGRAM/
 // (for people to look through; nothing compares them). With --xvfb, each
 // screen class runs on an X server of its own of that size (Xvfb, on a free
@@ -17,9 +21,12 @@
 // skipped (exit code 77) with a line that says so. The X runs have a window
 // manager (openbox) on their server, as a student's desktop has: title bars,
 // the room they take, and the minimize button of every window.
+#include <fnmatch.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -48,8 +55,9 @@ struct Options {
   std::string program;
   fs::path walks, walk, out, shots;
   std::vector<std::string> screens = kScreens;
-  std::string platform;  // the Qt platform of the runs (offscreen unless given)
-  bool xvfb = false;     // each run on an X server of its own
+  int shard = 1, shards = 1;  // --shard I/N: the I-th of every N classes
+  std::string platform;       // the Qt platform of the runs (offscreen unless given)
+  bool xvfb = false;          // each run on an X server of its own
 };
 
 std::vector<std::string> commaList(const std::string& s) {
@@ -80,7 +88,11 @@ bool parse(int argc, char** argv, Options& o) {
       o.shots = value();
     else if (a == "--screens")
       o.screens = commaList(value());
-    else if (a == "--platform")
+    else if (a == "--shard") {
+      if (std::sscanf(value().c_str(), "%d/%d", &o.shard, &o.shards) != 2 || o.shards < 1 ||
+          o.shard < 1 || o.shard > o.shards)
+        return false;
+    } else if (a == "--platform")
       o.platform = value();
     else if (a == "--xvfb")
       o.xvfb = true;
@@ -89,7 +101,11 @@ bool parse(int argc, char** argv, Options& o) {
     else
       return false;
   }
-  return !o.program.empty() && !o.walks.empty() && !o.out.empty();
+  std::vector<std::string> mine;
+  for (std::size_t i = o.shard - 1; i < o.screens.size(); i += o.shards)
+    mine.push_back(o.screens[i]);
+  o.screens = mine;
+  return !o.program.empty() && !o.walks.empty() && !o.out.empty() && !o.screens.empty();
 }
 
 std::string fileSafe(const std::string& s) {
@@ -233,6 +249,16 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   return outcome;
 }
 
+// Whether every standard class that the line's screen pattern takes was
+// among those run.
+bool allClassesRun(const Pattern& p, const std::vector<std::string>& run) {
+  for (const std::string& screen : kScreens)
+    if (::fnmatch(p.fields[1].c_str(), screen.c_str(), 0) == 0 &&
+        std::find(run.begin(), run.end(), screen) == run.end())
+      return false;
+  return true;
+}
+
 const Pattern* firstMatch(const std::vector<Pattern>& list, const Finding& f) {
   for (const Pattern& p : list)
     if (matches(p, f)) return &p;
@@ -246,7 +272,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: layoutwalk PROGRAM --walks DIR --out DIR [--walk FILE] [--screens A,B]\n"
-                 "                  [--shots DIR] [--platform NAME] [--xvfb]\n");
+                 "                  [--shard I/N] [--shots DIR] [--platform NAME] [--xvfb]\n");
     return 2;
   }
   if (o.xvfb && !XServer::available()) {
@@ -277,7 +303,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::ofstream all(o.out / (o.program + ".txt"));
+  const std::string allName =
+      o.shards == 1 ? o.program + ".txt" : o.program + "." + std::to_string(o.shard) + ".txt";
+  std::ofstream all(o.out / allName);
   int faults = 0;
   std::set<int> knownUsed, intendedUsed;
   for (const std::string& screen : o.screens) {
@@ -325,18 +353,18 @@ int main(int argc, char** argv) {
         o.program.c_str(), screen.c_str(), run.report.checked.size(), windows,
         run.report.findings.size(), meant, mending, unexpected);
   }
+  // A line is reported only when every class it names was run here: a line
+  // may be meant for a class left out (or run by another shard).
   for (const Pattern& p : known)
-    if ((p.fields[0] == o.program || p.fields[0] == "*") && !knownUsed.count(p.line))
+    if ((p.fields[0] == o.program || p.fields[0] == "*") && !knownUsed.count(p.line) &&
+        allClassesRun(p, o.screens))
       std::printf("note: known.txt line %d matches nothing any more: %s | %s | %s\n", p.line,
                   p.fields[0].c_str(), p.fields[2].c_str(), p.fields[4].c_str());
-  // An intended line is reported only after a run of every screen class: a
-  // line may be meant for a class left out.
-  if (o.screens == kScreens)
-    for (const Pattern& p : intended)
-      if (p.fields[0] == o.program && !intendedUsed.count(p.line))
-        std::printf("note: intended.txt line %d matches nothing any more: %s | %s | %s\n", p.line,
-                    p.fields[0].c_str(), p.fields[2].c_str(), p.fields[4].c_str());
-  std::printf("all findings: %s\n", (o.out / (o.program + ".txt")).c_str());
+  for (const Pattern& p : intended)
+    if (p.fields[0] == o.program && !intendedUsed.count(p.line) && allClassesRun(p, o.screens))
+      std::printf("note: intended.txt line %d matches nothing any more: %s | %s | %s\n", p.line,
+                  p.fields[0].c_str(), p.fields[2].c_str(), p.fields[4].c_str());
+  std::printf("all findings: %s\n", (o.out / allName).c_str());
   // Pictures are for people: a run that takes them fails nothing.
   if (!o.shots.empty()) return 0;
   return faults == 0 ? 0 : 1;
