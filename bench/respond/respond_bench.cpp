@@ -8,7 +8,7 @@
 //   respond_bench [RUNS] [--samples N] [--suite FOLDER] [--screen WxH] [--verbose] [PROGRAM ...]
 // Each tutor runs its seeded script beside the index program that signed its
 // student in, at least RUNS times (default 1) and until every kind of step
-// has N samples (default 20; at most 60 runs); a run repeats its page and
+// has N samples (default 20; at most 40 runs); a run repeats its page and
 // demonstration steps, so most kinds of step have more samples than runs.
 // Each tutor runs with the programs' runtime folder on tmpfs (as on a
 // student's desktop), then on a busy disk: the folder on the disk, with a
@@ -19,7 +19,7 @@
 // within 50 ms, worst within 100 ms, both), and names a kind of step the
 // program's script should reach and did not. --verbose also prints what the
 // programs said on standard error (a step the script could not do is
-// reported there).
+// reported there) and the steps timed, in the first run.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -100,9 +100,18 @@ const std::vector<Tutor>& tutorTable() {
   const std::string pages = times(10, "nextpage; wait 60; prevpage; wait 60; ");
   const std::string tutorPages =
       "tutor; wait 200; lecture 1; wait 100; " + pages + "closetutor; wait 100; ";
-  const std::string certify = "certification; wait 300; end; wait 300; quit";
+  // Two more practice problems started and ended, for the new problem's
+  // samples, then certification.
+  const std::string certify = times(2, "practice; wait 300; end; wait 300; ") +
+                              "certification; wait 300; end; wait 300; quit";
+  // The chart tutors have no Tutor window: their pages are the z table and
+  // the data window.
+  const std::string chartPages =
+      times(5, "ztable; wait 100; closetable; wait 60; data; wait 100; closedata; wait 60; ");
   const std::string chart = "practice; wait 300; " + wrongAnswers("clear; type 0; ", true) +
-                            "end; wait 300; " + demo + certify;
+                            chartPages + "end; wait 300; " + demo + certify;
+  // bomplanner's pages: the help page of the step, a window of its own.
+  const std::string helpPages = times(5, "help; wait 150; menu Close; wait 100; ");
   const std::string failure = "practice; wait 300; " + wrongAnswers("clear; type 0; ", true) +
                               tutorPages + "end; wait 300; " + demo + certify;
   // A network tutor's wrong answer: something drawn or chosen, so that Submit
@@ -134,8 +143,8 @@ const std::vector<Tutor>& tutorTable() {
       {"netdiagram",
        network("node 100 100; wait 60; node 200 100; wait 60; line 100 100 200 100 A; wait 150; ",
                demoButtons, true)},
-      {"bomplanner", "practice; wait 300; " + wrongAnswers("", false) + "end; wait 300; " +
-                         demoButtons + certify},
+      {"bomplanner", "practice; wait 300; " + wrongAnswers("", false) + helpPages +
+                         "end; wait 300; " + demoButtons + certify},
       {"taskstations", network("link C A; wait 150; ", demoVerbs)},
       {"reliable", "level A; wait 300; " + wrongAnswers("answer 0; ", true) + tutorPages +
                        "end; wait 300; " + demoVerbs + certify},
@@ -184,7 +193,10 @@ std::string kindOf(const std::string& step, bool lesson) {
   // A box answered from the answers file: the wrong-answer box's own (its
   // left button, Try Again) or another's.
   if (verb == "answered")
-    return step == "answered Your answer is incorrect." ? "try again" : "box answered";
+    return step == "answered Your answer is incorrect." ||
+                   (lesson && step == "answered Incorrect Answer")
+               ? "try again"
+               : "box answered";
   if (verb == "practice" || verb == "certification" || verb == "level") return "new problem";
   if (verb == "menu" || verb == "demo" || verb == "end" || verb == "tutor" || verb == "closetutor")
     return "menu";
@@ -198,7 +210,9 @@ std::string kindOf(const std::string& step, bool lesson) {
   if (step == "click Next Step" || step == "click Prior Step" || verb == "demonext" ||
       verb == "demoprior")
     return "next step";
-  if (verb == "nextpage" || verb == "prevpage" || verb == "lecture") return "page";
+  if (verb == "nextpage" || verb == "prevpage" || verb == "lecture" || verb == "ztable" ||
+      verb == "data" || verb == "help")
+    return "page";
   return "";  // typing and the rest: not a response the student waits for
 }
 
@@ -208,12 +222,13 @@ struct Times {
 using Kinds = std::map<std::string, Times>;
 
 // The kinds of step every tutor's script reaches, and every lesson's (a
-// lesson has no demonstration and no Tutor window; its menus start problems).
+// lesson has no demonstration and no Tutor window, its menus start problems,
+// and its wrong-answer box's answer is its try again; invent's right answers
+// are dialogs answered from the file, so its lessons' "submit" is not asked).
 const std::vector<std::string>& expectedKinds(bool lesson) {
   static const std::vector<std::string> tutor = {"menu",      "wrong box", "try again",
                                                  "next step", "page",      "new problem"};
-  static const std::vector<std::string> lessons = {"new problem", "wrong box", "try again",
-                                                   "submit"};
+  static const std::vector<std::string> lessons = {"new problem", "wrong box", "try again"};
   return lesson ? lessons : tutor;
 }
 
@@ -258,7 +273,7 @@ int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   int runs = 1;
   std::size_t samples = 20;
-  constexpr int kMostRuns = 60;
+  constexpr int kMostRuns = 40;
   bool verbose = false;
   QStringList wanted;
   QString suite = QString::fromUtf8(BENCH_SUITE);
@@ -360,6 +375,10 @@ int main(int argc, char** argv) {
           QFile shown(transcript);
           if (shown.open(QIODevice::ReadOnly))
             std::printf("%s showed and judged:\n%s\n", tutor.name, shown.readAll().constData());
+          QFile steps(stepTimes);
+          if (steps.open(QIODevice::ReadOnly))
+            std::printf("%s timed (wall ms, cpu ms, step):\n%s\n", tutor.name,
+                        steps.readAll().constData());
         }
         if (verbose) QFile::remove(transcript);
         byKind[pass] = readSteps(stepTimes, tutor);
