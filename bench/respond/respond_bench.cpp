@@ -27,6 +27,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -218,6 +219,12 @@ std::string kindOf(const std::string& step, bool lesson) {
 
 struct Times {
   std::vector<double> wall, cpu;
+  std::vector<std::string> steps;
+  // The step of the longest wall time.
+  std::string worstStep() const {
+    if (wall.empty()) return {};
+    return steps[std::size_t(std::max_element(wall.begin(), wall.end()) - wall.begin())];
+  }
 };
 using Kinds = std::map<std::string, Times>;
 
@@ -252,6 +259,7 @@ Kinds readSteps(const QString& stepTimes, const Tutor& tutor) {
     if (kind.empty()) continue;
     kinds[kind].wall.push_back(std::atof(line.c_str()));
     kinds[kind].cpu.push_back(std::atof(line.c_str() + tab1 + 1));
+    kinds[kind].steps.push_back(step);
   }
   return kinds;
 }
@@ -406,6 +414,9 @@ int main(int argc, char** argv) {
                   kind.c_str(), t.wall.size(), med, most, median(t.cpu), worst(t.cpu),
                   disk.wall.size(), diskMed, diskMost, met ? "met" : "NOT MET",
                   enough ? "" : " (too few samples)");
+      if (!met)
+        std::printf("%-14s %-12s the longest: \"%s\" on tmpfs, \"%s\" on the busy disk\n",
+                    tutor.name, kind.c_str(), t.worstStep().c_str(), disk.worstStep().c_str());
     }
     for (const std::string& kind : expectedKinds(tutor.lesson))
       if (!byKind[0].count(kind) || !byKind[1].count(kind)) {
