@@ -5,30 +5,39 @@
 // painted what the step changed (the window script's step times,
 // MARLOWICK_STEP_TIMES, docs/testing.md; a box the answers file answers stays
 // up until then):
-//   respond_bench [RUNS] [--suite FOLDER] [--screen WxH] [--verbose] [PROGRAM ...]
-// Each tutor runs RUNS times (default 10) with the same seeded script, beside
-// the index program that signed its student in; a run repeats its page and
+//   respond_bench [RUNS] [--samples N] [--suite FOLDER] [--screen WxH] [--verbose] [PROGRAM ...]
+// Each tutor runs its seeded script beside the index program that signed its
+// student in, at least RUNS times (default 1) and until every kind of step
+// has N samples (default 20; at most 40 runs); a run repeats its page and
 // demonstration steps, so most kinds of step have more samples than runs.
 // Each tutor runs with the programs' runtime folder on tmpfs (as on a
-// student's desktop), then on the disk. Prints, per tutor and kind of step,
-// the number of samples and the median and worst wall time and processor
-// time on tmpfs, the median and worst wall time on the disk beside them,
-// against the goals (median within 50 ms, worst within 100 ms, both). --verbose also prints what
-// the programs said on standard error (a step the script could not do is reported there).
+// student's desktop), then on a busy disk: the folder on the disk, with a
+// writer beside the program that writes and syncs a file on the same disk in
+// a loop. Prints, per tutor and kind of step, the number of samples and the
+// median and worst wall time and processor time on tmpfs, the number, median
+// and worst wall time on the busy disk beside them, against the goals (median
+// within 50 ms, worst within 100 ms, both), and names a kind of step the
+// program's script should reach and did not. --verbose also prints what the
+// programs said on standard error (a step the script could not do is
+// reported there) and the steps timed, in the first run.
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QString>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/common/suite_runs.h"
+#include "bench/common/syncing_writer.h"
 
 namespace {
 
@@ -85,22 +94,30 @@ const std::vector<Tutor>& tutorTable() {
                            times(8, "click Next Step; wait 80; ") + "click End Demo; wait 200; ";
   const std::string demoVerbs =
       "demo; wait 300; " + times(8, "demonext; wait 80; ") + "demoend; wait 200; ";
-  const std::string demoButtons = "demo; wait 300; " + times(8, "click Next Step; wait 80; ") +
-                                  "click End Demo; wait 200; ";
+  const std::string demoButtons =
+      "demo; wait 300; " + times(8, "click Next Step; wait 80; ") + "click End Demo; wait 200; ";
   // Forth and back, so that every page step turns a page, however few the
   // lecture has.
   const std::string pages = times(10, "nextpage; wait 60; prevpage; wait 60; ");
   const std::string tutorPages =
       "tutor; wait 200; lecture 1; wait 100; " + pages + "closetutor; wait 100; ";
-  const std::string certify = "certification; wait 300; end; wait 300; quit";
+  // Two more practice problems started and ended, for the new problem's
+  // samples, then certification.
+  const std::string certify = times(2, "practice; wait 300; end; wait 300; ") +
+                              "certification; wait 300; end; wait 300; quit";
+  // The chart tutors have no Tutor window: their pages are the z table and
+  // the data window.
+  const std::string chartPages =
+      times(5, "ztable; wait 100; closetable; wait 60; data; wait 100; closedata; wait 60; ");
   const std::string chart = "practice; wait 300; " + wrongAnswers("clear; type 0; ", true) +
-                            "end; wait 300; " + demo + certify;
+                            chartPages + "end; wait 300; " + demo + certify;
+  // bomplanner's pages: the help page of the step, a window of its own.
+  const std::string helpPages = times(5, "help; wait 150; menu Close; wait 100; ");
   const std::string failure = "practice; wait 300; " + wrongAnswers("clear; type 0; ", true) +
                               tutorPages + "end; wait 300; " + demo + certify;
   // A network tutor's wrong answer: something drawn or chosen, so that Submit
   // judges it (with nothing there it asks for a drawing first).
-  auto network = [&](const std::string& drawn, const std::string& demoSteps,
-                     bool pressed = false) {
+  auto network = [&](const std::string& drawn, const std::string& demoSteps, bool pressed = false) {
     return "practice; wait 300; " + drawn + wrongAnswers("", pressed) + tutorPages +
            "end; wait 300; " + demoSteps + certify;
   };
@@ -127,8 +144,8 @@ const std::vector<Tutor>& tutorTable() {
       {"netdiagram",
        network("node 100 100; wait 60; node 200 100; wait 60; line 100 100 200 100 A; wait 150; ",
                demoButtons, true)},
-      {"bomplanner", "practice; wait 300; " + wrongAnswers("", false) + "end; wait 300; " +
-                         demoButtons + certify},
+      {"bomplanner", "practice; wait 300; " + wrongAnswers("", false) + helpPages +
+                         "end; wait 300; " + demoButtons + certify},
       {"taskstations", network("link C A; wait 150; ", demoVerbs)},
       {"reliable", "level A; wait 300; " + wrongAnswers("answer 0; ", true) + tutorPages +
                        "end; wait 300; " + demoVerbs + certify},
@@ -177,7 +194,10 @@ std::string kindOf(const std::string& step, bool lesson) {
   // A box answered from the answers file: the wrong-answer box's own (its
   // left button, Try Again) or another's.
   if (verb == "answered")
-    return step == "answered Your answer is incorrect." ? "try again" : "box answered";
+    return step == "answered Your answer is incorrect." ||
+                   (lesson && step == "answered Incorrect Answer")
+               ? "try again"
+               : "box answered";
   if (verb == "practice" || verb == "certification" || verb == "level") return "new problem";
   if (verb == "menu" || verb == "demo" || verb == "end" || verb == "tutor" || verb == "closetutor")
     return "menu";
@@ -191,19 +211,77 @@ std::string kindOf(const std::string& step, bool lesson) {
   if (step == "click Next Step" || step == "click Prior Step" || verb == "demonext" ||
       verb == "demoprior")
     return "next step";
-  if (verb == "nextpage" || verb == "prevpage" || verb == "lecture") return "page";
+  if (verb == "nextpage" || verb == "prevpage" || verb == "lecture" || verb == "ztable" ||
+      verb == "data" || verb == "help")
+    return "page";
   return "";  // typing and the rest: not a response the student waits for
 }
 
 struct Times {
   std::vector<double> wall, cpu;
+  std::vector<std::string> steps;
+  // The step of the longest wall time.
+  std::string worstStep() const {
+    if (wall.empty()) return {};
+    return steps[std::size_t(std::max_element(wall.begin(), wall.end()) - wall.begin())];
+  }
 };
+using Kinds = std::map<std::string, Times>;
+
+// The kinds of step every tutor's script reaches, and every lesson's (a
+// lesson has no demonstration and no Tutor window, its menus start problems,
+// and its wrong-answer box's answer is its try again; invent's right answers
+// are dialogs answered from the file, so its lessons' "submit" is not asked).
+const std::vector<std::string>& expectedKinds(bool lesson) {
+  static const std::vector<std::string> tutor = {"menu",      "wrong box", "try again",
+                                                 "next step", "page",      "new problem"};
+  static const std::vector<std::string> lessons = {"new problem", "wrong box", "try again"};
+  return lesson ? lessons : tutor;
+}
+
+// The steps timed so far, by kind, from the step times file.
+Kinds readSteps(const QString& stepTimes, const Tutor& tutor) {
+  Kinds kinds;
+  std::ifstream in(stepTimes.toStdString());
+  bool wrongEntrySeen = false;
+  for (std::string line; std::getline(in, line);) {
+    const std::size_t tab1 = line.find('\t');
+    const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+    if (tab2 == std::string::npos) continue;
+    const std::string step = line.substr(tab2 + 1);
+    std::string kind = kindOf(step, tutor.lesson);
+    // The wrong entry's answer, once a run (a run's steps follow its practice step).
+    if (step.rfind("practice", 0) == 0) wrongEntrySeen = false;
+    if (!tutor.wrongEntry.empty() && !wrongEntrySeen && step == "answered " + tutor.wrongEntry) {
+      kind = "wrong box";
+      wrongEntrySeen = true;
+    }
+    if (kind.empty()) continue;
+    kinds[kind].wall.push_back(std::atof(line.c_str()));
+    kinds[kind].cpu.push_back(std::atof(line.c_str() + tab1 + 1));
+    kinds[kind].steps.push_back(step);
+  }
+  return kinds;
+}
+
+// Whether every kind the program should reach has N samples.
+bool enoughSamples(const Kinds& kinds, const Tutor& tutor, std::size_t n) {
+  for (const std::string& kind : expectedKinds(tutor.lesson)) {
+    const auto at = kinds.find(kind);
+    if (at == kinds.end() || at->second.wall.size() < n) return false;
+  }
+  for (const auto& [kind, t] : kinds)
+    if (t.wall.size() < n) return false;
+  return true;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  int runs = 10;
+  int runs = 1;
+  std::size_t samples = 20;
+  constexpr int kMostRuns = 40;
   bool verbose = false;
   QStringList wanted;
   QString suite = QString::fromUtf8(BENCH_SUITE);
@@ -214,6 +292,8 @@ int main(int argc, char** argv) {
       suite = QDir(QString::fromLocal8Bit(argv[++i])).absolutePath();
     } else if (arg == QLatin1String("--screen") && i + 1 < argc) {
       screen = QString::fromLocal8Bit(argv[++i]);
+    } else if (arg == QLatin1String("--samples") && i + 1 < argc) {
+      samples = std::size_t(std::max(1, QString::fromLocal8Bit(argv[++i]).toInt()));
     } else if (arg == QLatin1String("--verbose")) {
       verbose = true;
     } else if (bool number = false; arg.toInt(&number), number) {
@@ -230,11 +310,12 @@ int main(int argc, char** argv) {
   const QString answers = QString::fromStdString((suiteRuns.root() / "no-answers.txt").string());
 
   std::printf(
-      "Step to painted response, %d runs a program (screen %s, %s build); the runtime "
-      "folder on tmpfs, then on the disk\n",
-      runs, qPrintable(screen), BENCH_BUILD);
-  std::printf("%-14s %-12s %5s %9s %9s %9s %9s %9s %9s  %s\n", "program", "step", "n", "median",
-              "worst", "cpu med", "cpu worst", "disk med", "disk wrst",
+      "Step to painted response, at least %d runs a program and %zu samples of each kind of "
+      "step (screen %s, %s build); the runtime folder on tmpfs, then on a busy disk (a writer "
+      "syncing a file on the same disk in a loop)\n",
+      runs, samples, qPrintable(screen), BENCH_BUILD);
+  std::printf("%-14s %-12s %5s %9s %9s %9s %9s %5s %9s %9s  %s\n", "program", "step", "n", "median",
+              "worst", "cpu med", "cpu worst", "n", "busy med", "busy wrst",
               "goal: median <= 50 ms, worst <= 100 ms");
   bool allMet = true;
   for (const Tutor& tutor : tutorTable()) {
@@ -244,11 +325,20 @@ int main(int argc, char** argv) {
       if (!wanted.isEmpty()) std::printf("%-14s not built\n", tutor.name);
       continue;
     }
-    std::map<std::string, Times> byKind[2];
-    int unfinished = 0;
+    Kinds byKind[2];
+    int unfinished = 0, runsMade[2] = {0, 0};
+    double syncsPerSecond = 0;
     bool signedIn = true;
     for (const SuiteRuns::Runtime runtime : {SuiteRuns::Runtime::Tmpfs, SuiteRuns::Runtime::Disk}) {
       if (!suiteRuns.runtimeOn(runtime)) return 2;
+      const int pass = runtime == SuiteRuns::Runtime::Tmpfs ? 0 : 1;
+      // The busy disk: a writer syncing beside the index program and the module.
+      std::optional<SyncingWriter> busy;
+      QElapsedTimer busyFor;
+      if (runtime == SuiteRuns::Runtime::Disk) {
+        busy.emplace(suiteRuns.root());
+        busyFor.start();
+      }
       QProcess index;
       if (!suiteRuns.signIn(index)) {
         std::printf("%-14s the index program did not sign the student in (%s)\n", tutor.name,
@@ -272,7 +362,8 @@ int main(int argc, char** argv) {
       int scriptMs = 15000;
       for (const std::string& step : split(tutor.script))
         scriptMs += 60 + (step.rfind("wait ", 0) == 0 ? std::atoi(step.c_str() + 5) : 0);
-      for (int run = 0; run < runs; ++run) {
+      for (int run = 0; run < kMostRuns; ++run) {
+        if (run >= runs && enoughSamples(byKind[pass], tutor, samples)) break;
         {
           std::ofstream out(answers.toStdString(), std::ios::trunc);
           for (const std::string& line : tutor.answers) out << line << '\n';
@@ -292,29 +383,17 @@ int main(int argc, char** argv) {
           QFile shown(transcript);
           if (shown.open(QIODevice::ReadOnly))
             std::printf("%s showed and judged:\n%s\n", tutor.name, shown.readAll().constData());
+          QFile steps(stepTimes);
+          if (steps.open(QIODevice::ReadOnly))
+            std::printf("%s timed (wall ms, cpu ms, step):\n%s\n", tutor.name,
+                        steps.readAll().constData());
         }
         if (verbose) QFile::remove(transcript);
+        byKind[pass] = readSteps(stepTimes, tutor);
+        runsMade[pass] = run + 1;
       }
       end(index);
-      auto& kinds = byKind[runtime == SuiteRuns::Runtime::Tmpfs ? 0 : 1];
-      std::ifstream in(stepTimes.toStdString());
-      bool wrongEntrySeen = false;
-      for (std::string line; std::getline(in, line);) {
-        const std::size_t tab1 = line.find('\t');
-        const std::size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
-        if (tab2 == std::string::npos) continue;
-        const std::string step = line.substr(tab2 + 1);
-        std::string kind = kindOf(step, tutor.lesson);
-        // The wrong entry's answer, once a run (a run's steps follow its practice step).
-        if (step.rfind("practice", 0) == 0) wrongEntrySeen = false;
-        if (!tutor.wrongEntry.empty() && !wrongEntrySeen && step == "answered " + tutor.wrongEntry) {
-          kind = "wrong box";
-          wrongEntrySeen = true;
-        }
-        if (kind.empty()) continue;
-        kinds[kind].wall.push_back(std::atof(line.c_str()));
-        kinds[kind].cpu.push_back(std::atof(line.c_str() + tab1 + 1));
-      }
+      if (busy) syncsPerSecond = double(busy->syncs()) * 1000.0 / double(busyFor.elapsed() + 1);
     }
     if (!signedIn) {
       allMet = false;
@@ -329,11 +408,23 @@ int main(int argc, char** argv) {
       const double med = median(t.wall), most = worst(t.wall);
       const double diskMed = median(disk.wall), diskMost = worst(disk.wall);
       const bool met = med <= 50 && most <= 100 && diskMed <= 50 && diskMost <= 100;
-      allMet = allMet && met;
-      std::printf("%-14s %-12s %5zu %9.1f %9.1f %9.1f %9.1f %9.1f %9.1f  %s\n", tutor.name,
-                  kind.c_str(), t.wall.size(), med, most, median(t.cpu), worst(t.cpu), diskMed,
-                  diskMost, met ? "met" : "NOT MET");
+      const bool enough = t.wall.size() >= samples && disk.wall.size() >= samples;
+      allMet = allMet && met && enough;
+      std::printf("%-14s %-12s %5zu %9.1f %9.1f %9.1f %9.1f %5zu %9.1f %9.1f  %s%s\n", tutor.name,
+                  kind.c_str(), t.wall.size(), med, most, median(t.cpu), worst(t.cpu),
+                  disk.wall.size(), diskMed, diskMost, met ? "met" : "NOT MET",
+                  enough ? "" : " (too few samples)");
+      if (!met)
+        std::printf("%-14s %-12s the longest: \"%s\" on tmpfs, \"%s\" on the busy disk\n",
+                    tutor.name, kind.c_str(), t.worstStep().c_str(), disk.worstStep().c_str());
     }
+    for (const std::string& kind : expectedKinds(tutor.lesson))
+      if (!byKind[0].count(kind) || !byKind[1].count(kind)) {
+        std::printf("%-14s %-12s not reached\n", tutor.name, kind.c_str());
+        allMet = false;
+      }
+    std::printf("%-14s %d runs on tmpfs, %d on the busy disk (%.0f syncs a second beside it)\n",
+                tutor.name, runsMade[0], runsMade[1], syncsPerSecond);
     if (unfinished > 0)
       std::printf("%-14s %d runs did not end by themselves\n", tutor.name, unfinished);
     std::fflush(stdout);

@@ -21,7 +21,9 @@
 // ratios, which load on the machine changes least). --suite measures the
 // programs of another program folder (a copy of this build's, made before a
 // change of build settings, to compare the two); its class folder is the
-// build's own.
+// build's own. Then the same rounds with the programs' runtime folder on a
+// busy disk (on the disk, with a writer syncing a file on it in a loop)
+// beside the plain program with the same texts, and the goal for both.
 //
 // --screen WIDTHxHEIGHT gives the offscreen platform a screen of that size
 // instead of its own 800 x 800 (which the suite's programs treat as an odd
@@ -55,6 +57,7 @@
 #include <vector>
 
 #include "bench/common/suite_runs.h"
+#include "bench/common/syncing_writer.h"
 
 namespace {
 
@@ -215,7 +218,7 @@ int main(int argc, char** argv) {
                 "peak MB", "ratio to plain Qt (median of pairs): wall / cpu / peak memory");
     std::printf(
         "Goals in force: first window within %.1fx, peak memory within %.1fx of plain Qt "
-        "showing the same texts (the runtime folder on tmpfs; on the disk beside it)\n",
+        "showing the same texts (the runtime folder on tmpfs; on a busy disk beside it)\n",
         kWallGoal, kMemoryGoal);
   }
   bool allShown = true;
@@ -301,15 +304,18 @@ int main(int argc, char** argv) {
       allShown = false;
       continue;
     }
-    // The program again with its runtime folder on the disk, beside the plain
-    // program with its texts (the goal's comparison), after a sign-in of
-    // the index program in that folder.
+    // The program again with its runtime folder on a busy disk, beside the
+    // plain program with its texts (the goal's comparison; it keeps no
+    // runtime folder, so it shows what the busy disk costs a program that
+    // does no file work), after a sign-in of the index program in that folder.
     Series oursDisk, ourTextsDisk;
     QProcess diskIndex;
     if (!program.module || suiteRuns.runtimeOn(SuiteRuns::Runtime::Disk)) {
       if (!program.module || suiteRuns.signIn(diskIndex)) {
         Run onDisk = measured;
         onDisk.environment = program.module ? diskModuleEnv : diskEnv;
+        // The disk is busy: a writer syncs a file on it beside every start.
+        const SyncingWriter busy(root);
         startOnce(onDisk);
         for (int i = 0; i < runs; ++i) {
           std::vector<std::pair<const Run*, Series*>> round = {{&onDisk, &oursDisk},
@@ -340,7 +346,7 @@ int main(int argc, char** argv) {
                 median(ratios(ours.cpu, ourTexts.cpu)), peakToTexts);
     if (!oursDisk.wall.empty() && oursDisk.wall.size() == ourTextsDisk.wall.size())
       std::printf("%-18s %-9s %9.1f %9.1f %9.1f   to + our texts: %.2fx / %.2fx / %.2fx\n",
-                  "  runtime on disk", qPrintable(first->size), median(oursDisk.wall),
+                  "  on a busy disk", qPrintable(first->size), median(oursDisk.wall),
                   median(oursDisk.cpu), median(oursDisk.peak),
                   median(ratios(oursDisk.wall, ourTextsDisk.wall)),
                   median(ratios(oursDisk.cpu, ourTextsDisk.cpu)),
@@ -348,6 +354,15 @@ int main(int argc, char** argv) {
     std::printf("%-18s goal %s: wall %.2fx (goal %.1fx), memory %.2fx (goal %.1fx), on tmpfs\n", "",
                 wallToTexts <= kWallGoal && peakToTexts <= kMemoryGoal ? "met" : "NOT MET",
                 wallToTexts, kWallGoal, peakToTexts, kMemoryGoal);
+    if (!oursDisk.wall.empty() && oursDisk.wall.size() == ourTextsDisk.wall.size()) {
+      const double wallDisk = median(ratios(oursDisk.wall, ourTextsDisk.wall));
+      const double peakDisk = median(ratios(oursDisk.peak, ourTextsDisk.peak));
+      std::printf("%-18s goal %s: wall %.2fx, memory %.2fx, on a busy disk\n", "",
+                  wallDisk <= kWallGoal && peakDisk <= kMemoryGoal ? "met" : "NOT MET", wallDisk,
+                  peakDisk);
+    } else {
+      std::printf("%-18s goal not measured on a busy disk: a start showed no window\n", "");
+    }
     // Where processor time goes that instruction counts do not show: the
     // kernel's share (mapping libraries and files, first touches of pages).
     std::printf("%-18s kernel ms %.1f (plain + our texts %.1f), minor page faults %.0f (%.0f)\n",

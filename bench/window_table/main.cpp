@@ -9,7 +9,6 @@
 // writer, and the median of the per-round ratios against the goal (the
 // writer costs the windows nothing: a ratio within 1.5).
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -17,52 +16,19 @@
 #include <QElapsedTimer>
 #include <QWidget>
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
 #include <memory>
-#include <thread>
 #include <vector>
 
+#include "bench/common/suite_runs.h"
+#include "bench/common/syncing_writer.h"
 #include "platform/gui/window_registry.h"
 
 namespace {
 
 constexpr int kWindows = 20;
 constexpr double kGoal = 1.5;
-
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  const std::size_t n = v.size();
-  return n == 0 ? 0 : n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-// Writes 256 KB and syncs it, over and over, until stopped.
-class SyncingWriter {
- public:
-  explicit SyncingWriter(const QString& folder)
-      : path_(QFile::encodeName(folder + QStringLiteral("/writer.dat")).toStdString()) {
-    thread_ = std::thread([this] {
-      const std::vector<char> block(256 * 1024, 'w');
-      const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-      if (fd < 0) return;
-      for (off_t at = 0; !stop_; at = (at + off_t(block.size())) % (64 << 20)) {
-        if (::pwrite(fd, block.data(), block.size(), at) < 0) break;
-        ::fdatasync(fd);
-      }
-      ::close(fd);
-    });
-  }
-  ~SyncingWriter() {
-    stop_ = true;
-    thread_.join();
-    ::unlink(path_.c_str());
-  }
-
- private:
-  std::string path_;
-  std::atomic<bool> stop_{false};
-  std::thread thread_;
-};
+using bench::median;
 
 // Shows the windows one by one, each until its row is in the table; the time
 // in milliseconds.
@@ -116,7 +82,7 @@ int main(int argc, char** argv) {
     for (int round = 0; round < rounds; ++round) {
       without.push_back(showWindows());
       {
-        SyncingWriter writer(diskFolder);
+        bench::SyncingWriter writer(diskFolder.toStdString());
         with.push_back(showWindows());
       }
       ratios.push_back(with.back() / std::max(without.back(), 0.001));

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "platform/base/library.h"
 #include "platform/gui/picture_file.h"
@@ -20,7 +22,17 @@ win32::HBITMAP loadFrom(const platform::Library* library, const char* function, 
   if (find == nullptr) return nullptr;
   char path[1024] = {};
   if (find(name, path, sizeof path) <= 0) return nullptr;
-  const QImage image = platform::gui::readPictureFile(QString::fromLocal8Bit(path));
+  const QString file = QString::fromLocal8Bit(path);
+  // A plain bitmap's pixels are read when it is first drawn: the welcome
+  // box's pictures at once, the background only once the box has gone.
+  if (std::optional<platform::gui::DeferredPicture> deferred =
+          platform::gui::deferPlainBitmapFile(file)) {
+    if (width != nullptr) *width = deferred->size.width();
+    if (height != nullptr) *height = deferred->size.height();
+    return win32::CreateBitmapDeferred(deferred->size.width(), deferred->size.height(),
+                                       std::move(deferred->pixels));
+  }
+  const QImage image = platform::gui::readPictureFile(file);
   if (image.isNull()) return nullptr;
   if (width != nullptr) *width = image.width();
   if (height != nullptr) *height = image.height();

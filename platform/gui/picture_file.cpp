@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <optional>
 
 namespace platform::gui {
 namespace {
@@ -19,9 +21,17 @@ constexpr std::uint32_t kRgb = 0;          // BI_RGB: no compression
 // Larger pictures than this are left to Qt, which has its own limits.
 constexpr std::int64_t kMostPixels = 64LL * 1024 * 1024;
 
-// An uncompressed 24- or 32-bit bitmap file read into an RGB32 image; a null
-// image when the bytes are not such a file (the caller then asks Qt).
-QImage readPlainBitmap(const uchar* data, qint64 size) {
+// The layout of an uncompressed 24- or 32-bit bitmap file, when the bytes are
+// one whose pixels all lie in them.
+struct PlainLayout {
+  std::int32_t width = 0;
+  std::int64_t height = 0;
+  bool topDown = false;
+  std::int64_t bytesPerPixel = 0, stride = 0;
+  std::uint32_t offset = 0;
+};
+
+std::optional<PlainLayout> plainLayout(const uchar* data, qint64 size) {
   if (size < kFileHeader + kInfoHeader || data[0] != 'B' || data[1] != 'M') return {};
   const std::uint32_t offset = le32(data + 10);
   const uchar* info = data + kFileHeader;
@@ -39,7 +49,16 @@ QImage readPlainBitmap(const uchar* data, qint64 size) {
   const std::int64_t bytesPerPixel = bits / 8;
   const std::int64_t stride = (width * bytesPerPixel + 3) / 4 * 4;
   if (offset < kFileHeader + kInfoHeader || offset + stride * height > size) return {};
+  return PlainLayout{width, height, topDown, bytesPerPixel, stride, offset};
+}
 
+// An uncompressed 24- or 32-bit bitmap file read into an RGB32 image; a null
+// image when the bytes are not such a file (the caller then asks Qt).
+QImage readPlainBitmap(const uchar* data, qint64 size) {
+  const std::optional<PlainLayout> layout = plainLayout(data, size);
+  if (!layout) return {};
+  const auto [width, height, topDown, bytesPerPixel, stride, offset] = *layout;
+  const uchar* info = data + kFileHeader;
   QImage image(width, static_cast<int>(height), QImage::Format_RGB32);
   if (image.isNull()) return {};
   for (std::int64_t y = 0; y < height; ++y) {
@@ -67,6 +86,28 @@ QImage readPlainBitmapFile(const QString& path) {
   QImage image = readPlainBitmap(data, size);
   file.unmap(data);
   return image;
+}
+
+std::optional<DeferredPicture> deferPlainBitmapFile(const QString& path) {
+  auto file = std::make_shared<QFile>(path);
+  if (!file->open(QIODevice::ReadOnly)) return std::nullopt;
+  const qint64 size = file->size();
+  uchar* data = size > 0 ? file->map(0, size) : nullptr;
+  if (data == nullptr) return std::nullopt;
+  const std::optional<PlainLayout> layout = plainLayout(data, size);
+  file->unmap(data);
+  if (!layout) return std::nullopt;
+  // The file stays open with the reader, so the pixels read later are the
+  // ones of the file opened now, even when another has taken its name; one
+  // cut short since reads as no picture.
+  return DeferredPicture{QSize(layout->width, static_cast<int>(layout->height)), [file] {
+                           const qint64 now = file->size();
+                           uchar* bytes = now > 0 ? file->map(0, now) : nullptr;
+                           if (bytes == nullptr) return QImage();
+                           QImage image = readPlainBitmap(bytes, now);
+                           file->unmap(bytes);
+                           return image;
+                         }};
 }
 
 QImage readPictureFile(const QString& path) {

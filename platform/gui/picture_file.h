@@ -9,7 +9,10 @@
 // image Qt would give.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace platform::gui {
 
@@ -20,5 +23,15 @@ QImage readPictureFile(const QString& path);
 // The picture when the file is an uncompressed 24- or 32-bit bitmap, else a
 // null image (for a caller with its own choice of reader for other files).
 QImage readPlainBitmapFile(const QString& path);
+
+// An uncompressed 24- or 32-bit bitmap file's size, and a reader of its
+// pixels (the image readPlainBitmapFile gives), read only when it is called,
+// from the file opened now (kept open with the reader; a null image when it
+// has since been cut short); nothing for a missing file or any other kind.
+struct DeferredPicture {
+  QSize size;
+  std::function<QImage()> pixels;
+};
+std::optional<DeferredPicture> deferPlainBitmapFile(const QString& path);
 
 }  // namespace platform::gui

@@ -3,6 +3,8 @@
 // selected into it. Coordinates are pixels of the target.
 #pragma once
 
+#include <functional>
+
 #include "platform/win/constants.h"
 #include "platform/win/types.h"
 
@@ -112,6 +114,10 @@ BOOL EqualRect(const RECT* a, const RECT* b);
 // a bitmap's picture and a window's client picture.
 const QImage* BitmapImage(HBITMAP bitmap);
 HBITMAP CreateBitmapFromImage(const QImage& image);
+// A bitmap of WIDTH x HEIGHT whose pixels PIXELS gives when the bitmap is
+// first drawn on, drawn from or asked for (a black one when it then gives an
+// image of another size); null when the size is empty or there is no PIXELS.
+HBITMAP CreateBitmapDeferred(int width, int height, std::function<QImage()> pixels);
 const QImage* WindowClientImage(HWND hwnd);
 
 }  // namespace win32

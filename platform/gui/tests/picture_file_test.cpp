@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/gui/tests/gui_test_support.h"
@@ -108,9 +109,31 @@ TEST(PictureFile, LeavesOtherFilesToQt) {
   for (const QString& path : paths) {
     SCOPED_TRACE(path.toStdString());
     EXPECT_TRUE(readPlainBitmapFile(path).isNull());
+    EXPECT_FALSE(deferPlainBitmapFile(path).has_value());
     EXPECT_EQ(readPictureFile(path).isNull(), QImage(path).isNull());
   }
   EXPECT_EQ(readPictureFile(pngPath).pixel(1, 1), qRgb(1, 2, 3));
+}
+
+// A deferred picture knows its size at once and reads, when asked, the
+// pixels of the file it opened: another file moved over its name changes
+// nothing, and the file cut short in place reads as no picture.
+TEST(PictureFile, ADeferredPictureReadsTheFileItOpenedWhenAsked) {
+  QTemporaryDir dir;
+  const QString path = writeFile(dir, "later.bmp", bitmapFile(5, -4, 24));
+  const QImage original = readPlainBitmapFile(path);
+  std::optional<DeferredPicture> deferred = deferPlainBitmapFile(path);
+  ASSERT_TRUE(deferred.has_value());
+  EXPECT_EQ(deferred->size, QSize(5, 4));
+  const QString other = writeFile(dir, "other.bmp", bitmapFile(2, 2, 32));
+  ASSERT_TRUE(QFile::remove(path));
+  ASSERT_TRUE(QFile::rename(other, path));
+  EXPECT_EQ(deferred->pixels(), original);
+
+  std::optional<DeferredPicture> cut = deferPlainBitmapFile(path);
+  ASSERT_TRUE(cut.has_value());
+  ASSERT_TRUE(QFile::resize(path, 60));
+  EXPECT_TRUE(cut->pixels().isNull());
 }
 
 }  // namespace picture_file_test

@@ -70,7 +70,7 @@ QImage* targetImage(HDC dc) {
     }
     case HDC__::Target::Memory: {
       BitmapObject* b = bitmapOf(dc->state.bitmap);
-      return b != nullptr ? &b->image : nullptr;
+      return b != nullptr ? &pixelsOf(*b) : nullptr;
     }
     case HDC__::Target::Scratch:
       return &dc->scratch;

@@ -231,6 +231,21 @@ void fillWithBrush(platform::gui::Canvas& canvas, const QRect& rect, HBRUSH brus
   canvas.markChanged(rect);
 }
 
+QImage& pixelsOf(BitmapObject& bitmap) {
+  if (bitmap.pending) {
+    const QImage read = bitmap.pending();
+    bitmap.pending = nullptr;
+    // Pixels that no longer read as the size said leave a black bitmap of that size.
+    if (read.size() == bitmap.pendingSize) {
+      bitmap.image = read.convertToFormat(QImage::Format_RGB32);
+    } else {
+      bitmap.image = QImage(bitmap.pendingSize, QImage::Format_RGB32);
+      bitmap.image.fill(Qt::black);
+    }
+  }
+  return bitmap.image;
+}
+
 }  // namespace win32::detail
 
 namespace win32 {
@@ -376,9 +391,17 @@ HBITMAP CreateBitmapFromImage(const QImage& image) {
   return add(b, GdiKind::Bitmap);
 }
 
+HBITMAP CreateBitmapDeferred(int width, int height, std::function<QImage()> pixels) {
+  if (width <= 0 || height <= 0 || !pixels) return nullptr;
+  auto* b = new BitmapObject;
+  b->pending = std::move(pixels);
+  b->pendingSize = QSize(width, height);
+  return add(b, GdiKind::Bitmap);
+}
+
 const QImage* BitmapImage(HBITMAP bitmap) {
   BitmapObject* b = bitmapOf(bitmap);
-  return b != nullptr ? &b->image : nullptr;
+  return b != nullptr ? &pixelsOf(*b) : nullptr;
 }
 
 BOOL DeleteObject(HGDIOBJ object) {
@@ -450,9 +473,10 @@ int GetObject(HGDIOBJ object, int size, void* out) {
     if (size < static_cast<int>(sizeof(BITMAP))) return 0;
     BITMAP bm;
     bm.bmType = 0;
-    bm.bmWidth = b->image.width();
-    bm.bmHeight = b->image.height();
-    bm.bmWidthBytes = b->image.width() * 4;
+    const QSize pixels = b->pending ? b->pendingSize : b->image.size();
+    bm.bmWidth = pixels.width();
+    bm.bmHeight = pixels.height();
+    bm.bmWidthBytes = pixels.width() * 4;
     bm.bmPlanes = 1;
     bm.bmBitsPixel = 32;
     bm.bmBits = nullptr;

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QImage>
 #include <QRegion>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,10 +40,19 @@ struct FontObject : HFONT__ {
 };
 
 struct BitmapObject : HBITMAP__ {
+  // The pixels; a bitmap made with pending pixels (a picture file's) reads
+  // them into it when first drawn on, drawn from or asked for (pixelsOf): a
+  // picture that is loaded at start and shown later costs the start nothing
+  // but its size.
   QImage image;
+  std::function<QImage()> pending;
+  QSize pendingSize;
   HDC selectedInto = nullptr;
   bool stock = false;
 };
+
+// The bitmap's pixels, read first when they are still pending.
+QImage& pixelsOf(BitmapObject& bitmap);
 
 // Looks up a live object (null when the handle is not one).
 GdiKind* kindOf(HGDIOBJ object);

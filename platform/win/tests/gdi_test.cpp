@@ -167,6 +167,45 @@ TEST_F(Gdi, BitBltAndStretchBltCopyBetweenContexts) {
   EXPECT_EQ(bm.bmHeight, 32);
 }
 
+// A bitmap with pending pixels tells its size without reading them, reads
+// them once when first drawn from, and is black where they come out another
+// size than it was made with.
+TEST_F(Gdi, ADeferredBitmapReadsItsPixelsWhenFirstDrawnFrom) {
+  QImage red(4, 3, QImage::Format_RGB32);
+  red.fill(Qt::red);
+  struct Case {
+    const char* name;
+    QImage pixels;
+    QColor drawn;
+  } cases[] = {{"as made", red, Qt::red}, {"another size", red.copy(0, 0, 2, 2), Qt::black}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int reads = 0;
+    HBITMAP bitmap = CreateBitmapDeferred(4, 3, [&] {
+      ++reads;
+      return c.pixels;
+    });
+    ASSERT_NE(bitmap, nullptr);
+    BITMAP bm{};
+    ASSERT_EQ(GetObject(bitmap, sizeof bm, &bm), static_cast<int>(sizeof bm));
+    EXPECT_EQ(bm.bmWidth, 4);
+    EXPECT_EQ(bm.bmHeight, 3);
+    EXPECT_EQ(reads, 0);
+    MemoryDc dest(8, 8);
+    HDC source = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(source, bitmap);
+    EXPECT_TRUE(BitBlt(dest.dc, 0, 0, 4, 3, source, 0, 0, SRCCOPY));
+    EXPECT_TRUE(BitBlt(dest.dc, 4, 4, 4, 3, source, 0, 0, SRCCOPY));
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(at(dest.dc, 3, 2), c.drawn);
+    EXPECT_EQ(at(dest.dc, 4, 4), c.drawn);
+    SelectObject(source, old);
+    DeleteDC(source);
+    DeleteObject(bitmap);
+  }
+  EXPECT_EQ(CreateBitmapDeferred(0, 3, [] { return QImage(); }), nullptr);
+}
+
 TEST_F(Gdi, TextWithOpaqueBackgroundCoversItsExtent) {
   MemoryDc m(120, 40);
   HFONT font =
