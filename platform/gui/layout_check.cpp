@@ -706,14 +706,15 @@ struct Walk {
 
   // A framed top-level window is wide enough for the manager's title bar to
   // show its title whole (a narrower one has it shortened: "Linear P...").
-  // On a real display only a frame the manager draws a title on is held to
-  // it; offscreen stands for a display with a manager.
+  // On a real display only a window a manager frames is held to it (one
+  // just shown may not be framed yet); offscreen stands for a display with
+  // a manager.
   void checkTitle(const QWidget* window) {
     const QString title = window->windowTitle();
     if (title.isEmpty() || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
     const Qt::WindowType type = window->windowType();
     if (type != Qt::Window && type != Qt::Dialog) return;
-    if (!isOffscreen() && !titleDrawnFor(window)) return;
+    if (!isOffscreen() && !titleDrawnFor(window) && !windowManagerRuns()) return;
     const int need = titleBarWidth(window, title);
     if (need > window->width() + 1)
       add("cut", window,
