@@ -156,6 +156,11 @@ WindowActions styleActions(const QWidget* window) {
   return a;
 }
 
+bool windowManagerRuns() {
+  xcb_connection_t* c = x11::connection();
+  return c != nullptr && !managerName(c).empty();
+}
+
 OfferedActions offeredActions(const QWidget* window) {
   OfferedActions offered;
   xcb_connection_t* c = x11::connection();

@@ -34,6 +34,11 @@ struct OfferedActions {
 };
 OfferedActions offeredActions(const QWidget* window);
 
+// Whether an X window manager runs on the display (it names itself on the
+// root window): it frames every window of its own with a title bar, even
+// one it has not framed yet.
+bool windowManagerRuns();
+
 // From now on, every window of its own that is a box holding the input is,
 // as it is shown, given the hints that take the window manager's minimize
 // away, and every window the hints of its style's actions (once for the

@@ -41,6 +41,7 @@
 #include "platform/gui/box_hints.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
+#include "platform/gui/window_title.h"
 
 namespace platform::gui {
 namespace layout_detail {
@@ -704,6 +705,26 @@ struct Walk {
         }
   }
 
+  // A framed top-level window is wide enough for the manager's title bar to
+  // show its title whole (a narrower one has it shortened: "Linear P...").
+  // On a real display only a window a manager frames is held to it (one
+  // just shown may not be framed yet); offscreen stands for a display with
+  // a manager.
+  void checkTitle(const QWidget* window) {
+    const QString title = window->windowTitle();
+    if (title.isEmpty() || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+    const Qt::WindowType type = window->windowType();
+    if (type != Qt::Window && type != Qt::Dialog) return;
+    if (!isOffscreen() && !titleDrawnFor(window) && !windowManagerRuns()) return;
+    const int need = titleBarWidth(window, title);
+    if (need > window->width() + 1)
+      add("cut", window,
+          QStringLiteral("title %1 needs %2 px across in its title bar, has %3")
+              .arg(quoted(title))
+              .arg(need)
+              .arg(window->width()));
+  }
+
   // A window must lie wholly on the screen's work area (what a window manager
   // leaves of it), whatever its size: one larger than the screen, or partly
   // beyond an edge, hides what stands there (a scroll bar, the last column).
@@ -1271,6 +1292,7 @@ LayoutReport checkLayout() {
     windows.push_back(top);
     walk.checkScreen(top);
     walk.checkOwner(top);
+    walk.checkTitle(top);
     walk.checkBackdrop(top);
     for (QMdiSubWindow* sub : top->findChildren<QMdiSubWindow*>())
       if (layout_detail::seen(sub)) {

@@ -5,7 +5,9 @@
 // reports what a student could not read:
 //
 //   cut       a control's text does not fit its control (measured with the
-//             control's own font), or a drawn text runs out of its surface
+//             control's own font), or a drawn text runs out of its surface,
+//             or a framed window is narrower than its title bar needs
+//             (titleBarWidth: the manager would shorten the title)
 //   overlap   two sibling controls overlap where one of them shows text, or
 //             two texts drawn on one surface overlap
 //   outside   a child window lies partly outside its parent (unless the

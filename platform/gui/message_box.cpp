@@ -1,8 +1,10 @@
 #include "platform/gui/message_box.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <array>
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include "platform/gui/pending_answers.h"
 #include "platform/gui/placement.h"
 #include "platform/gui/step_times.h"
+#include "platform/gui/window_title.h"
 
 namespace platform::gui {
 namespace {
@@ -87,6 +90,20 @@ std::optional<FontSpec>& boxFont() {
   return font;
 }
 
+// A box sized by its text alone may be narrower than its title, which the
+// window manager then shortens ("Linear P...mming II"): the box is made at
+// least as wide as its title bar needs, as the system's own boxes are. (The
+// box sizes itself from its layout whenever it is shown, so the width is a
+// row of the layout; its title is set before it is built.)
+void keepTitleWhole(QMessageBox& box) {
+  auto* grid = qobject_cast<QGridLayout*>(box.layout());
+  if (grid == nullptr || box.windowTitle().isEmpty()) return;
+  const QMargins margins = grid->contentsMargins();
+  const int across = titleBarWidth(&box, box.windowTitle()) - margins.left() - margins.right();
+  grid->addItem(new QSpacerItem(across, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 // The box as a person sees it; its buttons and what each answers.
 std::vector<std::pair<QPushButton*, Button>> buildBox(QMessageBox& box, const QString& text,
                                                       Buttons set, Icon icon,
@@ -104,6 +121,7 @@ std::vector<std::pair<QPushButton*, Button>> buildBox(QMessageBox& box, const QS
     map.emplace_back(push, b);
     if (b == defaultButton) box.setDefaultButton(push);
   }
+  keepTitleWhole(box);
   return map;
 }
 

@@ -15,6 +15,7 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,7 @@
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/tests/gui_test_support.h"
+#include "platform/gui/window_title.h"
 
 using namespace platform::gui;
 
@@ -754,6 +756,40 @@ TEST_F(LayoutCheckTest, ABackdropThatLeavesAStrip) {
     backdrop.show();
     EXPECT_EQ(found("backdrop").size(), strip > 0 ? 1u : 0u)
         << testing::PrintToString(found("backdrop"));
+  }
+}
+
+// A framed window narrower than its title bar needs has its title cut (the
+// manager shortens it); a window without a frame or a title has none to cut.
+TEST_F(LayoutCheckTest, ATitleWiderThanItsWindow) {
+  window_->show();
+  struct Case {
+    const char* name;
+    Qt::WindowFlags flags;
+    const char* title;
+    int slack;  // the window's width less what its title bar needs
+    bool found;
+  };
+  const Qt::WindowFlags dialog = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+  const Case cases[] = {
+      {"a box narrower than its title", dialog, "Linear Programming II", -30, true},
+      {"a box just wide enough", dialog, "Linear Programming II", 0, false},
+      {"a minimize button takes room too", dialog | Qt::WindowMinimizeButtonHint,
+       "Linear Programming II", -10, true},
+      {"a box without a frame", Qt::Dialog | Qt::FramelessWindowHint, "Linear Programming II", -60,
+       false},
+      {"a box without a title", dialog, "", -60, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget box(window_.get(), c.flags);
+    box.setObjectName("msgbox");
+    box.setWindowTitle(QString::fromLatin1(c.title));
+    const int need = titleBarWidth(&box, box.windowTitle());
+    box.resize(std::max(need, 120) + c.slack, 100);
+    box.show();
+    const std::vector<std::string> cut = found("cut");
+    EXPECT_EQ(!cut.empty(), c.found) << testing::PrintToString(cut);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "platform/gui/answers.h"
 #include "platform/gui/placement.h"
 #include "platform/gui/tests/gui_test_support.h"
+#include "platform/gui/window_title.h"
 
 using namespace platform::gui;
 
@@ -249,6 +250,39 @@ TEST_F(AnswersTest, ARealBoxShowsTheSetInOrderWithItsDefault) {
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0]["source"].toString(), "user");
   EXPECT_EQ(records[0]["answer"].toString(), "No");
+}
+
+// A box whose text is shorter than its title is as wide as its title bar
+// needs, so the window manager shows the title whole; a long text still
+// sizes the box.
+TEST_F(AnswersTest, ABoxIsAsWideAsItsTitleNeeds) {
+  struct Case {
+    const char* text;
+    const char* title;
+  };
+  const Case cases[] = {
+      {"Correct Answer!", "Linear Programming II"},
+      {"OK", "Decision Tree Solving - Certification Mode"},
+      {"A message a good deal longer than the short title it stands under.", "Note"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    int width = 0;
+    int need = 0;
+    int textWidth = 0;
+    QTimer::singleShot(50, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      width = box->width();
+      need = titleBarWidth(box, box->windowTitle());
+      textWidth = box->fontMetrics().horizontalAdvance(QString::fromLatin1(c.text));
+      box->defaultButton()->click();
+    });
+    MessageBox(nullptr, QString::fromLatin1(c.text), QString::fromLatin1(c.title), Buttons::OK,
+               Icon::Exclamation, 0);
+    EXPECT_GE(width, need);
+    EXPECT_GT(width, textWidth);
+  }
 }
 
 // A box centred over an owner at the screen's right or bottom edge lies
