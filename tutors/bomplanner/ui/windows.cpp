@@ -172,14 +172,58 @@ TaskWindow::TaskWindow() : forms::Form("Task") {
   onLoad = [this] {
     std::int16_t flag = 0;
     shell::ScaleForm(*this, flag);
+    gridHeight_ = ProbSpread.Height();
     if (!IsFontFactor(shell::state().FontFactor, 1.6)) return;
     for (forms::Control* c :
          std::initializer_list<forms::Control*>{&question, &Step, &PROBLEM, &ProbSpread})
       c->FontSize(12);
   };
-  // The question reaches down to the window's inside edge, whatever room the
-  // window's title takes on this screen.
-  onResize = [this] { question.Height(std::max(0.0, ScaleHeight() - question.Top())); };
+  onResize = [this] { LayOutInside(); };
+}
+
+namespace {
+
+// The height a word-wrapped label's caption takes at its width and type.
+double WrappedHeight(forms::Label& label) {
+  const double height = label.Height();
+  label.AutoSize(true);
+  const double needed = label.Height();
+  label.AutoSize(false);
+  label.Height(height);
+  return needed;
+}
+
+// The height under a grid's last row that holds a text, in twips.
+double EmptyRowsHeight(forms::Spread& grid) {
+  int last = 0;
+  for (int row = 1; row <= grid.MaxRows(); ++row)
+    for (int col = 1; col <= grid.MaxCols(); ++col)
+      if (!grid.GetText(col, row).empty()) last = row;
+  double used = 0;  // a row's height is in points, 20 twips each
+  for (int row = 1; row <= last; ++row) used += grid.RowHeight(row) * 20;
+  return std::max(0.0, grid.InnerHeight() - used);
+}
+
+}  // namespace
+
+// The grid stands under the problem's text, the step's label under the grid
+// and the question under that, reaching down to the window's inside edge
+// whatever room the window's title takes on this screen. Where that leaves
+// the question less than its lines need (a window held to a short client
+// area), the room the problem's text leaves under its lines and the grid's
+// empty rows at its foot give way to it.
+void TaskWindow::LayOutInside() {
+  if (gridHeight_ <= 0) gridHeight_ = ProbSpread.Height();
+  const double stacked = PROBLEM.Height() + gridHeight_ + Step.Height() + WrappedHeight(question);
+  double short_ = std::max(0.0, PROBLEM.Top() + stacked - ScaleHeight());
+  const double lift = std::min(short_, std::max(0.0, PROBLEM.Height() - WrappedHeight(PROBLEM)));
+  short_ -= lift;
+  ProbSpread.Move(ProbSpread.Left(), PROBLEM.Top() + PROBLEM.Height() - lift, ProbSpread.Width(),
+                  gridHeight_);
+  ProbSpread.Height(gridHeight_ - std::min(short_, EmptyRowsHeight(ProbSpread)));
+  Step.Top(ProbSpread.Top() + ProbSpread.Height());
+  question.Top(Step.Top() + Step.Height());
+  question.Height(std::max(0.0, ScaleHeight() - question.Top()));
 }
 
 void TaskWindow::design() {

@@ -98,8 +98,15 @@ class TaskWindow : public forms::Form {
   forms::Label Step{*this, "Step"};
   forms::Label question{*this, "question"};
 
+  // Places the grid, the step's label and the question in the window's
+  // inside for the texts they hold (again after a text changes).
+  void LayOutInside();
+
  protected:
   void design() override;
+
+ private:
+  double gridHeight_ = 0;  // the grid's height at this screen class
 };
 
 // The work area's button panel: its height, and how far its top stands
