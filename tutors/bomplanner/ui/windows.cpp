@@ -1,7 +1,9 @@
 #include "tutors/bomplanner/ui/windows.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/forms/main_window.h"
 #include "shell/frame/resources.h"
@@ -204,6 +206,25 @@ double EmptyRowsHeight(forms::Spread& grid) {
   return std::max(0.0, grid.InnerHeight() - used);
 }
 
+// Each row of a grid drawn as much lower, in whole pixels, as takes `needed`
+// twips off them all, none lower than `least` (a line of the window's type);
+// with nothing needed the rows are drawn as the grid's type asks. Gives the
+// twips taken.
+double LowerRows(forms::Spread& grid, double needed, double least) {
+  const int rows = grid.MaxRows();
+  const double pixel = forms::Screen().TwipsPerPixelY();
+  grid.LowRows(false);
+  for (int row = 1; row <= rows; ++row) grid.RowHeight(row, kProblemRowPoints);
+  if (needed <= 0 || rows < 1) return 0;
+  const double drawn = grid.RowHeight(1) * 20;
+  const double each = std::min(std::ceil(needed / rows / pixel) * pixel,
+                               std::max(0.0, std::floor((drawn - least) / pixel) * pixel));
+  if (each <= 0) return 0;
+  grid.LowRows(true);
+  for (int row = 1; row <= rows; ++row) grid.RowHeight(row, (drawn - each) / 20);
+  return each * rows;
+}
+
 }  // namespace
 
 // The grid stands under the problem's text, the step's label under the grid
@@ -211,7 +232,7 @@ double EmptyRowsHeight(forms::Spread& grid) {
 // whatever room the window's title takes on this screen. Where that leaves
 // the question less than its lines need (a window held to a short client
 // area), the room the problem's text leaves under its lines and the grid's
-// empty rows at its foot give way to it.
+// empty rows at its foot give way to it, and then its rows, drawn lower.
 void TaskWindow::LayOutInside() {
   if (gridHeight_ <= 0) gridHeight_ = ProbSpread.Height();
   const double stacked = PROBLEM.Height() + gridHeight_ + Step.Height() + WrappedHeight(question);
@@ -220,7 +241,9 @@ void TaskWindow::LayOutInside() {
   short_ -= lift;
   ProbSpread.Move(ProbSpread.Left(), PROBLEM.Top() + PROBLEM.Height() - lift, ProbSpread.Width(),
                   gridHeight_);
-  ProbSpread.Height(gridHeight_ - std::min(short_, EmptyRowsHeight(ProbSpread)));
+  const double empty = std::min(short_, EmptyRowsHeight(ProbSpread));
+  short_ -= empty;
+  ProbSpread.Height(gridHeight_ - empty - LowerRows(ProbSpread, short_, Step.Height()));
   Step.Top(ProbSpread.Top() + ProbSpread.Height());
   question.Top(Step.Top() + Step.Height());
   question.Height(std::max(0.0, ScaleHeight() - question.Top()));

@@ -89,6 +89,9 @@ inline constexpr double kTaskHeight = 6200;
 inline constexpr double kTaskTop = 50;
 inline constexpr double kProblemGridTop = 1215;
 inline constexpr double kProblemGridHeight = 3360;
+// The problem grid's rows as its type draws them (points); lower only where
+// the question below needs their room.
+inline constexpr double kProblemRowPoints = 12.75;
 
 class TaskWindow : public forms::Form {
  public:
