@@ -231,15 +231,13 @@ double LowerRows(forms::Spread& grid, double needed, double least) {
 // and the question under that, reaching down to the window's inside edge
 // whatever room the window's title takes on this screen. Where that leaves
 // the question less than its lines need (a window held to a short client
-// area), the room the problem's text leaves under its lines and the grid's
-// empty rows at its foot give way to it, and then its rows, drawn lower.
+// area), the grid's empty rows at its foot give way to it, and then its
+// rows, drawn lower.
 void TaskWindow::LayOutInside() {
   if (gridHeight_ <= 0) gridHeight_ = ProbSpread.Height();
   const double stacked = PROBLEM.Height() + gridHeight_ + Step.Height() + WrappedHeight(question);
   double short_ = std::max(0.0, PROBLEM.Top() + stacked - ScaleHeight());
-  const double lift = std::min(short_, std::max(0.0, PROBLEM.Height() - WrappedHeight(PROBLEM)));
-  short_ -= lift;
-  ProbSpread.Move(ProbSpread.Left(), PROBLEM.Top() + PROBLEM.Height() - lift, ProbSpread.Width(),
+  ProbSpread.Move(ProbSpread.Left(), PROBLEM.Top() + PROBLEM.Height(), ProbSpread.Width(),
                   gridHeight_);
   const double empty = std::min(short_, EmptyRowsHeight(ProbSpread));
   short_ -= empty;
