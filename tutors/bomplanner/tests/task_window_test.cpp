@@ -59,5 +59,39 @@ TEST(TaskWindow, TheStepAndItsQuestionShowWholeBelowTheGrid) {
   shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
 }
 
+// A window held shorter than its design (a window manager's title bar takes
+// rows of the client area): the question still shows whole, the grid's rows,
+// all of them holding items, drawn lower for it, and the grid's last row stands
+// whole above the step's label.
+TEST(TaskWindow, AShortWindowLowersTheGridsRowsForTheQuestion) {
+  platform::gui::setScreenMetricsOverride(platform::gui::ScreenMetrics{640, 480, 15, 15});
+  shell::ComputeScaleFactors(shell::state(), platform::gui::screenMetrics());
+  MainWindow main;
+  main.Show();
+  TaskWindow task;
+  task.Load();
+  for (int row = 1; row <= task.ProbSpread.MaxRows(); ++row)
+    task.ProbSpread.SetText(1, row, "item " + std::to_string(row));
+  task.Move(0, 50, task.Width(), kTaskHeight - 20 * 15);
+  task.Show();
+  const double drawn = task.ProbSpread.RowHeight(1);
+  task.Step.Caption("Step 4");
+  task.question.Caption(
+      "Fill in the Master Schedule and develop the material requirements plan for component "
+      "K, whose scheduled receipts at the beginning of week 3 are 45.\nUse lot-for-lot ordering.");
+  task.LayOutInside();
+  forms::DoEvents();
+  EXPECT_LE(neededHeight(task.question), task.question.widget()->height());
+  EXPECT_LT(task.ProbSpread.RowHeight(1), drawn);
+  double rows = 0;
+  for (int row = 1; row <= task.ProbSpread.MaxRows(); ++row)
+    rows += task.ProbSpread.RowHeight(row) * 20;
+  EXPECT_LE(rows, task.ProbSpread.InnerHeight());
+  EXPECT_LE(task.ProbSpread.Top() + task.ProbSpread.Height(), task.Step.Top() + 1);
+  forms::unloadAllForms();
+  platform::gui::setScreenMetricsOverride(std::nullopt);
+  shell::state().FontFactor = shell::state().XFactor = shell::state().YFactor = 1.0f;
+}
+
 }  // namespace
 }  // namespace bomplanner::ui

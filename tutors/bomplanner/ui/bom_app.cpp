@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/forms/dialogs.h"
 #include "platform/win/qt_bridge.h"
@@ -267,7 +268,13 @@ void BomTutor::LayOutSet(shell::SessionMode /*mode*/) {
   // the help pages serve both modes.
   work_.Set(kSlotTutor, !s_.certification());
   work_.Set(kSlotHelp, true);
-  task_->Move(50 * sh.XFactor, kTaskTop * sh.YFactor, 3950 * sh.XFactor, kTaskHeight * sh.YFactor);
+  // The problem window keeps to the room the main window's client area has
+  // (less under a window manager's title bar): below it the window's foot,
+  // and the question's last lines with it, would be cut off.
+  const double room = m.WorkAreaHeight() - kTaskTop * sh.YFactor;
+  const double taskHeight = kTaskHeight * sh.YFactor;
+  task_->Move(50 * sh.XFactor, kTaskTop * sh.YFactor, 3950 * sh.XFactor,
+              room > 0 ? std::min(taskHeight, room) : taskHeight);
   user_->Move(4050 * sh.XFactor, 100 * sh.YFactor, 5460 * sh.XFactor, 5900 * sh.YFactor);
   task_->Show();
   user_->Show();

@@ -206,13 +206,15 @@ void BomTutor::ShowWrongBox() {
     if (shell::state().FactorSnapped == -1)
       b.Move(main_->Left() + b.Left(), main_->Top() + b.Top());
   };
-  // The step's question and the tree the student builds and codes (or reads
-  // the bill from, in the tool bar's Product Tree window) stay in view.
+  // The problem's text every step is answered from, the step's question and
+  // the tree the student builds and codes (or reads the bill from, in the
+  // tool bar's Product Tree window) stay in view.
   setup.asked = [this] {
     std::vector<QRect> asked;
     auto add = [&](const QRect& r) {
       if (!r.isEmpty()) asked.push_back(r);
     };
+    add(shell::OnScreen(task_->PROBLEM));
     add(shell::OnScreen(task_->question));
     add(TreeOnScreen(user_->Picture1, tree_.WorkTree, tree_.LastNode, 1));
     if (treeans_->IsLoaded() && treeans_->Visible())

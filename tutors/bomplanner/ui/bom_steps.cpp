@@ -96,6 +96,7 @@ void BomTutor::setQuestion(int step) {
   }
   task_->Step.Caption("Step " + std::to_string(step));
   task_->question.Caption(q);
+  task_->LayOutInside();
   main_->Label4.Caption(std::to_string(step));
 }
 

@@ -1,7 +1,9 @@
 #include "tutors/bomplanner/ui/windows.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "platform/forms/app.h"
 #include "platform/forms/types.h"
 #include "shell/forms/main_window.h"
 #include "shell/frame/resources.h"
@@ -172,14 +174,77 @@ TaskWindow::TaskWindow() : forms::Form("Task") {
   onLoad = [this] {
     std::int16_t flag = 0;
     shell::ScaleForm(*this, flag);
+    gridHeight_ = ProbSpread.Height();
     if (!IsFontFactor(shell::state().FontFactor, 1.6)) return;
     for (forms::Control* c :
          std::initializer_list<forms::Control*>{&question, &Step, &PROBLEM, &ProbSpread})
       c->FontSize(12);
   };
-  // The question reaches down to the window's inside edge, whatever room the
-  // window's title takes on this screen.
-  onResize = [this] { question.Height(std::max(0.0, ScaleHeight() - question.Top())); };
+  onResize = [this] { LayOutInside(); };
+}
+
+namespace {
+
+// The height a word-wrapped label's caption takes at its width and type.
+double WrappedHeight(forms::Label& label) {
+  const double height = label.Height();
+  label.AutoSize(true);
+  const double needed = label.Height();
+  label.AutoSize(false);
+  label.Height(height);
+  return needed;
+}
+
+// The height under a grid's last row that holds a text, in twips.
+double EmptyRowsHeight(forms::Spread& grid) {
+  int last = 0;
+  for (int row = 1; row <= grid.MaxRows(); ++row)
+    for (int col = 1; col <= grid.MaxCols(); ++col)
+      if (!grid.GetText(col, row).empty()) last = row;
+  double used = 0;  // a row's height is in points, 20 twips each
+  for (int row = 1; row <= last; ++row) used += grid.RowHeight(row) * 20;
+  return std::max(0.0, grid.InnerHeight() - used);
+}
+
+// Each row of a grid drawn as much lower, in whole pixels, as takes `needed`
+// twips off them all, none lower than `least` (a line of the window's type);
+// with nothing needed the rows are drawn as the grid's type asks. Gives the
+// twips taken.
+double LowerRows(forms::Spread& grid, double needed, double least) {
+  const int rows = grid.MaxRows();
+  const double pixel = forms::Screen().TwipsPerPixelY();
+  grid.LowRows(false);
+  for (int row = 1; row <= rows; ++row) grid.RowHeight(row, kProblemRowPoints);
+  if (needed <= 0 || rows < 1) return 0;
+  const double drawn = grid.RowHeight(1) * 20;
+  const double each = std::min(std::ceil(needed / rows / pixel) * pixel,
+                               std::max(0.0, std::floor((drawn - least) / pixel) * pixel));
+  if (each <= 0) return 0;
+  grid.LowRows(true);
+  for (int row = 1; row <= rows; ++row) grid.RowHeight(row, (drawn - each) / 20);
+  return each * rows;
+}
+
+}  // namespace
+
+// The grid stands under the problem's text, the step's label under the grid
+// and the question under that, reaching down to the window's inside edge
+// whatever room the window's title takes on this screen. Where that leaves
+// the question less than its lines need (a window held to a short client
+// area), the grid's empty rows at its foot give way to it, and then its
+// rows, drawn lower.
+void TaskWindow::LayOutInside() {
+  if (gridHeight_ <= 0) gridHeight_ = ProbSpread.Height();
+  const double stacked = PROBLEM.Height() + gridHeight_ + Step.Height() + WrappedHeight(question);
+  double short_ = std::max(0.0, PROBLEM.Top() + stacked - ScaleHeight());
+  ProbSpread.Move(ProbSpread.Left(), PROBLEM.Top() + PROBLEM.Height(), ProbSpread.Width(),
+                  gridHeight_);
+  const double empty = std::min(short_, EmptyRowsHeight(ProbSpread));
+  short_ -= empty;
+  ProbSpread.Height(gridHeight_ - empty - LowerRows(ProbSpread, short_, Step.Height()));
+  Step.Top(ProbSpread.Top() + ProbSpread.Height());
+  question.Top(Step.Top() + Step.Height());
+  question.Height(std::max(0.0, ScaleHeight() - question.Top()));
 }
 
 void TaskWindow::design() {

@@ -89,6 +89,9 @@ inline constexpr double kTaskHeight = 6200;
 inline constexpr double kTaskTop = 50;
 inline constexpr double kProblemGridTop = 1215;
 inline constexpr double kProblemGridHeight = 3360;
+// The problem grid's rows as its type draws them (points); lower only where
+// the question below needs their room.
+inline constexpr double kProblemRowPoints = 12.75;
 
 class TaskWindow : public forms::Form {
  public:
@@ -98,8 +101,15 @@ class TaskWindow : public forms::Form {
   forms::Label Step{*this, "Step"};
   forms::Label question{*this, "question"};
 
+  // Places the grid, the step's label and the question in the window's
+  // inside for the texts they hold (again after a text changes).
+  void LayOutInside();
+
  protected:
   void design() override;
+
+ private:
+  double gridHeight_ = 0;  // the grid's height at this screen class
 };
 
 // The work area's button panel: its height, and how far its top stands
