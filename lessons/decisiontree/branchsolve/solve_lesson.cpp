@@ -563,6 +563,7 @@ void SolveLesson::AddScriptVerbs(platform::gui::Script& script) {
   // answer field and Ok pressed; choose N: the decision list's entry N and
   // Ok; right: the current node answered as the model has it (nothing while
   // no panel is up);
+  // hint: the open panel's Hint (its box takes the next answer);
   // finished: the Problem Finished box's OK; cancel: the active panel's
   // Cancel (its question takes the next answer); about: the system menu's
   // About (its box takes the next answer).
@@ -586,6 +587,17 @@ void SolveLesson::AddScriptVerbs(platform::gui::Script& script) {
   });
   script.add("about", [this](const platform::gui::ScriptStep&) {
     PostMessage(state.mainWindow, WM_SYSCOMMAND, lessons::kAboutSystemCommand, 0);
+  });
+  script.add("hint", [this](const platform::gui::ScriptStep&) {
+    // As a student can press it: only on a panel that is shown, and not while
+    // the button is grayed (in a certification) or absent (the payoff panel).
+    HWND panel = activePanel;
+    HWND button = panel ? GetDlgItem(panel, kHintCommand) : nullptr;
+    if (!panel || !IsWindowVisible(panel) || !button || !IsWindowEnabled(button)) {
+      std::fprintf(stderr, "script: \"hint\": no Hint button is shown\n");
+      return;
+    }
+    SendMessage(panel, WM_COMMAND, kHintCommand, 0);
   });
   script.add("cancel", [this](const platform::gui::ScriptStep&) {
     if (activePanel) SendMessage(activePanel, WM_COMMAND, IDCANCEL, 0);

@@ -65,7 +65,12 @@ void DrawXAxis(HDC dc, const GraphState& s, const RECT& update) {
       const int w = TextWidth(dc, label);
       const int y = lower ? y0 + static_cast<int>(s.lineHeight * 1.5) - 1
                           : y0 + s.lineHeight / 2 - 1;
-      TextOut(dc, c - w / 2, y, label.c_str(), static_cast<int>(label.size()));
+      // Centred on its tick; the axis ends two characters short of the
+      // window's edge, so a wide last label is pulled in to end at that edge
+      // rather than be cut by it. A scrolling graph scrolls far enough to show it.
+      int left = c - w / 2;
+      if (!s.scrolling && s.clientWidth > 0) left = std::min(left, s.clientWidth - w);
+      TextOut(dc, left, y, label.c_str(), static_cast<int>(label.size()));
     }
   }
 }

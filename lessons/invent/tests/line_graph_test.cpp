@@ -8,6 +8,7 @@
 
 #include "lessons/invent/graph/line_graph.h"
 #include "lessons/invent/tests/ledger_fixture.h"
+#include "platform/gui/layout_check.h"
 #include "platform/win/win32.h"
 
 namespace line_graph_test {
@@ -107,6 +108,30 @@ TEST_F(InventoryLineGraph, SetupFetchesItemsAndPaintsThem) {
   }
   EXPECT_GT(red, 50);   // the curve and the red line
   EXPECT_GT(dark, 100);  // axes, ticks and labels
+}
+
+// The X axis ends two characters short of the window's edge; a last tick
+// label wider than four characters (a cost chart's "4288.5") stays whole.
+TEST_F(InventoryLineGraph, TheLastXLabelIsNotCutByTheWindowsEdge) {
+  platform::gui::setLayoutRecording(true);
+  HWND chart = CreateWindow("LnGrph", "Chart", WS_POPUP | WS_VISIBLE, 0, 0, 542, 422, nullptr,
+                            nullptr, nullptr, nullptr);
+  ASSERT_NE(chart, nullptr);
+  RECT r;
+  GetClientRect(chart, &r);
+  SendMessage(chart, WM_SIZE, 0, MAKELPARAM(r.right, r.bottom));
+  for (const double xMax : {100.0, 4288.5, 99999.5}) {
+    SCOPED_TRACE(xMax);
+    ASSERT_EQ(SetGraph(chart, 0, xMax, 0, 100, 1, 0, 2, 0, 3, 0, 0, 0, 0, 0, 0), 1);
+    InvalidateRect(chart, nullptr, TRUE);
+    UpdateWindow(chart);
+    const platform::gui::LayoutReport report = platform::gui::checkLayout();
+    EXPECT_GT(report.windows, 0);
+    for (const platform::gui::LayoutFinding& f : report.findings)
+      EXPECT_NE(f.kind, "cut") << f.window << ": " << f.what;
+  }
+  DestroyWindow(chart);
+  platform::gui::setLayoutRecording(false);
 }
 
 TEST_F(InventoryLineGraph, EqualYBoundsGiveAnAxisWithoutTicks) {
