@@ -39,6 +39,7 @@
 
 #include "platform/gui/application.h"
 #include "platform/gui/box_hints.h"
+#include "platform/gui/colour_window.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/window_title.h"
@@ -810,7 +811,11 @@ struct Walk {
     if (screen == nullptr || (top->windowFlags() & Qt::FramelessWindowHint) == 0) return;
     const QRect room = screen->geometry();
     const QRect g = top->geometry();
-    if (g.width() < room.width() * 9 / 10 || g.height() < room.height() * 9 / 10) return;
+    // A window shown in its colour only is the program's backdrop whatever
+    // its size: one the window manager never let fill the screen leaves the
+    // windows below it (another program's frame) showing through.
+    const bool large = g.width() >= room.width() * 9 / 10 && g.height() >= room.height() * 9 / 10;
+    if (!large && !inColourWindow(top)) return;
     if (!g.contains(room)) {
       add("backdrop", top,
           QStringLiteral("the backdrop %1 leaves part of the screen %2 bare")
@@ -1288,7 +1293,11 @@ LayoutReport checkLayout() {
   layout_detail::Walk walk;
   std::vector<QWidget*> windows;
   for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (!layout_detail::seen(top)) continue;
+    if (!layout_detail::seen(top)) {
+      // A backdrop left a pixel or two wide is still the program's backdrop.
+      if (top->isVisible()) walk.checkBackdrop(top);
+      continue;
+    }
     windows.push_back(top);
     walk.checkScreen(top);
     walk.checkOwner(top);

@@ -21,6 +21,7 @@
 #include <string>
 
 #include "platform/gui/canvas_widget.h"
+#include "platform/gui/colour_window.h"
 #include "platform/gui/disabled_look.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/tests/gui_test_support.h"
@@ -745,16 +746,32 @@ TEST_F(LayoutCheckTest, AGridsKeyColumnOutOfView) {
   }
 }
 
-// A backdrop covers the whole screen: one that leaves a strip bare is found.
-TEST_F(LayoutCheckTest, ABackdropThatLeavesAStrip) {
+// A backdrop covers the whole screen: one that leaves a strip bare is found,
+// and so is one shown in its colour only (the program's backdrop by its
+// mark) that never got the screen's size, whatever window shows through it.
+TEST_F(LayoutCheckTest, ABackdropThatLeavesPartOfTheScreenBare) {
   const QRect screen = window_->screen()->geometry();
-  for (const int strip : {0, 12}) {
-    SCOPED_TRACE(strip);
+  struct Case {
+    const char* name;
+    QRect at;
+    bool colourOnly;
+    bool found;
+  };
+  const Case cases[] = {
+      {"the whole screen", screen, false, false},
+      {"a strip left bare", screen.adjusted(0, 0, -12, 0), false, true},
+      {"the whole screen, in its colour only", screen, true, false},
+      {"left at 1 x 1, in its colour only", QRect(screen.topLeft(), QSize(1, 1)), true, true},
+      {"a small frameless window", QRect(screen.topLeft(), QSize(40, 40)), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     QWidget backdrop(nullptr, Qt::FramelessWindowHint);
     backdrop.setObjectName("frmblack");
-    backdrop.setGeometry(screen.adjusted(0, 0, -strip, 0));
+    if (c.colourOnly) showColourOnly(&backdrop, Qt::black);
+    backdrop.setGeometry(c.at);
     backdrop.show();
-    EXPECT_EQ(found("backdrop").size(), strip > 0 ? 1u : 0u)
+    EXPECT_EQ(found("backdrop").size(), c.found ? 1u : 0u)
         << testing::PrintToString(found("backdrop"));
   }
 }

@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -305,9 +306,14 @@ BOOL ShowWindow(HWND hwnd, int command) {
         f->show();
       break;
     case SW_SHOWMAXIMIZED:
-      if (top)
+      if (top) {
+        // Fill the screen first: a window manager may refuse to maximize a
+        // window it keeps no buttons for (a frameless backdrop is given the
+        // tool-bar type under openbox), and a bare X server maximizes none.
+        if (QScreen* screen = f->screen(); screen != nullptr)
+          f->setGeometry(screen->availableGeometry());
         f->showMaximized();
-      else
+      } else
         f->show();
       break;
     case SW_RESTORE:
