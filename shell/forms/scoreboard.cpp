@@ -1,7 +1,11 @@
 #include "shell/forms/scoreboard.h"
 
+#include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 #include <string>
 
 #include "platform/forms/app.h"
@@ -44,6 +48,31 @@ void placeInMainClientArea(forms::Form& board) {
   const QPoint corner = area->mapToGlobal(QPoint(0, 0));
   board.Move(board.Left() + corner.x() * forms::twipsPerPixelX(),
              board.Top() + corner.y() * forms::twipsPerPixelY());
+}
+
+// A board of its own placed near the foot or the right of the client area
+// can reach past it once the window manager frames it (its title bar adds its
+// rows): it is moved back in, so it stands whole inside the main window. Before
+// it is shown its frame is not known yet; the main window's frame, drawn by the
+// same manager, stands in for it.
+void keepInsideMainClientArea(forms::Form& board) {
+  const forms::Form* main = state().mainWindow;
+  if (main == nullptr || main == &board || board.MDIChild()) return;
+  const QWidget* area = main->mdiArea();
+  const QWidget* own = board.frame();
+  if (area == nullptr || !area->isVisible() || own == nullptr) return;
+  QSize whole = own->frameGeometry().size();
+  if (whole == own->size())
+    if (const QWindow* handle = main->frame()->windowHandle()) {
+      const QMargins m = handle->frameMargins();
+      whole += QSize(m.left() + m.right(), m.top() + m.bottom());
+    }
+  const QRect room(area->mapToGlobal(QPoint(0, 0)), area->size());
+  const QRect at(own->pos(), whole);
+  const int dx = std::min(0, room.right() - at.right());
+  const int dy = std::min(0, room.bottom() - at.bottom());
+  if (dx != 0) board.Left(board.Left() + dx * forms::twipsPerPixelX());
+  if (dy != 0) board.Top(board.Top() + dy * forms::twipsPerPixelY());
 }
 
 }  // namespace
@@ -267,6 +296,7 @@ ScoreBoard& LoadScoreBoard(const ScoreBoardLayout& layout, const ScoreBoardCount
 void PlaceScoreBoard(ScoreBoard& board, double left, double top) {
   board.Move(left, top);
   placeInMainClientArea(board);
+  keepInsideMainClientArea(board);
 }
 
 void ShowScore(ScoreBoard& board, int question, int step, int strikes, int strikesAllowed) {

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRect>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 
 #include "platform/base/transcript.h"
 #include "platform/gui/application.h"
+#include "platform/gui/placement.h"
 #include "platform/outside/helpviewer/helpfile.h"
 #include "platform/outside/outside_script.h"
 
@@ -114,6 +116,17 @@ int main(int argc, char** argv) {
   auto app = platform::gui::startApplication(argc, argv, {QStringLiteral("helpviewer"), false});
   const QStringList arguments = QCoreApplication::arguments();
   HelpViewerWindow window(arguments.size() > 1 ? arguments[1] : QString());
+  // Its size is asked before a window manager frames it: once the title bar
+  // and borders are known, the whole window is kept on the screen (at 640 x
+  // 480 the frame would take it past the screen's foot).
+  platform::gui::whenFramed([&window](QWidget* framed) {
+    if (framed != &window) return;
+    const QRect whole = window.frameGeometry();
+    const QRect fit = platform::gui::placeInRoom(whole, platform::gui::workArea(&window));
+    if (fit == whole) return;
+    window.resize(fit.size() - (whole.size() - window.size()));
+    window.move(fit.topLeft());
+  });
   window.show();
   const auto script = outside::startOutsideScript(window);
   return app->exec();
