@@ -58,12 +58,17 @@ endif()
 # of its own functions to itself (-Bsymbolic-functions), and every program and
 # library names only the libraries it uses (--as-needed), so that the dynamic
 # loader resolves fewer symbols and loads fewer libraries before the first
-# window. No program of the suite replaces a function of a library.
+# window. No program of the suite replaces a function of a library. The
+# modules a program loads itself (the setup's window module, the plug-ins) are
+# linked the same way: their own calls would otherwise each be looked up
+# through every library loaded before them when they are loaded.
 option(MARLOWICK_LOCAL_BINDING "Shared libraries bind their own functions to themselves" ON)
 if(MARLOWICK_LOCAL_BINDING)
   string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
+  string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,-Bsymbolic-functions")
 endif()
 string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--as-needed")
+string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,--as-needed")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -Wl,--as-needed")
 
 # The libraries that only the suite's programs link (the forms runtime and

@@ -22,7 +22,10 @@ const GuiModule* LoadGuiModule(QString* error) {
     }
     const QString file =
         QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath() + u'/' + kGuiModuleFile;
-    void* handle = ::dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+    // Its calls are bound when first made: binding them all now would look
+    // up each of them, and those of the window libraries it brings, through
+    // every library already loaded, before the first window.
+    void* handle = ::dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle) {
       const char* why = ::dlerror();
       failure = QString::fromLocal8Bit(why ? why : kGuiModuleFile);
