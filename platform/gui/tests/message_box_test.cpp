@@ -341,15 +341,17 @@ TEST_F(AnswersTest, ABoxWhoseOwnerIsDestroyedWhileItIsUpClosesWithIt) {
     owner->resize(300, 200);
     owner->show();
     QPointer<QMessageBox> seen;
-    QTimer::singleShot(50, [&] {
+    QObject thisCase;
+    QTimer::singleShot(50, &thisCase, [&] {
       seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (c.deferred)
         owner->deleteLater();
       else
         delete owner.data();
     });
-    // Should the box outlive its owner, the test answers it rather than hang.
-    QTimer::singleShot(2000, [&] {
+    // Should the box outlive its owner, the test answers it rather than hang
+    // (the timer goes with this case).
+    QTimer::singleShot(2000, &thisCase, [&] {
       if (!seen.isNull()) seen->reject();
     });
     const Button result = MessageBox(owner, QStringLiteral("The program closes under this box."),
