@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QTimer>
@@ -149,38 +150,69 @@ void layoutOfAnsweredBox(QWidget* owner, const QString& text, const QString& tit
   box.hide();
 }
 
+// What a box shown on the screen gave: the button pressed, or, for a box
+// closed with its owner window, what Escape would give.
+struct ShownAnswer {
+  Button button;
+  bool ownerClosed = false;
+};
+
 // The box on the screen until a button is pressed. With `answered`, that
 // button is pressed for the user once the step being timed has painted the
 // box (the response benchmark times a box as a student sees it).
-Button showReal(QWidget* owner, const QString& text, const QString& title, Buttons set, Icon icon,
-                Button defaultButton, bool systemModal, std::optional<Button> answered = {}) {
-  QMessageBox box(owner != nullptr ? owner->window() : nullptr);
-  box.setWindowTitle(title);
+//
+// The box is a child of its owner's window, so that it stands over it and
+// blocks it. Its owner may be destroyed while the box waits (the script or a
+// timer closes the program under it); Qt then deletes the box with the rest
+// of the owner's children. So the box lives on the heap, watched by a guard,
+// never on the caller's stack: the box goes with its owner, its wait ends,
+// and the caller is told.
+ShownAnswer showReal(QWidget* owner, const QString& text, const QString& title, Buttons set,
+                     Icon icon, Button defaultButton, bool systemModal,
+                     std::optional<Button> answered = {}) {
+  const QPointer<QMessageBox> box = new QMessageBox(owner != nullptr ? owner->window() : nullptr);
+  box->setWindowTitle(title);
   const std::vector<std::pair<QPushButton*, Button>> map =
-      buildBox(box, text, set, icon, defaultButton);
+      buildBox(*box, text, set, icon, defaultButton);
   const std::optional<Button> escape = escapeOf(set);
   for (auto& [push, b] : map)
-    if (escape && b == *escape) box.setEscapeButton(push);
+    if (escape && b == *escape) box->setEscapeButton(push);
   if (systemModal) {
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint, true);
   } else if (owner != nullptr) {
     // An owned box blocks its owner's window only, as on Windows, so a
     // modeless dialog of the same program stays usable while it is up.
-    box.setWindowModality(Qt::WindowModal);
+    box->setWindowModality(Qt::WindowModal);
   }
   for (auto& [push, b] : map)
     if (answered && b == *answered)
-      answerAfterResponse(&box, title, [push, hold = holdForAnswer()]() mutable {
+      answerAfterResponse(box, title, [push, hold = holdForAnswer()]() mutable {
         hold.reset();
         push->click();
       });
   // Once shown and laid out, within the box's own wait.
-  QTimer::singleShot(0, &box, [&box] { keepOnWorkArea(box); });
-  box.exec();
+  QMessageBox* shown = box;
+  QTimer::singleShot(0, shown, [shown] { keepOnWorkArea(*shown); });
+  box->exec();
+  const Button closed = escape.value_or(defaultButton);
+  if (box.isNull()) return {closed, true};
+  ShownAnswer result{closed, false};
   for (auto& [push, b] : map)
-    if (box.clickedButton() == push) return b;
-  return escape.value_or(defaultButton);
+    if (box->clickedButton() == push) result.button = b;
+  delete box.data();
+  return result;
+}
+
+// The transcript's record of a box shown on the screen.
+void recordShown(TranscriptRecord& record, const ShownAnswer& shown) {
+  record.answer = buttonName(shown.button);
+  record.source = QStringLiteral("user");
+  if (shown.ownerClosed) {
+    record.source = QStringLiteral("default");
+    record.note = QStringLiteral("the box closed with its owner window");
+  }
+  appendTranscript(record);
 }
 
 }  // namespace
@@ -238,11 +270,9 @@ Button MessageBox(QWidget* owner, const QString& text, const QString& title, But
     std::optional<Answer> answer = takeAnswer();
     if (answer && isRealInput(*answer) &&
         qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
-      result = showReal(owner, text, title, buttons, icon, fallback, systemModal);
-      record.answer = buttonName(result);
-      record.source = QStringLiteral("user");
-      appendTranscript(record);
-      return result;
+      const ShownAnswer shown = showReal(owner, text, title, buttons, icon, fallback, systemModal);
+      recordShown(record, shown);
+      return shown.button;
     }
     if (answer) {
       bool matched = false;
@@ -273,11 +303,9 @@ Button MessageBox(QWidget* owner, const QString& text, const QString& title, But
     return result;
   }
 
-  const Button result = showReal(owner, text, title, buttons, icon, fallback, systemModal);
-  record.answer = buttonName(result);
-  record.source = QStringLiteral("user");
-  appendTranscript(record);
-  return result;
+  const ShownAnswer shown = showReal(owner, text, title, buttons, icon, fallback, systemModal);
+  recordShown(record, shown);
+  return shown.button;
 }
 
 Button MessageBox(QWidget* owner, std::string_view text, std::string_view title, Buttons buttons,

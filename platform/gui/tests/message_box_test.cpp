@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -315,6 +316,55 @@ TEST_F(AnswersTest, ABoxOverAnOwnerAtTheScreensEdgeStaysOnTheWorkArea) {
   const QByteArray findings = file.readAll();
   EXPECT_TRUE(findings.contains("checked")) << findings.constData();
   EXPECT_FALSE(findings.contains("offscreen")) << findings.constData();
+}
+
+// A box whose owner window is destroyed while it waits (deleted outright, or
+// at the next turn of the box's own wait, as the layer destroys a window)
+// goes with it: no crash, its wait ends, and the caller gets what Escape
+// gives (the default where there is no Escape), marked so in the transcript.
+TEST_F(AnswersTest, ABoxWhoseOwnerIsDestroyedWhileItIsUpClosesWithIt) {
+  struct Case {
+    const char* name;
+    bool deferred;
+    Buttons buttons;
+    Button expected;
+  };
+  const Case cases[] = {
+      {"deleted", false, Buttons::YesNoCancel, Button::Cancel},
+      {"deleted later", true, Buttons::OK, Button::OK},
+      {"no escape", true, Buttons::YesNo, Button::No},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QFile::remove(transcript_);
+    QPointer<QWidget> owner = new QWidget;
+    owner->resize(300, 200);
+    owner->show();
+    QPointer<QMessageBox> seen;
+    QObject thisCase;
+    QTimer::singleShot(50, &thisCase, [&] {
+      seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (c.deferred)
+        owner->deleteLater();
+      else
+        delete owner.data();
+    });
+    // Should the box outlive its owner, the test answers it rather than hang
+    // (the timer goes with this case).
+    QTimer::singleShot(2000, &thisCase, [&] {
+      if (!seen.isNull()) seen->reject();
+    });
+    const Button result = MessageBox(owner, QStringLiteral("The program closes under this box."),
+                                     QStringLiteral("Owner Closed"), c.buttons, Icon::Question, 1);
+    EXPECT_TRUE(owner.isNull());
+    EXPECT_TRUE(seen.isNull());
+    EXPECT_EQ(result, c.expected);
+    const auto records = readTranscript(transcript_);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0]["answer"].toString(), buttonName(c.expected));
+    EXPECT_EQ(records[0]["source"].toString(), "default");
+    EXPECT_EQ(records[0]["note"].toString(), "the box closed with its owner window");
+  }
 }
 
 TEST_F(AnswersTest, SecretFieldsAreMaskedInTheTranscript) {
