@@ -38,6 +38,7 @@
 #include <sstream>
 
 #include "platform/gui/application.h"
+#include "platform/gui/backdrop_edge.h"
 #include "platform/gui/box_hints.h"
 #include "platform/gui/colour_window.h"
 #include "platform/gui/fonts.h"
@@ -826,31 +827,23 @@ struct Walk {
     const QImage shot = const_cast<QScreen*>(screen)->grabWindow(0).toImage();
     if (shot.isNull()) return;
     const QColor ground = top->palette().color(top->backgroundRole());
-    std::vector<QRect> others;
+    // Left out: the program's windows, and every window the X server stacks
+    // above the backdrop (another program's, such as the help viewer the
+    // program opened, frame and all). A window below it that shows through
+    // is still found.
+    std::vector<QRect> others =
+        framesAbove(stackingList(), static_cast<std::uint32_t>(top->winId()));
+    for (QRect& r : others) r.translate(-room.topLeft());
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != top && seen(w)) others.push_back(w->frameGeometry().translated(-room.topLeft()));
-    int bare = 0;
-    QPoint first;
-    auto look = [&](int x, int y) {
-      for (const QRect& r : others)
-        if (r.contains(x, y)) return;
-      if (shot.pixelColor(x, y) != ground && bare++ == 0) first = QPoint(x, y);
-    };
-    for (int x = 0; x < shot.width(); x += 4) {
-      look(x, 0);
-      look(x, shot.height() - 1);
-    }
-    for (int y = 0; y < shot.height(); y += 4) {
-      look(0, y);
-      look(shot.width() - 1, y);
-    }
-    if (bare > 0)
+    const BareEdge bare = bareEdge(shot, ground, others);
+    if (bare.points > 0)
       add("backdrop", top,
           QStringLiteral("%1 points of the screen's edge (the first at %2,%3) do not show the "
                          "backdrop's colour")
-              .arg(bare)
-              .arg(first.x())
-              .arg(first.y()));
+              .arg(bare.points)
+              .arg(bare.first.x())
+              .arg(bare.first.y()));
   }
 
   // A box that holds the program's input (a modal one, or one the program

@@ -28,7 +28,8 @@
 //             or with no picture at all
 //   backdrop  a backdrop (a frameless window the size of the screen) that
 //             leaves part of the screen bare, or (on a real display) edges of
-//             the screen that do not show its colour
+//             the screen that do not show its colour where no window the X
+//             server stacks above it (the program's or another's) stands
 //   minimize  a box that holds the input (modal, or marked with
 //             markMustNotCover) offers a minimize button, or stays minimized
 //             while its owner is shown

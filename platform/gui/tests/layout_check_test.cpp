@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/gui/backdrop_edge.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/colour_window.h"
 #include "platform/gui/disabled_look.h"
@@ -773,6 +774,56 @@ TEST_F(LayoutCheckTest, ABackdropThatLeavesPartOfTheScreenBare) {
     backdrop.show();
     EXPECT_EQ(found("backdrop").size(), c.found ? 1u : 0u)
         << testing::PrintToString(found("backdrop"));
+  }
+}
+
+// On a real display the screen's edge shows the backdrop's colour wherever
+// no window stacked above the backdrop stands: another program's window
+// over it (the help viewer the program opened) is no bare strip, while a
+// frame below the backdrop showing through, or a strip left bare, is.
+TEST(BackdropEdgeTest, AWindowStackedAboveTheBackdropIsNoBareStrip) {
+  const QColor ground = Qt::black;
+  const QRect viewer(140, 0, 60, 40);  // its frame at the top right
+  const QRect peeking(0, 0, 30, 6);    // a frame at the top left
+  constexpr std::uint32_t backdrop = 7, viewerId = 9, indexId = 3;
+  struct Case {
+    const char* name;
+    std::vector<QRect> painted;  // what the shot shows, other than the backdrop
+    std::vector<StackedWindow> stacking;
+    bool found;
+  };
+  const Case cases[] = {
+      {"the whole edge in the backdrop's colour",
+       {},
+       {{backdrop, QRect(0, 0, 200, 100), true}},
+       false},
+      {"another program's window above the backdrop",
+       {viewer},
+       {{backdrop, QRect(0, 0, 200, 100), true}, {viewerId, viewer, true}},
+       false},
+      {"a frame below the backdrop showing through",
+       {peeking},
+       {{indexId, peeking, true}, {backdrop, QRect(0, 0, 200, 100), true}},
+       true},
+      {"a window above it, but minimized",
+       {viewer},
+       {{backdrop, QRect(0, 0, 200, 100), true}, {viewerId, viewer, false}},
+       true},
+      {"a strip left bare",
+       {QRect(0, 96, 200, 4)},
+       {{backdrop, QRect(0, 0, 200, 96), true}, {viewerId, viewer, true}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QImage shot(200, 100, QImage::Format_RGB32);
+    shot.fill(ground);
+    for (const QRect& r : c.painted)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) shot.setPixelColor(x, y, Qt::white);
+    const BareEdge bare = bareEdge(shot, ground, framesAbove(c.stacking, backdrop));
+    EXPECT_EQ(bare.points > 0, c.found)
+        << bare.points << " points, the first at " << bare.first.x() << "," << bare.first.y();
   }
 }
 
