@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -121,6 +122,47 @@ void hintBeforeMapping(QWidget* window) {
   }
 }
 
+// Whether `window` stands, through its chain of owners, under `box` (an
+// owner taken from there would make the chain a ring).
+bool ownedThrough(const QWindow* window, const QWindow* box) {
+  for (const QWindow* w = window; w != nullptr; w = w->transientParent())
+    if (w == box) return true;
+  return false;
+}
+
+bool canOwn(const QWidget* candidate, const QWidget* box) {
+  return candidate != nullptr && candidate != box && candidate->isWindow() &&
+         candidate->isVisible() && !candidate->isMinimized() &&
+         candidate->windowHandle() != nullptr &&
+         !ownedThrough(candidate->windowHandle(), box->windowHandle()) &&
+         (candidate->windowType() == Qt::Window || candidate->windowType() == Qt::Dialog ||
+          candidate->windowType() == Qt::Tool);
+}
+
+// The window a box without a visible owner is shown over: the program's
+// active window, else its last shown top-level window that is visible.
+QWidget* visibleOwnerFor(const QWidget* box) {
+  if (QWidget* active = QApplication::activeWindow(); canOwn(active, box)) return active;
+  QWidget* found = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (canOwn(w, box)) found = w;
+  return found;
+}
+
+// A box that holds the input, shown with no owner or over a hidden one, is
+// left by the toolkit transient for its hidden client leader, and a window
+// manager then lets a click on the program's main window raise it over the
+// box (while the box still holds the keys). Such a box is made transient
+// for the window the student sees, so the manager keeps it above.
+void ownByVisibleWindow(QWidget* box) {
+  if (!holdsInputBox(box)) return;
+  QWindow* handle = box->windowHandle();
+  if (handle == nullptr) return;
+  if (const QWindow* owner = handle->transientParent(); owner != nullptr && owner->isVisible())
+    return;
+  if (QWidget* owner = visibleOwnerFor(box)) handle->setTransientParent(owner->windowHandle());
+}
+
 class BoxHintFilter final : public QObject {
  public:
   using QObject::QObject;
@@ -129,7 +171,10 @@ class BoxHintFilter final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && watched->isWidgetType()) {
       auto* w = static_cast<QWidget*>(watched);
-      if (w->isWindow() && w->testAttribute(Qt::WA_WState_Created)) hintBeforeMapping(w);
+      if (w->isWindow() && w->testAttribute(Qt::WA_WState_Created)) {
+        ownByVisibleWindow(w);
+        hintBeforeMapping(w);
+      }
     }
     return false;
   }

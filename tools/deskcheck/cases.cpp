@@ -43,16 +43,26 @@ std::vector<Case> readCases(const std::filesystem::path& file, std::string& erro
       continue;
     }
     Case& c = cases.back();
-    if (verb == "step") c.steps.push_back(rest);
-    else if (verb == "press") c.press.push_back(rest);
-    else if (verb == "answer") c.answers.push_back(rest);
-    else if (verb == "pause") c.pause = std::atoi(rest.c_str());
-    else if (verb == "limit") c.limitMs = std::atoi(rest.c_str());
+    if (verb == "step")
+      c.steps.push_back(rest);
+    else if (verb == "press")
+      c.press.push_back(rest);
+    else if (verb == "signin" && rest.rfind("answer ", 0) == 0)
+      c.signInAnswers.push_back(rest.substr(7));
+    else if (verb == "signin")
+      c.signIn.push_back(rest);
+    else if (verb == "answer")
+      c.answers.push_back(rest);
+    else if (verb == "pause")
+      c.pause = std::atoi(rest.c_str());
+    else if (verb == "limit")
+      c.limitMs = std::atoi(rest.c_str());
     else if (verb == "second") {
       const auto [after, limit] = split(rest);
       c.secondCopyAfterMs = std::atoi(after.c_str());
       if (!limit.empty()) c.secondCopyLimitMs = std::atoi(limit.c_str());
-    } else if (verb == "expect") c.expects.push_back(split(rest));
+    } else if (verb == "expect")
+      c.expects.push_back(split(rest));
     else
       error += file.string() + ":" + std::to_string(number) + ": unknown item \"" + verb + "\"\n";
   }

@@ -7,6 +7,11 @@
 //   press STEP          a step of the index program's MARLOWICK_PRESS: a case
 //                       with press steps runs them in place of starting the
 //                       program, with the test module standing in for PROGRAM
+//   signin STEP         a step taken while the sign-in box is up (signin_steps.h);
+//                       in a case with signin steps the box waits for them
+//                       (real input) and the rest of the sign-in is answered
+//   signin answer LINE  a line of the answers file for a box that the sign-in
+//                       steps bring up, before the rest of the sign-in's
 //   answer LINE         a line of the answers file, after the sign-in's
 //   pause MS            the pause between two steps (default 300)
 //   limit MS            the longest the run may take (default 90000)
@@ -29,7 +34,7 @@ namespace deskcheck {
 
 struct Case {
   std::string name, program;
-  std::vector<std::string> steps, answers, press;
+  std::vector<std::string> steps, answers, press, signIn, signInAnswers;
   int pause = 300;
   int limitMs = 0;
   int secondCopyAfterMs = 0;

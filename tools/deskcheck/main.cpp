@@ -39,6 +39,7 @@
 
 #include "tools/deskcheck/cases.h"
 #include "tools/deskcheck/desktop.h"
+#include "tools/deskcheck/signin_steps.h"
 #include "tools/layoutcheck/walk.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
@@ -195,8 +196,10 @@ int main(int argc, char** argv) {
     // End and Quit are greyed (a Tutor window the program keeps beside its
     // work), the student quits by the main window's close box, which asks
     // the same question as Quit.
-    c.steps = {"practice", "monkey " + o.seed + " " + std::to_string(o.steps), "endrealinput",
-               "tryagain", "end", "quit", "wait 500", "xclose"};
+    c.steps = {"practice",     "monkey " + o.seed + " " + std::to_string(o.steps),
+               "endrealinput", "tryagain",
+               "end",          "quit",
+               "wait 500",     "xclose"};
     // Every box of the walk waits for the monkey's real input; "Cancel" is
     // the line that ends them (endrealinput takes it), then the ending's
     // answers: End's question, then the quit question (after Quit or the close box).
@@ -236,6 +239,13 @@ int main(int argc, char** argv) {
   fs::remove(findings);
   std::vector<std::string> answers = kit::newStudentSignIn();
   if (pressCase) answers.pop_back();  // the test module shows no splash
+  if (!c.signIn.empty()) {
+    // The identity box waits for the case's own input, and the boxes that
+    // input brings up take the case's sign-in answers.
+    answers.erase(answers.begin(), answers.begin() + 5);
+    answers.insert(answers.begin(), c.signInAnswers.begin(), c.signInAnswers.end());
+    answers.insert(answers.begin(), {"# identity", "Real input"});
+  }
   answers.insert(answers.end(), c.answers.begin(), c.answers.end());
   kit::writeAnswers(suite.answers, answers);
   std::string script;
@@ -278,7 +288,7 @@ int main(int argc, char** argv) {
   index.setWorkingDirectory(QString::fromStdString(suite.classFolder.string()));
   index.setProcessChannelMode(QProcess::ForwardedChannels);
   index.start(QString::fromStdString(suite.launcher().string()), {});
-  std::vector<std::string> failures;
+  std::vector<std::string> failures = deskcheck::runSignInSteps(o.display, c.signIn);
   bool secondEnded = true;
   int secondCode = 0;
   if (c.secondCopyAfterMs > 0) {

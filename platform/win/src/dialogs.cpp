@@ -261,7 +261,10 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPRO
   const bool ownerWasEnabled = top != nullptr && IsWindowEnabled(top);
   if (top != nullptr) EnableWindow(top, FALSE);
   INT_PTR result = 0;
-  if (dialogBoxesHoldInput()) holdInput(get(dlg));
+  // With no owner to disable, or only a hidden one, the dialog holds the
+  // input of every window of the program: the window the student sees must
+  // not take the keys meant for the dialog.
+  if (dialogBoxesHoldInput() || top == nullptr || !IsWindowVisible(top)) holdInput(get(dlg));
   bool person = !platform::gui::answersScripted();
   if (!person) {
     if (!get(dlg).dialogEnded) ShowWindow(dlg, SW_SHOWNA);
