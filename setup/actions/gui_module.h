@@ -1,11 +1,11 @@
 #pragma once
-// The setup's window module, setupgui.lib: what needs Qt's Gui, Widgets or
-// Network (the wizard's windows, reading and scaling the pictures of the
-// desktop's icons, web transfers). The program itself and its engine
-// libraries use Qt Core only; the module is loaded the first time a run
-// needs one of its parts, so a silent run that downloads nothing and finds
-// its icon sizes drawn beforehand never maps those libraries. The module
-// lies beside the engine's libraries (setupscript.lib).
+// The setup's window module, setupgui.lib: what needs Qt's Gui or Widgets
+// (the wizard's windows, reading and scaling the pictures of the desktop's
+// icons). The program itself and its engine libraries use Qt Core only; the
+// module is loaded the first time a run needs one of its parts, so a silent
+// run that finds its icon sizes drawn beforehand never maps those libraries.
+// Web transfers are a module of their own (setup/actions/web_transfer.h).
+// The module lies beside the engine's libraries (setup/actions/beside_library.h).
 
 #include <QByteArray>
 #include <QString>
@@ -14,7 +14,6 @@
 
 namespace setup {
 
-struct DownloadRequest;
 namespace script {
 class RunWindows;
 }
@@ -25,8 +24,6 @@ struct GuiModule {
   // The picture file scaled to each size (size by size pixels) as PNG bytes,
   // in the order given; empty when it does not read as a picture.
   std::vector<QByteArray> (*iconPngs)(const QString& pictureFile, const std::vector<int>& sizes);
-  // A web transfer on the calling thread (setup/actions/web_download.h).
-  bool (*downloadUrl)(const DownloadRequest& request);
   // Starts the application with windows (argc must outlive it) and gives
   // the windows of the run, which own it.
   std::unique_ptr<script::RunWindows> (*startWindows)(int& argc, char** argv);

@@ -4,13 +4,52 @@
 #include <QLocale>
 #include <exception>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "setup/actions/beside_library.h"
 #include "setup/actions/kel_archive.h"
 
 namespace setup {
 namespace {
+
+// The archive library's calls. The library is opened on a run's first
+// archive call (setup/actions/beside_library.h), so that libarchive and the
+// libraries it brings are not loaded before the first window.
+struct KelCalls {
+  decltype(&::CreateArchive) create = nullptr;
+  decltype(&::ExtractArchive) extract = nullptr;
+  decltype(&::DeleteFromArchive) remove = nullptr;
+  decltype(&::TestArchive) test = nullptr;
+  decltype(&::OpenListArchive) openList = nullptr;
+  decltype(&::CloseListArchive) closeList = nullptr;
+  decltype(&::GetLastArchiveError) lastError = nullptr;
+};
+
+// The calls; null when the library cannot be opened or lacks one of them,
+// with the reason in error.
+const KelCalls* kelCalls(QString& error) {
+  static BesideLibrary library("kel.lib");
+  static std::once_flag once;
+  static KelCalls calls;
+  static bool bound = false;
+  static QString failure;
+  std::call_once(once, [] {
+    bound = library.bind(calls.create, "CreateArchive", &failure) &&
+            library.bind(calls.extract, "ExtractArchive", &failure) &&
+            library.bind(calls.remove, "DeleteFromArchive", &failure) &&
+            library.bind(calls.test, "TestArchive", &failure) &&
+            library.bind(calls.openList, "OpenListArchive", &failure) &&
+            library.bind(calls.closeList, "CloseListArchive", &failure) &&
+            library.bind(calls.lastError, "GetLastArchiveError", &failure);
+  });
+  if (!bound) {
+    error = QStringLiteral("the archive library cannot be used: %1").arg(failure);
+    return nullptr;
+  }
+  return &calls;
+}
 
 // The state the library's plain call-backs reach: one call at a time per
 // thread, primed by the wrapper around each call.
@@ -72,9 +111,9 @@ class NameList {
 
 std::u16string u16(const QString& s) { return s.toStdU16String(); }
 
-bool result(std::int32_t ok, QString& error) {
+bool result(const KelCalls& kel, std::int32_t ok, QString& error) {
   if (ok) return true;
-  error = FormatArchiveError(GetLastArchiveError());
+  error = FormatArchiveError(kel.lastError());
   return false;
 }
 
@@ -90,10 +129,13 @@ QStringList withoutDuplicates(const QStringList& names) {
   return out;
 }
 
+// The call on the library's calls; false with the reason when the library
+// cannot be used.
 template <class Call>
 bool guarded(QString& error, Call call) {
   try {
-    return call();
+    const KelCalls* kel = kelCalls(error);
+    return kel && call(*kel);
   } catch (const std::exception& e) {
     error = QString::fromUtf8(e.what());
     return false;
@@ -109,7 +151,7 @@ QString FormatArchiveError(int number) { return u'#' + QString::number(number); 
 bool SevenZipExtract(const QString& archive, const QString& password, const QString& targetFolder,
                      bool keepPaths, bool overwriteAll, QString& error, const QStringList& names,
                      const ArchiveProgress& progress) {
-  return guarded(error, [&] {
+  return guarded(error, [&](const KelCalls& kel) {
     QStringList wanted = names;
     if (wanted.isEmpty() && !SevenZipList(archive, password, error, wanted)) return false;
     if (wanted.isEmpty()) return true;  // an empty archive holds nothing to extract
@@ -119,8 +161,9 @@ bool SevenZipExtract(const QString& archive, const QString& password, const QStr
     const Primed primed(state);
     const NameList list(wanted);
     const std::u16string a = u16(archive), t = u16(folder), p = u16(password);
-    return result(ExtractArchive(a.c_str(), 1, t.c_str(), list.get(), keepPaths ? 0 : 1, p.c_str(),
-                                 passwordAnswer, progressAnswer, listAnswer, overwriteAnswer),
+    return result(kel,
+                  kel.extract(a.c_str(), 1, t.c_str(), list.get(), keepPaths ? 0 : 1, p.c_str(),
+                              passwordAnswer, progressAnswer, listAnswer, overwriteAnswer),
                   error);
   });
 }
@@ -128,7 +171,7 @@ bool SevenZipExtract(const QString& archive, const QString& password, const QStr
 bool SevenZipCreate(const QString& archive, const QString& textA, const QString& textB,
                     int methodCode, int updateMode, QString& error, QStringList secondNames,
                     QStringList firstNames, const ArchiveProgress& progress) {
-  return guarded(error, [&] {
+  return guarded(error, [&](const KelCalls& kel) {
     for (QStringList* names : {&firstNames, &secondNames}) {
       *names = withoutDuplicates(*names);
       for (QString& n : *names) {
@@ -141,36 +184,37 @@ bool SevenZipCreate(const QString& archive, const QString& textA, const QString&
     const NameList first(firstNames), second(secondNames);
     const std::u16string a = u16(archive), ta = u16(textA), tb = u16(textB);
     auto call = [&] {
-      return CreateArchive(a.c_str(), methodCode, first.get(), second.get(), updateMode, tb.c_str(),
-                           ta.c_str(), progressAnswer, listAnswer, 0);
+      return kel.create(a.c_str(), methodCode, first.get(), second.get(), updateMode, tb.c_str(),
+                        ta.c_str(), progressAnswer, listAnswer, 0);
     };
     std::int32_t ok = call();
-    if (!ok && GetLastArchiveError() == kOutOfMemory) ok = call();
-    return result(ok, error);
+    if (!ok && kel.lastError() == kOutOfMemory) ok = call();
+    return result(kel, ok, error);
   });
 }
 
 bool SevenZipDelete(const QString& archive, const QString& password, QString& error,
                     QStringList names, const ArchiveProgress& progress) {
-  return guarded(error, [&] {
+  return guarded(error, [&](const KelCalls& kel) {
     for (QString& n : names) n.replace(QLatin1String("*.*"), QLatin1String("*"));
     CallState state{password, false, &progress};
     const Primed primed(state);
     const NameList list(names);
     const std::u16string a = u16(archive), p = u16(password);
-    return result(DeleteFromArchive(a.c_str(), 1, list.get(), 0, 0, 0, p.c_str(), 0, progressAnswer,
-                                    listAnswer),
-                  error);
+    return result(
+        kel,
+        kel.remove(a.c_str(), 1, list.get(), 0, 0, 0, p.c_str(), 0, progressAnswer, listAnswer),
+        error);
   });
 }
 
 bool SevenZipTest(const QString& archive, const QString& password, QString& error,
                   const ArchiveProgress& progress) {
-  return guarded(error, [&] {
+  return guarded(error, [&](const KelCalls& kel) {
     CallState state{password, false, &progress};
     const Primed primed(state);
     const std::u16string a = u16(archive), p = u16(password);
-    return result(TestArchive(a.c_str(), 0, 0, 0, 0, p.c_str(), passwordAnswer, progressAnswer),
+    return result(kel, kel.test(a.c_str(), 0, 0, 0, 0, p.c_str(), passwordAnswer, progressAnswer),
                   error);
   });
 }
@@ -178,7 +222,7 @@ bool SevenZipTest(const QString& archive, const QString& password, QString& erro
 bool SevenZipList(const QString& archive, const QString& password, QString& error,
                   QStringList& names, QStringList* attributes, QStringList* sizes,
                   QStringList* packedSizes, QStringList* dates) {
-  return guarded(error, [&] {
+  return guarded(error, [&](const KelCalls& kel) {
     names.clear();
     for (QStringList* l : {attributes, sizes, packedSizes, dates})
       if (l) l->clear();
@@ -188,8 +232,8 @@ bool SevenZipList(const QString& archive, const QString& password, QString& erro
     KelListEntry* entries = nullptr;
     std::int32_t count = 0;
     const std::intptr_t handle =
-        OpenListArchive(a.c_str(), 0, passwordAnswer, 0, 0, 0, p.c_str(), &entries, &count);
-    if (!handle) return result(0, error);
+        kel.openList(a.c_str(), 0, passwordAnswer, 0, 0, 0, p.c_str(), &entries, &count);
+    if (!handle) return result(kel, 0, error);
     for (std::int32_t i = 0; i < count; ++i) {
       const KelListEntry& e = entries[i];
       names << QString::fromUtf16(e.name);
@@ -204,7 +248,7 @@ bool SevenZipList(const QString& archive, const QString& password, QString& erro
                                              QLocale::ShortFormat);
       }
     }
-    CloseListArchive(handle);
+    kel.closeList(handle);
     return true;
   });
 }

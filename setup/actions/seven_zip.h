@@ -2,7 +2,8 @@
 // The engine's calls into the archive library kel.lib: extract, create,
 // delete from, test and list archives. Each takes the archive path as given
 // (native); a failure gives false and the error text, "#" and the library's
-// error number (an exception inside a call gives its message instead).
+// error number (an exception inside a call gives its message instead, and an
+// archive library that cannot be opened the reason).
 //
 // The library asks for a password through a call-back: the engine's answer
 // gives the password of the call once and nothing to a second request; its

@@ -1,15 +1,26 @@
 #include "setup/actions/web_download.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <mutex>
 
-#include "setup/actions/gui_module.h"
+#include "setup/actions/beside_library.h"
+#include "setup/actions/web_transfer.h"
 
 namespace setup {
 
 bool DownloadUrl(const DownloadRequest& request) {
-  const GuiModule* gui = LoadGuiModule();
-  return gui && gui->downloadUrl(request);
+  static BesideLibrary library(kWebModuleFile);
+  static std::once_flag once;
+  static decltype(&MarlowickSetupTransferUrl) transfer = nullptr;
+  std::call_once(once, [] {
+    QString why;
+    if (!library.bind(transfer, "MarlowickSetupTransferUrl", &why))
+      std::fprintf(stderr, "setupwizard: no web transfer can be made: %s\n",
+                   why.toLocal8Bit().constData());
+  });
+  return transfer && transfer(request);
 }
 
 QString FormatThousands(qint64 value, int groupSize) {

@@ -149,3 +149,8 @@ bool TransferUrl(const DownloadRequest& request) {
 }
 
 }  // namespace setup
+
+extern "C" __attribute__((visibility("default"))) bool MarlowickSetupTransferUrl(
+    const setup::DownloadRequest& request) {
+  return setup::TransferUrl(request);
+}

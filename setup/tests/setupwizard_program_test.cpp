@@ -571,7 +571,7 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   for (const QString& library : built.entryList({"lib*.so*"}, QDir::Files))
     EXPECT_TRUE(installed.exists(library)) << library.toStdString();
   for (const char* file :
-       {"setupwizard", "kel.lib", "setupcore.lib", "setupscript.lib", "setupgui.lib", "setup"})
+       {"setupwizard", "kel.lib", "setupcore.lib", "setupscript.lib", "setupgui.lib", "setupweb.lib", "setup"})
     EXPECT_FALSE(installed.exists(file)) << file;  // the setup's own files stay behind
 
   // One shortcut on the desktop, one in the applications menu for all users
