@@ -99,6 +99,9 @@ SuiteRuns::SuiteRuns(const char* name, const QString& suite, const QString& scre
   root_ = scratch.path().toStdString();
   classFolder_ = root_ / "class";
   answers_ = root_ / "answers.txt";
+  temp_ = root_ / "temp";
+  std::error_code made;
+  fs::create_directories(temp_, made);
 
   env_ = QProcessEnvironment::systemEnvironment();
   if (!env_.contains(QStringLiteral("QT_QPA_PLATFORM")) &&
@@ -127,6 +130,7 @@ SuiteRuns::SuiteRuns(const char* name, const QString& suite, const QString& scre
               QStringLiteral("bench-%1-%2").arg(QLatin1String(name)).arg(pid));
   env_.insert(QStringLiteral("MARLOWICK_SUITE"), suite);
   env_.insert(QStringLiteral("MARLOWICK_FIRST_WINDOW"), QStringLiteral("/dev/stdout"));
+  env_.insert(QStringLiteral("TMPDIR"), QString::fromStdString(temp_.string()));
   for (const char* hook : {"MARLOWICK_ANSWERS", "MARLOWICK_TRANSCRIPT", "MARLOWICK_SCRIPT",
                            "MARLOWICK_CHART_SCRIPT", "MARLOWICK_PRESS", "MARLOWICK_STEP_TIMES"})
     env_.remove(QString::fromLatin1(hook));
@@ -170,12 +174,17 @@ SuiteRuns::~SuiteRuns() {
 
 QString SuiteRuns::program(const QString& name) const { return QDir(suite_).filePath(name); }
 
-void SuiteRuns::freshClassFolder() const { copyFolder(classroom_, classFolder_); }
+void SuiteRuns::freshFolders() const {
+  copyFolder(classroom_, classFolder_);
+  std::error_code ignored;
+  fs::remove_all(temp_, ignored);
+  fs::create_directories(temp_, ignored);
+}
 
 bool SuiteRuns::signIn(QProcess& index) const {
   // Identity, professor, section, the choice confirmed, the enrolment notice.
   const auto fresh = [this] {
-    freshClassFolder();
+    freshFolders();
     std::ofstream(answers_)
         << "field:3001=Bench\nfield:3002=Student\nfield:3003=B-1\nOK\nOK\nOK\nYes\nOK\n";
     std::error_code ignored;

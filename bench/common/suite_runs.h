@@ -2,7 +2,8 @@
 // What the benchmarks that start the suite's programs share: a scratch folder
 // with a copy of the build's default class folder, the environment of a run
 // (offscreen unless a display is set, an offscreen screen of a given size,
-// a window registry and a shared student record of the benchmark's own), the
+// a window registry, a temp folder and a shared student record of the
+// benchmark's own), the
 // index program that signs a student in so that modules start as a student
 // starts them, and starting a program until it reports its first window.
 
@@ -75,8 +76,12 @@ class SuiteRuns {
     return where == Runtime::Tmpfs ? "tmpfs" : "disk";
   }
 
-  // Every start begins in the same class folder, as the build made it.
-  void freshClassFolder() const;
+  // Every start begins in the same class folder, as the build made it, and
+  // with an empty temp folder of the benchmark's own (TMPDIR): a program
+  // ended at its first window leaves behind what it put there (the setup
+  // program its support folder), which the next start would otherwise walk
+  // past, and the machine's own temp folder is not littered.
+  void freshFolders() const;
   // Starts the index program, which signs a new student of the demonstration
   // class in; false when it showed no window.
   bool signIn(QProcess& index) const;
@@ -84,7 +89,7 @@ class SuiteRuns {
  private:
   bool ready_ = false;
   QString suite_;
-  fs::path root_, classFolder_, answers_, classroom_, tmpfsRuntime_;
+  fs::path root_, classFolder_, answers_, classroom_, tmpfsRuntime_, temp_;
   QProcessEnvironment env_, moduleEnv_, signingIn_;
 };
 

@@ -202,7 +202,7 @@ int main(int argc, char** argv) {
   const QProcessEnvironment diskModuleEnv = suiteRuns.moduleEnvironment();
   suiteRuns.runtimeOn(SuiteRuns::Runtime::Tmpfs);
   const QString classPath = suiteRuns.classPath();
-  const auto freshClassFolder = [&] { suiteRuns.freshClassFolder(); };
+  const auto freshFolders = [&] { suiteRuns.freshFolders(); };
 
   if (instructions) {
     std::printf("Instructions (millions) from start to first shown window, under callgrind\n");
@@ -240,7 +240,7 @@ int main(int argc, char** argv) {
       continue;
     }
     Run measured{path, program.arguments, classPath, program.module ? moduleEnv : env,
-                 program.module ? std::function<void()>() : freshClassFolder};
+                 program.module ? std::function<void()>() : freshFolders};
     // One start not counted, which also tells the window size and the texts
     // shown: file caches warm up.
     const QString shownTexts = QString::fromStdString((root / "texts.txt").string());
