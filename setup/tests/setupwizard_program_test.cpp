@@ -343,6 +343,19 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.resize(f.size() - 6));
   }
+  // The setup and its own libraries in a folder without the archive library,
+  // which the engine opens when it first unpacks.
+  const QString withoutLibrary = build(script, "nolibrary");
+  {
+    QDir(path("program")).mkpath("bare");
+    const QDir built = QFileInfo(SETUPWIZARD_PROGRAM).absoluteDir();
+    for (const QString& library : built.entryList({"setup*.lib"}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(built.filePath(library), path("program/bare/" + library)));
+    for (const char* file : {"nolibrary", "nolibrary.res"})
+      ASSERT_TRUE(QFile::rename(path("program/") + file, path("program/bare/") + file));
+  }
+  const QString bare = path("program/bare/nolibrary");
+  const QString noLibrary = "the archive library cannot be used";
   const QString damaged =
       "Quillon Wizard|Runtime error in install: The setup script appended to "
       "this program is damaged or incomplete.";
@@ -379,6 +392,13 @@ TEST_F(SetupProgram, StartUpFailuresEndWithTheirCodes) {
        15,
        "",
        "Setup resource decompression failure"},
+      {"no archive library",
+       bare,
+       {},
+       15,
+       "Quillon Wizard|Setup resource decompression failure",
+       noLibrary},
+      {"no archive library, silent", bare, {"/S"}, 15, "", noLibrary},
       {"cut payload", cut, {}, 11, damaged, cutReason},
       {"cut payload, silent", cut, {"/S"}, 11, "", cutReason},
   };
@@ -570,8 +590,8 @@ TEST_F(SetupProgram, InstallsTheSuiteAndRemovesItAgain) {
   const QDir built = QFileInfo(SETUPWIZARD_PROGRAM).absoluteDir();
   for (const QString& library : built.entryList({"lib*.so*"}, QDir::Files))
     EXPECT_TRUE(installed.exists(library)) << library.toStdString();
-  for (const char* file :
-       {"setupwizard", "kel.lib", "setupcore.lib", "setupscript.lib", "setupgui.lib", "setupweb.lib", "setup"})
+  for (const char* file : {"setupwizard", "kel.lib", "setupcore.lib", "setupscript.lib",
+                           "setupgui.lib", "setupweb.lib", "setup"})
     EXPECT_FALSE(installed.exists(file)) << file;  // the setup's own files stay behind
 
   // One shortcut on the desktop, one in the applications menu for all users
