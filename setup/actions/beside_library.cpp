@@ -23,9 +23,9 @@ void* BesideLibrary::symbol(const char* name, QString* error) {
     }
     const QString path =
         QFileInfo(QFile::decodeName(self.dli_fname)).absolutePath() + u'/' + QLatin1String(file_);
-    // Its calls are bound when first made, and its names stay its own: the
-    // program's lookups do not walk it, nor it those of other libraries
-    // opened later.
+    // Its calls are bound when first made (binding them all now would look
+    // each up through every library loaded before it), and its names stay
+    // its own: libraries opened after it do not walk it in their lookups.
     handle_ = ::dlopen(QFile::encodeName(path).constData(), RTLD_LAZY | RTLD_LOCAL);
     if (!handle_) {
       const char* why = ::dlerror();

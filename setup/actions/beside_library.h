@@ -19,8 +19,6 @@ class BesideLibrary {
   BesideLibrary(const BesideLibrary&) = delete;
   BesideLibrary& operator=(const BesideLibrary&) = delete;
 
-  const char* file() const { return file_; }
-
   // The named export, the library opened on the first call (from any
   // thread); null when the library cannot be opened or lacks the name, with
   // the reason in error.
