@@ -552,7 +552,10 @@ void Canvas::cls() {
 void Canvas::stretchImage(const QRect& target, const QImage& source, const QRect& sourceRect,
                           RasterOp op) {
   QRect dest = target;
-  QImage src = source.copy(sourceRect).convertToFormat(QImage::Format_RGB32);
+  // The whole picture is shared rather than copied: a picture box's bitmap,
+  // decoded and handed over, is then held once, not twice for a moment.
+  QImage src = sourceRect == source.rect() ? source : source.copy(sourceRect);
+  src = std::move(src).convertToFormat(QImage::Format_RGB32);
   // A negative width or height mirrors the picture, as a stretch copy does.
   const bool mirrorX = dest.width() < 0, mirrorY = dest.height() < 0;
   if (mirrorX || mirrorY) {

@@ -9,9 +9,9 @@
 #include <functional>
 #include <numbers>
 
-#include "platform/gui/tests/gui_test_support.h"
 #include "platform/gui/canvas_widget.h"
 #include "platform/gui/palette.h"
+#include "platform/gui/tests/gui_test_support.h"
 
 using namespace platform::gui;
 
@@ -360,6 +360,24 @@ TEST(Canvas, BlankSurfaceLooksLikeAMadeOne) {
     made.line(0, 0, 7, 7, Qt::magenta);
     EXPECT_EQ(lazy.image(), made.image()) << "drawn on";
   }
+}
+
+// A picture drawn whole onto a blank surface is kept without a copy of its
+// pixels; a change the caller makes to its picture afterwards is not the
+// surface's, and a part of a picture is still copied alone.
+TEST(Canvas, APictureDrawnWholeIsSharedNotCopied) {
+  QImage picture(6, 4, QImage::Format_RGB32);
+  picture.fill(Qt::red);
+  Canvas whole(12, 8, Qt::white);
+  whole.stretchImage(QRect(0, 0, 12, 8), picture, picture.rect());
+  EXPECT_FALSE(picture.isDetached()) << "the surface holds the caller's pixels";
+  picture.fill(Qt::blue);
+  EXPECT_EQ(whole.point(11, 7), QColor(Qt::red));
+  Canvas part(12, 8, Qt::white);
+  part.stretchImage(QRect(0, 0, 12, 8), picture, QRect(0, 0, 3, 2));
+  EXPECT_TRUE(picture.isDetached()) << "a part is a picture of its own";
+  picture.fill(Qt::green);
+  EXPECT_EQ(part.point(11, 7), QColor(Qt::blue));
 }
 
 // Sizing a surface that nothing was drawn on makes no image; drawing makes
