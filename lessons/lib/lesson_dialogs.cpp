@@ -1,6 +1,7 @@
 #include "lessons/lib/lesson_dialogs.h"
 
 #include <cstdio>
+#include <map>
 #include <string>
 
 #include "lessons/lib/ledger.h"
@@ -119,25 +120,65 @@ std::string picture(const std::string& name) {
   return lessonState().largeFonts == 1 ? name + "_LARGE" : name;
 }
 
-// Copies the picture of pictiles named `name` (its "_LARGE" suffix already
-// on it) over `place`; false when the picture is missing (nothing is drawn
-// then). Each picture is made the size of its place in the box at its design
-// size, and the box, as every dialog of the lesson, grows with its type on a
-// larger screen: so the picture is stretched to the place it fills.
-bool drawPicture(HDC dc, const std::string& name, const RECT& place) {
+// The welcome box's pictures, each read from its file once and scaled once
+// to the place it fills: the box, as every dialog of the lesson, grows with
+// its type on a larger screen, so a picture made the size of its place at
+// the design size is stretched to it. A repaint (and the button's change of
+// picture while it is pressed) copies the scaled picture. They are freed
+// when the box goes.
+struct ScaledPicture {
+  HBITMAP bitmap = nullptr;
   int width = 0;
   int height = 0;
-  HBITMAP bitmap = LoadTileBitmap(name.c_str(), &width, &height);
+};
+std::map<std::string, ScaledPicture> g_welcomePictures;
+
+void freeWelcomePictures() {
+  for (auto& [name, scaled] : g_welcomePictures) DeleteObject(scaled.bitmap);
+  g_welcomePictures.clear();
+}
+
+// The picture of pictiles named `name` (its "_LARGE" suffix already on it)
+// at the size of `width` x `height`; null when the picture is missing.
+HBITMAP scaledPicture(HDC dc, const std::string& name, int width, int height) {
+  if (auto found = g_welcomePictures.find(name); found != g_welcomePictures.end()) {
+    if (found->second.width == width && found->second.height == height) return found->second.bitmap;
+    DeleteObject(found->second.bitmap);
+    g_welcomePictures.erase(found);
+  }
+  int fileWidth = 0;
+  int fileHeight = 0;
+  HBITMAP file = LoadTileBitmap(name.c_str(), &fileWidth, &fileHeight);
+  if (file == nullptr) return nullptr;
+  HBITMAP scaled = CreateCompatibleBitmap(dc, width, height);
+  HDC from = CreateCompatibleDC(dc);
+  HDC to = CreateCompatibleDC(dc);
+  HGDIOBJ oldFrom = SelectObject(from, file);
+  HGDIOBJ oldTo = SelectObject(to, scaled);
+  SetStretchBltMode(to, HALFTONE);
+  StretchBlt(to, 0, 0, width, height, from, 0, 0, fileWidth, fileHeight, SRCCOPY);
+  SelectObject(from, oldFrom);
+  SelectObject(to, oldTo);
+  DeleteDC(from);
+  DeleteDC(to);
+  DeleteObject(file);
+  g_welcomePictures[name] = {scaled, width, height};
+  return scaled;
+}
+
+// Copies the picture named `name` over `place`; false when the picture is
+// missing (nothing is drawn then).
+bool drawPicture(HDC dc, const std::string& name, const RECT& place) {
+  const int width = place.right - place.left;
+  const int height = place.bottom - place.top;
+  if (width <= 0 || height <= 0) return false;
+  HBITMAP bitmap = scaledPicture(dc, name, width, height);
   if (bitmap == nullptr) return false;
   HDC memory = CreateCompatibleDC(dc);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  const int mode = SetStretchBltMode(dc, HALFTONE);
-  StretchBlt(dc, place.left, place.top, place.right - place.left, place.bottom - place.top, memory,
-             0, 0, width, height, SRCCOPY);
-  SetStretchBltMode(dc, mode);
+  BitBlt(dc, place.left, place.top, width, height, memory, 0, 0, SRCCOPY);
   SelectObject(memory, old);
   DeleteDC(memory);
-  DeleteObject(bitmap);
   return true;
 }
 
@@ -239,6 +280,7 @@ INT_PTR WelcomeProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam) {
           DeleteObject(g_welcomeBrush);
           g_welcomeFont = nullptr;
           g_welcomeBrush = nullptr;
+          freeWelcomePictures();
           EndDialog(dialog, 0);
           return 1;
         default:

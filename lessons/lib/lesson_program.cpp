@@ -361,6 +361,9 @@ int LessonProgram::Run(std::string_view commandLine) {
   }
   UpdateWindow(state.mainWindow);
   DrawMenuBar(state.mainWindow);
+  // The lesson's window is on the screen before the welcome box is made over
+  // it: the student sees it at once, and the box's pictures wait for it.
+  FlushShownWindows();
   // 14. The welcome box, when the picture library is there.
   if (TilesAvailable()) {
     state.pictilesLoaded = true;

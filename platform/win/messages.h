@@ -47,5 +47,11 @@ SHORT GetAsyncKeyState(int virtualKey);
 // Run everything that is waiting (posted messages, paints, Qt events) and
 // return; for tests and for programs that pump in the middle of a handler.
 void ProcessPendingMessages();
+// Puts what the shown windows have painted on the screen now, as UpdateWindow
+// does on Windows: the display's pending exposes and the paints they bring
+// are delivered, while input and the program's own posted messages, paints
+// and timers wait for its loop. For a program that shows its first window
+// and then opens a box over it before its loop runs.
+void FlushShownWindows();
 
 }  // namespace win32

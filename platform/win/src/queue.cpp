@@ -152,8 +152,7 @@ bool takeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
 
 // Waits in Qt's event loop until the queue has something for this loop, or
 // until the modal loop that waits is `done`.
-void waitForWork(HWND filter, UINT first, UINT last,
-                 const std::function<bool()>* done = nullptr) {
+void waitForWork(HWND filter, UINT first, UINT last, const std::function<bool()>* done = nullptr) {
   const auto ready = [&] { return hasWork(filter, first, last) || (done != nullptr && (*done)()); };
   if (ready()) return;
   Queue& q = queue();
@@ -418,6 +417,23 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
     }
   }
   return FALSE;
+}
+
+void FlushShownWindows() {
+  if (QCoreApplication::instance() == nullptr) return;
+  // A frame of this depth makes the queue's kick end it rather than
+  // dispatch: the program's messages stay queued for its own loop.
+  Queue& q = queue();
+  QEventLoop loop;
+  Frame frame;
+  frame.loop = &loop;
+  frame.depth = handlerDepth();
+  q.frames.push_back(&frame);
+  // The exposes and the paints they bring, then what those paints asked for.
+  for (int pass = 0; pass < 2; ++pass)
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  q.frames.pop_back();
+  if (hasWork(nullptr, 0, 0)) scheduleKick();
 }
 
 void ProcessPendingMessages() {

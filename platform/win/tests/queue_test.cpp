@@ -1,11 +1,14 @@
 // The message queue: posted messages run after the current handler, paint
 // comes when the queue is empty, UpdateWindow paints at once, the message
-// loop ends on WM_QUIT.
+// loop ends on WM_QUIT, a shown window reaches the screen before the loop runs.
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QWidget>
 #include <string>
 #include <vector>
 
+#include "platform/win/qt_bridge.h"
 #include "platform/win/tests/test_app.h"
 
 using namespace win32;
@@ -125,6 +128,34 @@ TEST_F(Queue, MessagesForADestroyedWindowAreDropped) {
   EXPECT_TRUE(events.empty());
   EXPECT_FALSE(IsWindow(other));
   EXPECT_EQ(SendMessage(other, kFirst, 0, 0), 0);
+}
+
+// Counts the paints Qt delivers to a widget: a paint of the window's client
+// widget is what puts the window's picture on the screen.
+struct PaintCounter : QObject {
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+TEST_F(Queue, AShownWindowReachesTheScreenWhileThePostedMessagesWait) {
+  const HWND shown = CreateWindow("QueueTrace", "Shown", WS_OVERLAPPEDWINDOW, 30, 30, 200, 150,
+                                  nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(shown, nullptr);
+  PaintCounter counter;
+  WindowClientWidget(shown)->installEventFilter(&counter);
+  ShowWindow(shown, SW_SHOW);
+  UpdateWindow(shown);
+  PostMessage(shown, kSecond, 0, 0);
+  events.clear();
+  FlushShownWindows();
+  EXPECT_GT(counter.paints, 0);
+  EXPECT_TRUE(events.empty());
+  ProcessPendingMessages();
+  EXPECT_EQ(events, (std::vector<std::string>{"second"}));
+  DestroyWindow(shown);
 }
 
 }  // namespace queue_test
