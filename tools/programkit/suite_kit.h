@@ -59,12 +59,22 @@ void install(InstalledSuite& suite, const std::vector<std::string>& modules, boo
 
 struct RunResult {
   bool finished = false;
+  bool timedOut = false;  // started, but still running at its time limit
   int exitCode = -1;
   std::string output;  // standard output and error
+  // What the program had started that still ran when the run ended (on its
+  // time limit, or a moment after the program itself ended), ended by the kit.
+  std::vector<std::string> leftRunning;
 };
-// Runs a program with the suite's environment, at most timeoutMs.
+// Runs a program with the suite's environment, at most timeoutMs, in a
+// process group of its own (process_group.h): at the end of the run nothing
+// it started is left running.
 RunResult run(const InstalledSuite& suite, const fs::path& program, const QStringList& arguments,
               const QStringList& extraEnvironment, int timeoutMs);
+// What a run that did not end normally says: its time limit passed (and
+// what was ended then), how the program ended, and what it left running.
+// Empty for a run that ended normally and left nothing behind.
+std::string describeEnd(const RunResult& result, int timeoutMs);
 
 // "key=value" lines of a file (a key seen twice keeps its last value).
 std::map<std::string, std::string> readKeyValues(const fs::path& file);
