@@ -48,9 +48,7 @@ void recordEndedBox(TranscriptRecord record, const QString& answer, const QStrin
   appendTranscript(record);
 }
 
-BoxWait::BoxWait(std::function<void()> end) : end_(std::move(end)) {
-  waiting().push_back(this);
-}
+BoxWait::BoxWait(std::function<void()> end) : end_(std::move(end)) { waiting().push_back(this); }
 
 BoxWait::~BoxWait() { std::erase(waiting(), this); }
 

@@ -343,8 +343,8 @@ Button MessageBox(QWidget* owner, std::string_view text, std::string_view title,
                     buttons, icon, defaultButton, systemModal);
 }
 
-int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title,
-                    std::uint32_t flags, bool ownerGone) {
+int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title, std::uint32_t flags,
+                    bool ownerGone) {
   std::uint32_t set = flags & 0xfu;
   if (set > 5) set = 0;
   std::uint32_t iconBits = flags & 0xf0u;

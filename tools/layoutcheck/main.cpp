@@ -104,8 +104,7 @@ bool parse(int argc, char** argv, Options& o) {
       double seconds = 0;
       if (std::sscanf(value().c_str(), "%lf", &seconds) != 1 || seconds <= 0) return false;
       o.limitMs = static_cast<int>(seconds * 1000);
-    }
-    else if (o.program.empty())
+    } else if (o.program.empty())
       o.program = a;
     else
       return false;

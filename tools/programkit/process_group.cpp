@@ -58,8 +58,7 @@ std::vector<int> groupMembers(int group) {
   return members;
 }
 
-ProcessGroup::ProcessGroup(QProcess& process, const QString& program,
-                           const QStringList& arguments)
+ProcessGroup::ProcessGroup(QProcess& process, const QString& program, const QStringList& arguments)
     : process_(process) {
   process_.setChildProcessModifier([] { ::setpgid(0, 0); });
   process_.start(program, arguments);

@@ -150,9 +150,16 @@ void install(InstalledSuite& suite, const std::vector<std::string>& modules, boo
 
 RunResult run(const InstalledSuite& suite, const fs::path& program, const QStringList& arguments,
               const QStringList& extraEnvironment, int timeoutMs) {
+  return runProgram(program, arguments, processEnvironment(suite, extraEnvironment),
+                    suite.classFolder, timeoutMs);
+}
+
+RunResult runProgram(const fs::path& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment, const fs::path& folder,
+                     int timeoutMs) {
   QProcess process;
-  process.setProcessEnvironment(processEnvironment(suite, extraEnvironment));
-  process.setWorkingDirectory(QString::fromStdString(suite.classFolder.string()));
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(QString::fromStdString(folder.string()));
   process.setProcessChannelMode(QProcess::MergedChannels);
   ProcessGroup group(process, QString::fromStdString(program.string()), arguments);
   RunResult result;
@@ -172,7 +179,9 @@ std::string describeEnd(const RunResult& result, int timeoutMs) {
   auto names = [&] {
     std::string list;
     for (std::size_t i = 0; i < result.leftRunning.size(); ++i)
-      list += (i == 0 ? "" : i + 1 == result.leftRunning.size() ? " and " : ", ") +
+      list += (i == 0                               ? ""
+               : i + 1 == result.leftRunning.size() ? " and "
+                                                    : ", ") +
               result.leftRunning[i];
     return list;
   };
@@ -186,6 +195,21 @@ std::string describeEnd(const RunResult& result, int timeoutMs) {
     said += (said.empty() ? "the program ended but left " : " and left ") + names() +
             " running (ended now)";
   return said;
+}
+
+QProcessEnvironment standinEnvironment(const StandinRun& run) {
+  const auto path = [](const fs::path& p) { return QString::fromStdString(p.string()); };
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("MARLOWICK_SCREEN", "640x480@15");
+  env.insert("MARLOWICK_RUNTIME_DIR", path(run.runtimeDir));
+  env.insert("MARLOWICK_ANSWERS", path(run.answers));
+  env.insert("MARLOWICK_TRANSCRIPT", path(run.transcript));
+  env.insert("LEDGER_STANDIN_STUDENT", "Ann Lee|A1234|C:\\DATA\\|0");
+  env.insert("LEDGER_STANDIN_CALLS", path(run.calls));
+  env.insert("MARLOWICK_SEED", QString::number(run.seed));
+  env.insert("MARLOWICK_SCRIPT", QString::fromStdString(run.script));
+  return env;
 }
 
 std::map<std::string, std::string> readKeyValues(const fs::path& file) {

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -71,10 +72,26 @@ struct RunResult {
 // it started is left running.
 RunResult run(const InstalledSuite& suite, const fs::path& program, const QStringList& arguments,
               const QStringList& extraEnvironment, int timeoutMs);
+// The same for a program run outside an installed suite: with `environment`,
+// in `folder`.
+RunResult runProgram(const fs::path& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment, const fs::path& folder, int timeoutMs);
 // What a run that did not end normally says: its time limit passed (and
 // what was ended then), how the program ended, and what it left running.
 // Empty for a run that ended normally and left nothing behind.
 std::string describeEnd(const RunResult& result, int timeoutMs);
+
+// A tutor run alone (not from the index program) in a private program folder
+// with the recording stand-in of the enrolment library, offscreen at
+// 640x480: its answers, transcript and runtime folder, the stand-in's calls
+// file, the seed and the window script.
+struct StandinRun {
+  fs::path answers, transcript, runtimeDir, calls;
+  std::uint32_t seed = 0;
+  std::string script;
+};
+// Its environment: the caller's with those, and the stand-in's student signed in.
+QProcessEnvironment standinEnvironment(const StandinRun& run);
 
 // "key=value" lines of a file (a key seen twice keeps its last value).
 std::map<std::string, std::string> readKeyValues(const fs::path& file);

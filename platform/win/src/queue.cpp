@@ -158,8 +158,7 @@ bool takeMessage(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
 
 // Waits in Qt's event loop until the queue has something for this loop, or
 // until the modal loop that waits is `done`.
-void waitForWork(HWND filter, UINT first, UINT last,
-                 const std::function<bool()>* done = nullptr) {
+void waitForWork(HWND filter, UINT first, UINT last, const std::function<bool()>* done = nullptr) {
   const auto ready = [&] { return hasWork(filter, first, last) || (done != nullptr && (*done)()); };
   if (ready()) return;
   Queue& q = queue();

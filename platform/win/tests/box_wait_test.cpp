@@ -95,10 +95,10 @@ void takeQuit() {
 
 enum class Box { Message, Dialog };
 enum class When {
-  AskedWhileQuitting,   // a quit is pending when the box is asked for
-  AskedForAGoneOwner,   // its owner was destroyed before
-  UpWhenMainWindowGoes, // the program's main window goes (and posts its quit) under an unowned box
-  UpWhenOwnerGoes,      // its owner is destroyed while it is up
+  AskedWhileQuitting,    // a quit is pending when the box is asked for
+  AskedForAGoneOwner,    // its owner was destroyed before
+  UpWhenMainWindowGoes,  // the program's main window goes (and posts its quit) under an unowned box
+  UpWhenOwnerGoes,       // its owner is destroyed while it is up
 };
 
 TEST(BoxWait, ABoxNoOneWillAnswerEndsAtOnceWithItsEscape) {
@@ -126,14 +126,14 @@ TEST(BoxWait, ABoxNoOneWillAnswerEndsAtOnceWithItsEscape) {
       {"box over a gone owner", Box::Message, When::AskedForAGoneOwner, MB_OK, IDOK, "OK", gone},
       {"box up when the main window goes", Box::Message, When::UpWhenMainWindowGoes, MB_OKCANCEL,
        IDCANCEL, "Cancel", quitting},
-      {"box up when its owner goes", Box::Message, When::UpWhenOwnerGoes,
-       MB_YESNO | MB_DEFBUTTON2, IDNO, "No", closed},
+      {"box up when its owner goes", Box::Message, When::UpWhenOwnerGoes, MB_YESNO | MB_DEFBUTTON2,
+       IDNO, "No", closed},
       {"dialog while quitting", Box::Dialog, When::AskedWhileQuitting, 0, kEscaped, "Cancel",
        quitting},
       {"dialog over a gone owner", Box::Dialog, When::AskedForAGoneOwner, 0, kEscaped, "Cancel",
        gone},
-      {"dialog up when the main window goes", Box::Dialog, When::UpWhenMainWindowGoes, 0,
-       kEscaped, "Cancel", quitting},
+      {"dialog up when the main window goes", Box::Dialog, When::UpWhenMainWindowGoes, 0, kEscaped,
+       "Cancel", quitting},
       {"dialog up when its owner goes", Box::Dialog, When::UpWhenOwnerGoes, 0, IDCANCEL, "Cancel",
        closed},
   };
