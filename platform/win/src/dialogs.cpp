@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/base/text.h"
 #include "platform/gui/answers.h"
@@ -285,15 +286,24 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPRO
       if (HWND focus = GetFocus(); focus == nullptr || topLevelOf(focus) != dlg)
         if (HWND last = get(dlg).lastFocus; last != nullptr && IsWindow(last)) SetFocus(last);
     }
-    // What it stood for, should it go with its owner.
-    const platform::gui::TranscriptRecord shown = baseRecord(dlg);
+    // What it stood for and how it ended, should it go with its owner
+    // before its loop has seen its end (EndDialog wakes every loop whose
+    // end has come, so its value is seen here before the window can go).
+    platform::gui::TranscriptRecord shown = baseRecord(dlg);
+    std::optional<INT_PTR> endedWith;
     const bool quit = !runModalLoop(
-        [dlg] {
+        [dlg, &endedWith] {
           Window* w = find(dlg);
+          if (w != nullptr && w->dialogEnded) endedWith = w->dialogResult;
           return w == nullptr || w->dialogEnded;
         },
         dlg);
-    if (find(dlg) == nullptr) {
+    if (find(dlg) == nullptr && endedWith) {
+      result = *endedWith;
+      shown.answer = QString::number(result);
+      shown.source = QStringLiteral("user");
+      platform::gui::appendTranscript(shown);
+    } else if (find(dlg) == nullptr) {
       platform::gui::recordEndedBox(shown, QStringLiteral("Cancel"),
                                     QString::fromLatin1(platform::gui::kOwnerClosedNote));
       result = IDCANCEL;

@@ -56,7 +56,10 @@ INT_PTR EscapeProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM) {
     return TRUE;
   }
   if (msg == WM_COMMAND && LOWORD(wParam) == IDOK) {
+    // Its end, and then the program's main window goes with it (the
+    // student's answer leads on to quitting).
     EndDialog(dlg, IDOK);
+    DestroyWindow(GetParent(dlg));
     return TRUE;
   }
   return FALSE;
@@ -99,6 +102,7 @@ enum class When {
   AskedForAGoneOwner,    // its owner was destroyed before
   UpWhenMainWindowGoes,  // the program's main window goes (and posts its quit) under an unowned box
   UpWhenOwnerGoes,       // its owner is destroyed while it is up
+  AnsweredAsOwnerGoes,   // answered, and its owner goes before its wait has seen the answer
 };
 
 TEST(BoxWait, ABoxNoOneWillAnswerEndsAtOnceWithItsEscape) {
@@ -113,29 +117,35 @@ TEST(BoxWait, ABoxNoOneWillAnswerEndsAtOnceWithItsEscape) {
     UINT flags;  // of a message box
     INT_PTR expected;
     const char* answer;
+    const char* source;
     const char* note;
   };
   const char* quitting = "the program is quitting";
   const char* gone = "its owner window is gone";
   const char* closed = "the box closed with its owner window";
+  const char* none = "default";
   const Case cases[] = {
       {"box while quitting", Box::Message, When::AskedWhileQuitting, MB_YESNOCANCEL, IDCANCEL,
-       "Cancel", quitting},
+       "Cancel", none, quitting},
       {"box with no Escape while quitting", Box::Message, When::AskedWhileQuitting,
-       MB_YESNO | MB_DEFBUTTON2, IDNO, "No", quitting},
-      {"box over a gone owner", Box::Message, When::AskedForAGoneOwner, MB_OK, IDOK, "OK", gone},
+       MB_YESNO | MB_DEFBUTTON2, IDNO, "No", none, quitting},
+      {"box over a gone owner", Box::Message, When::AskedForAGoneOwner, MB_OK, IDOK, "OK", none,
+       gone},
       {"box up when the main window goes", Box::Message, When::UpWhenMainWindowGoes, MB_OKCANCEL,
-       IDCANCEL, "Cancel", quitting},
+       IDCANCEL, "Cancel", none, quitting},
       {"box up when its owner goes", Box::Message, When::UpWhenOwnerGoes, MB_YESNO | MB_DEFBUTTON2,
-       IDNO, "No", closed},
-      {"dialog while quitting", Box::Dialog, When::AskedWhileQuitting, 0, kEscaped, "Cancel",
+       IDNO, "No", none, closed},
+      {"dialog while quitting", Box::Dialog, When::AskedWhileQuitting, 0, kEscaped, "Cancel", none,
        quitting},
       {"dialog over a gone owner", Box::Dialog, When::AskedForAGoneOwner, 0, kEscaped, "Cancel",
-       gone},
+       none, gone},
       {"dialog up when the main window goes", Box::Dialog, When::UpWhenMainWindowGoes, 0, kEscaped,
-       "Cancel", quitting},
+       "Cancel", none, quitting},
       {"dialog up when its owner goes", Box::Dialog, When::UpWhenOwnerGoes, 0, IDCANCEL, "Cancel",
-       closed},
+       none, closed},
+      // The student's answer stands.
+      {"dialog answered as its owner goes", Box::Dialog, When::AnsweredAsOwnerGoes, 0, IDOK, "1",
+       "user", ""},
   };
   const DialogTemplate question = questionTemplate();
   for (const Case& c : cases) {
@@ -148,9 +158,17 @@ TEST(BoxWait, ABoxNoOneWillAnswerEndsAtOnceWithItsEscape) {
     HWND owner = main ? nullptr : window;
     if (c.when == When::AskedWhileQuitting) PostQuitMessage(0);
     if (c.when == When::AskedForAGoneOwner) DestroyWindow(window);
-    const bool up = c.when == When::UpWhenMainWindowGoes || c.when == When::UpWhenOwnerGoes;
+    const bool answered = c.when == When::AnsweredAsOwnerGoes;
+    const bool up =
+        c.when == When::UpWhenMainWindowGoes || c.when == When::UpWhenOwnerGoes || answered;
     QObject thisCase;
-    if (up) QTimer::singleShot(50, &thisCase, [window] { DestroyWindow(window); });
+    if (answered)
+      QTimer::singleShot(50, &thisCase, [] {
+        if (HWND d = FindWindow(nullptr, "Go On"); d != nullptr)
+          SendMessage(GetDlgItem(d, IDOK), BM_CLICK, 0, 0);
+      });
+    else if (up)
+      QTimer::singleShot(50, &thisCase, [window] { DestroyWindow(window); });
     // Should the box wait all the same, it is answered here rather than hang.
     bool stuck = false;
     QTimer::singleShot(3000, &thisCase, [&stuck] {
@@ -170,7 +188,7 @@ TEST(BoxWait, ABoxNoOneWillAnswerEndsAtOnceWithItsEscape) {
     const QJsonObject& end = shown.back();
     EXPECT_EQ(end["title"].toString(), "Go On");
     EXPECT_EQ(end["answer"].toString(), c.answer);
-    EXPECT_EQ(end["source"].toString(), "default");
+    EXPECT_EQ(end["source"].toString(), c.source);
     EXPECT_EQ(end["note"].toString(), c.note);
     // A box that ended before it was shown took no answer of the script.
     const std::optional<platform::gui::Answer> left = platform::gui::takeAnswer();
