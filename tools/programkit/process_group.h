@@ -3,10 +3,9 @@
 // run can end everything it started in turn: the module the index program
 // starts, the help viewer or calculator a tutor opens. The runners (the whole
 // program tests' runs, the layout walk, the desktop check) end the group on
-// a time limit, on a failure and at
-// the end of the run, so that no program of one run is left behind (a module
-// left running keeps its windows in its run's table and its student record,
-// and waits for input no one will give).
+// a time limit, on a failure and at the end of the run, so that no program
+// of one run is left behind (a module left running keeps its windows in its
+// run's table and its student record, and waits for input no one will give).
 
 #include <QProcess>
 #include <QString>
