@@ -13,6 +13,7 @@
 
 #include "platform/base/text.h"
 #include "platform/gui/answers.h"
+#include "platform/gui/box_wait.h"
 #include "platform/gui/layout_check.h"
 #include "platform/gui/pending_answers.h"
 #include "platform/gui/placement.h"
@@ -151,10 +152,11 @@ void layoutOfAnsweredBox(QWidget* owner, const QString& text, const QString& tit
 }
 
 // What a box shown on the screen gave: the button pressed, or, for a box
-// closed with its owner window, what Escape would give.
+// that ended with no one's answer (closed with its owner window, or the
+// program quitting), what Escape would give and why.
 struct ShownAnswer {
   Button button;
-  bool ownerClosed = false;
+  QString endedBecause;
 };
 
 // The box on the screen until a button is pressed. With `answered`, that
@@ -166,7 +168,9 @@ struct ShownAnswer {
 // timer closes the program under it); Qt then deletes the box with the rest
 // of the owner's children. So the box lives on the heap, watched by a guard,
 // never on the caller's stack: the box goes with its owner, its wait ends,
-// and the caller is told.
+// and the caller is told. A quit posted while it waits ends it as well
+// (box_wait.h), and so does the end of every event loop when the program
+// quits (no button was clicked then).
 ShownAnswer showReal(QWidget* owner, const QString& text, const QString& title, Buttons set,
                      Icon icon, Button defaultButton, bool systemModal,
                      std::optional<Button> answered = {}) {
@@ -194,25 +198,34 @@ ShownAnswer showReal(QWidget* owner, const QString& text, const QString& title, 
   // Once shown and laid out, within the box's own wait.
   QMessageBox* shown = box;
   QTimer::singleShot(0, shown, [shown] { keepOnWorkArea(*shown); });
+  const BoxWait wait([box] {
+    if (!box.isNull()) box->done(0);
+  });
   box->exec();
   const Button closed = escape.value_or(defaultButton);
-  if (box.isNull()) return {closed, true};
-  ShownAnswer result{closed, false};
-  for (auto& [push, b] : map)
-    if (box->clickedButton() == push) result.button = b;
+  if (box.isNull()) return {closed, QString::fromLatin1(kOwnerClosedNote)};
+  ShownAnswer result{closed, QString::fromLatin1(kQuittingNote)};
+  if (!wait.endedByQuit())
+    for (auto& [push, b] : map)
+      if (box->clickedButton() == push) result = {b, {}};
   delete box.data();
   return result;
 }
 
 // The transcript's record of a box shown on the screen.
 void recordShown(TranscriptRecord& record, const ShownAnswer& shown) {
+  if (!shown.endedBecause.isEmpty()) {
+    recordEndedBox(record, buttonName(shown.button), shown.endedBecause);
+    return;
+  }
   record.answer = buttonName(shown.button);
   record.source = QStringLiteral("user");
-  if (shown.ownerClosed) {
-    record.source = QStringLiteral("default");
-    record.note = QStringLiteral("the box closed with its owner window");
-  }
   appendTranscript(record);
+}
+
+// The box's answer when no one is asked: Escape's, else the default button.
+Button escapeOrDefault(Buttons buttons, Button defaultButton) {
+  return escapeOf(buttons).value_or(defaultButton);
 }
 
 }  // namespace
@@ -255,14 +268,23 @@ Button buttonAt(Buttons buttons, int index) {
   return all[std::size_t(index)];
 }
 
-Button MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
-                  Icon icon, int defaultButton, bool systemModal) {
+namespace {
+
+Button ask(QWidget* owner, const QString& text, const QString& title, Buttons buttons, Icon icon,
+           int defaultButton, bool systemModal, bool ownerGone) {
   const Button fallback = buttonAt(buttons, defaultButton);
   TranscriptRecord record;
   record.kind = QStringLiteral("msgbox");
   record.title = title;
   record.text = text;
   record.buttons = buttonsName(buttons);
+  // No one will answer a box of a program that is quitting, or one over a
+  // window that is gone: it takes no answer of the script either.
+  if (const QString why = noWaitReason(ownerGone); !why.isEmpty()) {
+    const Button given = escapeOrDefault(buttons, fallback);
+    recordEndedBox(record, buttonName(given), why);
+    return given;
+  }
 
   if (answersScripted() || qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
     layoutOfAnsweredBox(owner, text, title, buttons, icon, fallback);
@@ -308,14 +330,21 @@ Button MessageBox(QWidget* owner, const QString& text, const QString& title, But
   return shown.button;
 }
 
+}  // namespace
+
+Button MessageBox(QWidget* owner, const QString& text, const QString& title, Buttons buttons,
+                  Icon icon, int defaultButton, bool systemModal) {
+  return ask(owner, text, title, buttons, icon, defaultButton, systemModal, false);
+}
+
 Button MessageBox(QWidget* owner, std::string_view text, std::string_view title, Buttons buttons,
                   Icon icon, int defaultButton, bool systemModal) {
   return MessageBox(owner, platform::text::fromCp1252(text), platform::text::fromCp1252(title),
                     buttons, icon, defaultButton, systemModal);
 }
 
-int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title,
-                    std::uint32_t flags) {
+int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title, std::uint32_t flags,
+                    bool ownerGone) {
   std::uint32_t set = flags & 0xfu;
   if (set > 5) set = 0;
   std::uint32_t iconBits = flags & 0xf0u;
@@ -326,7 +355,7 @@ int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title,
                                        : Icon::None;
   const int defaultButton = int((flags & 0xf00u) >> 8);
   const bool systemModal = (flags & 0x1000u) != 0;
-  return int(MessageBox(owner, text, title, Buttons(set), icon, defaultButton, systemModal));
+  return int(ask(owner, text, title, Buttons(set), icon, defaultButton, systemModal, ownerGone));
 }
 
 }  // namespace platform::gui

@@ -45,7 +45,10 @@ Button MessageBox(QWidget* owner, std::string_view text, std::string_view title,
 
 // The style flags of the old interfaces (buttons | icon | 0x100/0x200 default
 // button 2/3 | 0x1000 system modal) -> one call; the result is the button number.
-int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title, std::uint32_t flags);
+// `ownerGone`: the box was asked for an owner window that no longer stands;
+// it ends at once (box_wait.h), as every box does while the program quits.
+int MessageBoxFlags(QWidget* owner, const QString& text, const QString& title, std::uint32_t flags,
+                    bool ownerGone = false);
 
 // The font of the program's message boxes: the program sets it to the size
 // of its other texts on the screen in force (its design font times its font

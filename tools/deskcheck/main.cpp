@@ -26,13 +26,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QThread>
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +41,7 @@
 #include "tools/deskcheck/desktop.h"
 #include "tools/deskcheck/signin_steps.h"
 #include "tools/layoutcheck/walk.h"
+#include "tools/programkit/process_group.h"
 #include "tools/programkit/suite_kit.h"
 #include "tools/programkit/tutor_flow_kit.h"
 
@@ -73,7 +74,7 @@ std::vector<int> leftRunning(const fs::path& runtimeDir) {
   std::vector<int> pids;
   for (const std::string& line : kit::readLines(runtimeDir / "windows.tbl")) {
     const int pid = std::atoi(line.c_str());
-    if (pid > 0 && ::kill(pid, 0) == 0 && std::find(pids.begin(), pids.end(), pid) == pids.end())
+    if (pid > 0 && kit::processRuns(pid) && std::find(pids.begin(), pids.end(), pid) == pids.end())
       pids.push_back(pid);
   }
   return pids;
@@ -287,21 +288,23 @@ int main(int argc, char** argv) {
   index.setProcessEnvironment(kit::processEnvironment(suite, extra));
   index.setWorkingDirectory(QString::fromStdString(suite.classFolder.string()));
   index.setProcessChannelMode(QProcess::ForwardedChannels);
-  index.start(QString::fromStdString(suite.launcher().string()), {});
+  // The index program and everything it starts, ended with the run however it ends.
+  kit::ProcessGroup run(index, QString::fromStdString(suite.launcher().string()), {});
   std::vector<std::string> failures = deskcheck::runSignInSteps(o.display, c.signIn);
   bool secondEnded = true;
   int secondCode = 0;
+  std::optional<kit::ProcessGroup> secondRun;
   if (c.secondCopyAfterMs > 0) {
     index.waitForFinished(c.secondCopyAfterMs);
     second.setProcessChannelMode(QProcess::ForwardedChannels);
-    second.start(QString::fromStdString((suite.programFolder / o.program).string()), {"DADOR"});
+    secondRun.emplace(second, QString::fromStdString((suite.programFolder / o.program).string()),
+                      QStringList{"DADOR"});
     secondEnded = second.waitForFinished(c.secondCopyLimitMs);
     secondCode = second.exitCode();
     if (!secondEnded) {
       failures.push_back("the refused second copy did not end within " +
                          std::to_string(c.secondCopyLimitMs) + " ms");
-      second.kill();
-      second.waitForFinished(5000);
+      secondRun->end();
     } else if (secondCode != 1) {
       failures.push_back("the second copy ended with " + std::to_string(secondCode) +
                          ", not refused");
@@ -309,13 +312,16 @@ int main(int argc, char** argv) {
   }
   const int limit = c.limitMs > 0 ? c.limitMs : 90000 + o.steps * 1500;
   if (!index.waitForFinished(std::max(1000, limit - static_cast<int>(clock.elapsed())))) {
+    std::string ended;
+    for (const std::string& p : run.end()) ended += (ended.empty() ? " (ended " : ", ") + p;
     failures.push_back("the run did not end within " + std::to_string(limit) +
-                       " ms after its last step (quitted)");
-    index.kill();
-    index.waitForFinished(5000);
+                       " ms after its last step (quitted)" + (ended.empty() ? "" : ended + ")"));
   }
-  // Every process of the run ends when its program is quitted.
-  QThread::msleep(500);
+  // Every process of the run ends when its program is quitted: what it
+  // started gets a moment to close, and what any program of the run listed
+  // in its window table must have gone too.
+  for (const std::string& p : run.end(500))
+    failures.push_back(p + " still ran after the run ended");
   for (int pid : leftRunning(suite.runtimeDir)) {
     failures.push_back("process " + std::to_string(pid) + " still runs after the run ended");
     ::kill(pid, SIGKILL);

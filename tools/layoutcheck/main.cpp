@@ -5,7 +5,7 @@
 //
 //   layoutwalk PROGRAM --walks DIR --out DIR [--walk FILE]
 //              [--screens 800x600@15,...] [--shard I/N] [--shots DIR] [--platform xcb]
-//              [--xvfb]
+//              [--xvfb] [--limit SECONDS]
 //
 // The walk is FILE (walk.h), the program's own, kept in its folder's tests;
 // without --walk, DIR/PROGRAM.walk. Findings meant by the design are
@@ -20,7 +20,10 @@
 // display number), as a student's real display; without Xvfb the run is
 // skipped (exit code 77) with a line that says so. The X runs have a window
 // manager (openbox) on their server, as a student's desktop has: title bars,
-// the room they take, and the minimize button of every window.
+// the room they take, and the minimize button of every window. Each run of
+// the program has a time limit (--limit, 120 s); on it, and whenever the run
+// ends, every process the run started is ended, the module the index
+// program started among them, and a run that left one running is a fault.
 #include <fnmatch.h>
 
 #include <QProcess>
@@ -58,6 +61,7 @@ struct Options {
   int shard = 1, shards = 1;  // --shard I/N: the I-th of every N classes
   std::string platform;       // the Qt platform of the runs (offscreen unless given)
   bool xvfb = false;          // each run on an X server of its own
+  int limitMs = 120000;       // the time limit of each run of the program
 };
 
 std::vector<std::string> commaList(const std::string& s) {
@@ -96,7 +100,11 @@ bool parse(int argc, char** argv, Options& o) {
       o.platform = value();
     else if (a == "--xvfb")
       o.xvfb = true;
-    else if (o.program.empty())
+    else if (a == "--limit") {
+      double seconds = 0;
+      if (std::sscanf(value().c_str(), "%lf", &seconds) != 1 || seconds <= 0) return false;
+      o.limitMs = static_cast<int>(seconds * 1000);
+    } else if (o.program.empty())
       o.program = a;
     else
       return false;
@@ -116,6 +124,7 @@ std::string fileSafe(const std::string& s) {
 
 struct RunOutcome {
   bool ran = false;
+  std::string ended;  // how a run that did not end normally ended
   std::string output;
   Report report;
 };
@@ -126,13 +135,13 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     int width = 0, height = 0;
     if (std::sscanf(screen.c_str(), "%dx%d", &width, &height) != 2) {
       RunOutcome failed;
-      failed.output = "no screen size in \"" + screen + "\"";
+      failed.ended = "no screen size in \"" + screen + "\"";
       return failed;
     }
     x = std::make_unique<XServer>(width, height);
     if (!x->ok()) {
       RunOutcome failed;
-      failed.output = x->error();
+      failed.ended = x->error();
       return failed;
     }
   }
@@ -226,11 +235,11 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
     fs::create_directories(folder);
     extra << "MARLOWICK_LAYOUT_SHOTS=" + QString::fromStdString(folder.string());
   }
-  kit::RunResult r = kit::run(suite, program, args, extra, 120000);
+  kit::RunResult r = kit::run(suite, program, args, extra, o.limitMs);
   // Each later run goes on with the answers where the one before stopped.
-  for (int again = 1; again < walk.runs && r.finished && r.exitCode == 0; ++again) {
+  for (int again = 1; again < walk.runs && kit::describeEnd(r, o.limitMs).empty(); ++again) {
     const std::string before = r.output;
-    r = kit::run(suite, program, args, extra, 120000);
+    r = kit::run(suite, program, args, extra, o.limitMs);
     r.output = before + r.output;
   }
   // What the run showed and judged, kept beside its report for a person to read.
@@ -240,7 +249,8 @@ RunOutcome runAt(const Walk& walk, const std::string& screen, const Options& o) 
   // And what it wrote on its outputs (the script's warnings among them).
   if (std::ofstream log(fs::path(report).replace_extension(".log")); log) log << r.output;
   RunOutcome outcome;
-  outcome.ran = r.finished && r.exitCode == 0;
+  outcome.ended = kit::describeEnd(r, o.limitMs);
+  outcome.ran = outcome.ended.empty();
   outcome.output = r.output;
   // A program in its short test mode runs as its copy "<program>-short".
   outcome.report =
@@ -272,7 +282,8 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr,
                  "usage: layoutwalk PROGRAM --walks DIR --out DIR [--walk FILE] [--screens A,B]\n"
-                 "                  [--shard I/N] [--shots DIR] [--platform NAME] [--xvfb]\n");
+                 "                  [--shard I/N] [--shots DIR] [--platform NAME] [--xvfb]\n"
+                 "                  [--limit SECONDS]\n");
     return 2;
   }
   if (o.xvfb && !XServer::available()) {
@@ -343,8 +354,8 @@ int main(int argc, char** argv) {
       }
     if (!run.ran) {
       ++unexpected;
-      std::printf("FAULT %s | %s | the run did not end normally:\n%s\n", o.program.c_str(),
-                  screen.c_str(), run.output.c_str());
+      std::printf("FAULT %s | %s | the run did not end normally: %s\n%s\n", o.program.c_str(),
+                  screen.c_str(), run.ended.c_str(), run.output.c_str());
     }
     faults += unexpected;
     std::printf(

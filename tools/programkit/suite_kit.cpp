@@ -13,9 +13,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include "tools/programkit/process_group.h"
+
 namespace launcher::kit {
 
 namespace {
+
+// How long a program that ended gives what it started to close by itself.
+constexpr int kClosingMs = 2000;
 
 // What this test program was asked to run (its arguments: a test filter,
 // a walk's tutor), short enough for a file name.
@@ -32,6 +37,12 @@ std::string argumentsOfThisRun() {
     if (c == '/' || c == ':' || c == '*' || c == ' ' || c == '=') c = '_';
   if (all.size() <= 120) return all;
   return all.substr(0, 100) + "-" + std::to_string(std::hash<std::string>{}(all) % 1000000007);
+}
+
+// "120 s", "0.5 s".
+std::string seconds(int ms) {
+  if (ms % 1000 == 0) return std::to_string(ms / 1000) + " s";
+  return std::to_string(ms / 1000) + "." + std::to_string(ms % 1000 / 100) + " s";
 }
 
 }  // namespace
@@ -139,21 +150,66 @@ void install(InstalledSuite& suite, const std::vector<std::string>& modules, boo
 
 RunResult run(const InstalledSuite& suite, const fs::path& program, const QStringList& arguments,
               const QStringList& extraEnvironment, int timeoutMs) {
+  return runProgram(program, arguments, processEnvironment(suite, extraEnvironment),
+                    suite.classFolder, timeoutMs);
+}
+
+RunResult runProgram(const fs::path& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment, const fs::path& folder,
+                     int timeoutMs) {
   QProcess process;
-  process.setProcessEnvironment(processEnvironment(suite, extraEnvironment));
-  process.setWorkingDirectory(QString::fromStdString(suite.classFolder.string()));
+  process.setProcessEnvironment(environment);
+  process.setWorkingDirectory(QString::fromStdString(folder.string()));
   process.setProcessChannelMode(QProcess::MergedChannels);
-  process.start(QString::fromStdString(program.string()), arguments);
+  ProcessGroup group(process, QString::fromStdString(program.string()), arguments);
   RunResult result;
   if (!process.waitForStarted(10000)) return result;
   result.finished = process.waitForFinished(timeoutMs);
-  if (!result.finished) {
-    process.kill();
-    process.waitForFinished(5000);
-  }
-  result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  result.timedOut = !result.finished;
+  // On the time limit everything goes at once; after a normal end, what is
+  // still closing gets a moment.
+  result.leftRunning = group.end(result.finished ? kClosingMs : 0);
+  result.exitCode =
+      result.finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
   result.output = process.readAll().toStdString();
   return result;
+}
+
+std::string describeEnd(const RunResult& result, int timeoutMs) {
+  auto names = [&] {
+    std::string list;
+    for (std::size_t i = 0; i < result.leftRunning.size(); ++i)
+      list += (i == 0                               ? ""
+               : i + 1 == result.leftRunning.size() ? " and "
+                                                    : ", ") +
+              result.leftRunning[i];
+    return list;
+  };
+  if (result.timedOut)
+    return "the run passed its time limit of " + seconds(timeoutMs) +
+           (result.leftRunning.empty() ? std::string(" and was ended") : ": ended " + names());
+  if (!result.finished) return "the program did not start";
+  std::string said;
+  if (result.exitCode != 0) said = "the program ended with " + std::to_string(result.exitCode);
+  if (!result.leftRunning.empty())
+    said += (said.empty() ? "the program ended but left " : " and left ") + names() +
+            " running (ended now)";
+  return said;
+}
+
+QProcessEnvironment standinEnvironment(const StandinRun& run) {
+  const auto path = [](const fs::path& p) { return QString::fromStdString(p.string()); };
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  env.insert("MARLOWICK_SCREEN", "640x480@15");
+  env.insert("MARLOWICK_RUNTIME_DIR", path(run.runtimeDir));
+  env.insert("MARLOWICK_ANSWERS", path(run.answers));
+  env.insert("MARLOWICK_TRANSCRIPT", path(run.transcript));
+  env.insert("LEDGER_STANDIN_STUDENT", "Ann Lee|A1234|C:\\DATA\\|0");
+  env.insert("LEDGER_STANDIN_CALLS", path(run.calls));
+  env.insert("MARLOWICK_SEED", QString::number(run.seed));
+  env.insert("MARLOWICK_SCRIPT", QString::fromStdString(run.script));
+  return env;
 }
 
 std::map<std::string, std::string> readKeyValues(const fs::path& file) {

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -59,12 +60,38 @@ void install(InstalledSuite& suite, const std::vector<std::string>& modules, boo
 
 struct RunResult {
   bool finished = false;
+  bool timedOut = false;  // started, but still running at its time limit
   int exitCode = -1;
   std::string output;  // standard output and error
+  // What the program had started that still ran when the run ended (on its
+  // time limit, or a moment after the program itself ended), ended by the kit.
+  std::vector<std::string> leftRunning;
 };
-// Runs a program with the suite's environment, at most timeoutMs.
+// Runs a program with the suite's environment, at most timeoutMs, in a
+// process group of its own (process_group.h): at the end of the run nothing
+// it started is left running.
 RunResult run(const InstalledSuite& suite, const fs::path& program, const QStringList& arguments,
               const QStringList& extraEnvironment, int timeoutMs);
+// The same for a program run outside an installed suite: with `environment`,
+// in `folder`.
+RunResult runProgram(const fs::path& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment, const fs::path& folder, int timeoutMs);
+// What a run that did not end normally says: its time limit passed (and
+// what was ended then), how the program ended, and what it left running.
+// Empty for a run that ended normally and left nothing behind.
+std::string describeEnd(const RunResult& result, int timeoutMs);
+
+// A tutor run alone (not from the index program) in a private program folder
+// with the recording stand-in of the enrolment library, offscreen at
+// 640x480: its answers, transcript and runtime folder, the stand-in's calls
+// file, the seed and the window script.
+struct StandinRun {
+  fs::path answers, transcript, runtimeDir, calls;
+  std::uint32_t seed = 0;
+  std::string script;
+};
+// Its environment: the caller's with those, and the stand-in's student signed in.
+QProcessEnvironment standinEnvironment(const StandinRun& run);
 
 // "key=value" lines of a file (a key seen twice keeps its last value).
 std::map<std::string, std::string> readKeyValues(const fs::path& file);

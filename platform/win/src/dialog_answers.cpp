@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "platform/gui/answers.h"
+#include "platform/gui/box_wait.h"
 #include "platform/gui/layout_check.h"
 #include "platform/win/src/controls.h"
 #include "platform/win/src/dialogs_impl.h"
@@ -206,6 +207,8 @@ bool ended(HWND dialog) {
   return w == nullptr || w->dialogEnded;
 }
 
+}  // namespace
+
 platform::gui::TranscriptRecord baseRecord(HWND dialog) {
   platform::gui::TranscriptRecord r;
   r.kind = QStringLiteral("dialog");
@@ -215,7 +218,16 @@ platform::gui::TranscriptRecord baseRecord(HWND dialog) {
   return r;
 }
 
-}  // namespace
+INT_PTR escapeDialog(HWND dialog, const QString& reason) {
+  platform::gui::recordEndedBox(baseRecord(dialog), QStringLiteral("Cancel"), reason);
+  if (!ended(dialog)) {
+    pressDialogButton(dialog, IDCANCEL);
+    dispatchPending();
+  }
+  if (!ended(dialog)) EndDialog(dialog, IDCANCEL);
+  Window* w = find(dialog);
+  return w != nullptr ? w->dialogResult : IDCANCEL;
+}
 
 void recordDialog(HWND dialog, const QString& answer, const QString& source) {
   platform::gui::TranscriptRecord r = baseRecord(dialog);

@@ -7,10 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "platform/base/text.h"
 #include "platform/gui/answers.h"
 #include "platform/gui/box_hints.h"
+#include "platform/gui/box_wait.h"
 #include "platform/gui/screen.h"
 #include "platform/gui/step_times.h"
 #include "platform/win/qt_bridge.h"
@@ -244,8 +246,11 @@ void holdInput(Window& d) {
 INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPROC proc,
                  LPARAM param) {
   if (t == nullptr) return -1;
-  if (owner != nullptr && !IsWindow(owner)) return 0;
-  const HWND top = owner != nullptr ? topLevelOf(owner) : nullptr;
+  // A dialog over a window that is gone, or asked for while the program
+  // quits, is never shown: no one will answer it (box_wait.h).
+  const bool gone = ownerGone(owner);
+  const QString atOnce = platform::gui::noWaitReason(gone);
+  const HWND top = owner != nullptr && !gone ? topLevelOf(owner) : nullptr;
   DialogTemplate modalTemplate = *t;
   modalTemplate.style &= ~WS_CHILD;
   const HWND dlg = createDialog(instance, modalTemplate, top, proc, param);
@@ -265,8 +270,10 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPRO
   // input of every window of the program: the window the student sees must
   // not take the keys meant for the dialog.
   if (dialogBoxesHoldInput() || top == nullptr || !IsWindowVisible(top)) holdInput(get(dlg));
-  bool person = !platform::gui::answersScripted();
-  if (!person) {
+  bool person = !platform::gui::answersScripted() && atOnce.isEmpty();
+  if (!atOnce.isEmpty()) {
+    result = escapeDialog(dlg, atOnce);
+  } else if (!person) {
     if (!get(dlg).dialogEnded) ShowWindow(dlg, SW_SHOWNA);
     // Under the response benchmark the dialog stays up until the step that
     // brought it has painted it.
@@ -279,14 +286,31 @@ INT_PTR runModal(HINSTANCE instance, const DialogTemplate* t, HWND owner, DLGPRO
       if (HWND focus = GetFocus(); focus == nullptr || topLevelOf(focus) != dlg)
         if (HWND last = get(dlg).lastFocus; last != nullptr && IsWindow(last)) SetFocus(last);
     }
-    runModalLoop(
-        [dlg] {
+    // What it stood for and how it ended, should it go with its owner
+    // before its loop has seen its end (EndDialog wakes every loop whose
+    // end has come, so its value is seen here before the window can go).
+    platform::gui::TranscriptRecord shown = baseRecord(dlg);
+    std::optional<INT_PTR> endedWith;
+    const bool quit = !runModalLoop(
+        [dlg, &endedWith] {
           Window* w = find(dlg);
+          if (w != nullptr && w->dialogEnded) endedWith = w->dialogResult;
           return w == nullptr || w->dialogEnded;
         },
         dlg);
-    if (Window* w = find(dlg); w != nullptr) {
-      result = w->dialogEnded ? w->dialogResult : 0;
+    if (find(dlg) == nullptr && endedWith) {
+      result = *endedWith;
+      shown.answer = QString::number(result);
+      shown.source = QStringLiteral("user");
+      platform::gui::appendTranscript(shown);
+    } else if (find(dlg) == nullptr) {
+      platform::gui::recordEndedBox(shown, QStringLiteral("Cancel"),
+                                    QString::fromLatin1(platform::gui::kOwnerClosedNote));
+      result = IDCANCEL;
+    } else if (quit && !get(dlg).dialogEnded) {
+      result = escapeDialog(dlg, QString::fromLatin1(platform::gui::kQuittingNote));
+    } else {
+      result = get(dlg).dialogEnded ? get(dlg).dialogResult : 0;
       recordDialog(dlg, QString::number(result), QStringLiteral("user"));
     }
   }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/gui/answers.h"
 #include "platform/win/src/state.h"
 
 namespace win32::detail {
@@ -15,6 +16,12 @@ namespace win32::detail {
 INT_PTR runScriptedDialog(HWND dialog, bool* leftToRealInput = nullptr);
 // Records a dialog a person answered.
 void recordDialog(HWND dialog, const QString& answer, const QString& source);
+// The transcript's record of a dialog as it stands: its title, texts and buttons.
+platform::gui::TranscriptRecord baseRecord(HWND dialog);
+// Ends a modal dialog that no one will answer (box_wait.h): recorded so, its
+// Escape (Cancel) pressed as a person would, and ended by the layer with
+// Cancel if it stays open. Returns EndDialog's value.
+INT_PTR escapeDialog(HWND dialog, const QString& reason);
 // Texts and button captions of a dialog, for the transcript.
 QStringList dialogTexts(HWND dialog);
 QStringList dialogButtons(HWND dialog);

@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "platform/gui/box_wait.h"
 #include "platform/win/src/foreign.h"
 #include "platform/win/src/input.h"
 #include "platform/win/src/state.h"
@@ -46,7 +47,12 @@ struct Queue {
 };
 
 Queue& queue() {
-  static auto* q = new Queue;  // kept for the whole run
+  // Kept for the whole run. Its pending quit is what ends every box of the
+  // program at once (box_wait.h).
+  static auto* q = [] {
+    platform::gui::setQuitPendingProbe([] { return queue().quit; });
+    return new Queue;
+  }();
   return *q;
 }
 
@@ -307,6 +313,7 @@ void PostQuitMessage(int exitCode) {
   Queue& q = queue();
   q.quit = true;
   q.quitCode = exitCode;
+  platform::gui::quitPosted();
   wake();
 }
 

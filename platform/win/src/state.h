@@ -135,6 +135,8 @@ void clearFocusIfInside(HWND hwnd);
 HWND topLevelOf(HWND hwnd);
 // The dialog a control belongs to (the nearest dialog ancestor), or null.
 HWND dialogOf(HWND hwnd);
+// Whether a box's owner was given and is gone: destroyed, or being destroyed.
+bool ownerGone(HWND owner);
 
 // True for the WM_CTLCOLOR... messages.
 bool isColorMessage(UINT msg);

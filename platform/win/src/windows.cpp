@@ -117,6 +117,12 @@ HWND topLevelOf(HWND hwnd) {
   return w == nullptr ? nullptr : w->handle();
 }
 
+bool ownerGone(HWND owner) {
+  if (owner == nullptr) return false;
+  if (const Window* w = find(owner); w != nullptr) return w->destroying;
+  return !foreignExists(owner);
+}
+
 HWND dialogOf(HWND hwnd) {
   for (Window* w = find(hwnd); w != nullptr; w = find(w->parent)) {
     if (w->isDialog) return w->handle();

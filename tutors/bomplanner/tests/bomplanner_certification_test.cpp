@@ -81,20 +81,15 @@ BomplannerRun RunBomplanner(const std::string& script, const std::vector<std::st
     std::ofstream out(root / "answers.txt");
     for (const std::string& a : answers) out << a << '\n';
   }
-  const std::string command =
-      "cd '" + program.string() +
-      "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15 MARLOWICK_RUNTIME_DIR='" +
-      runtime.string() + "' MARLOWICK_ANSWERS='" + (root / "answers.txt").string() +
-      "' MARLOWICK_TRANSCRIPT='" + (root / "transcript.jsonl").string() +
-      "' LEDGER_STANDIN_STUDENT='Ann Lee|A1234|C:\\DATA\\|0' LEDGER_STANDIN_CALLS='" +
-      (root / "calls.txt").string() + "' MARLOWICK_SEED=" + std::to_string(kSeed) +
-      " MARLOWICK_SCRIPT='" + script + "' timeout 240 ./bomplanner DADOR > '" +
-      (root / "output.txt").string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  for (const std::string& l : lines(root / "output.txt")) result.output += l + "\n";
+  const launcher::kit::RunResult run = launcher::kit::runProgram(
+      program / "bomplanner", {"DADOR"},
+      launcher::kit::standinEnvironment({root / "answers.txt", root / "transcript.jsonl", runtime,
+                                         root / "calls.txt", kSeed, script}),
+      program, 240000);
+  result.output = run.output + launcher::kit::describeEnd(run, 240000);
   launcher::kit::KeepTranscript(root / "transcript.jsonl");
-  EXPECT_TRUE(WIFEXITED(status)) << result.output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << result.output;
+  EXPECT_TRUE(run.finished) << result.output;
+  EXPECT_EQ(run.exitCode, 0) << result.output;
   QFile f(QString::fromStdString((root / "transcript.jsonl").string()));
   if (f.open(QIODevice::ReadOnly))
     for (const QByteArray& line : f.readAll().split('\n'))

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -75,17 +77,19 @@ int ChartProgram::Run(const std::vector<std::string>& answers, const std::string
     for (const std::string& a : answers) out << a << '\n';
   }
   fs::remove(root_ / "answers.txt.pos");
-  const std::string command =
-      "cd '" + program_.string() +
-      "' && env QT_QPA_PLATFORM=offscreen MARLOWICK_SCREEN=640x480@15" +
-      " MARLOWICK_RUNTIME_DIR='" + runtime_.string() + "'" + " MARLOWICK_ANSWERS='" +
-      (root_ / "answers.txt").string() + "'" + " MARLOWICK_TRANSCRIPT='" + Transcript().string() +
-      "'" + " LEDGER_STANDIN_STUDENT='Ann Lee|A1234|C:\\DATA\\|0' LEDGER_STANDIN_CALLS='" +
-      (root_ / "calls.txt").string() + "'" + " MARLOWICK_SEED=" + std::to_string(seed) +
-      " MARLOWICK_SCRIPT='" + script + "' " + extraEnvironment + " timeout 240 ./" + name_ + " " +
-      arguments + " > '" + (root_ / "output.txt").string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  QProcessEnvironment env = launcher::kit::standinEnvironment(
+      {root_ / "answers.txt", Transcript(), runtime_, root_ / "calls.txt", seed, script});
+  for (const QString& entry : QProcess::splitCommand(QString::fromStdString(extraEnvironment))) {
+    const qsizetype eq = entry.indexOf('=');
+    if (eq > 0) env.insert(entry.left(eq), entry.mid(eq + 1));
+  }
+  // In a process group of its own: on the time limit, and once it has
+  // ended, nothing it started is left running.
+  const launcher::kit::RunResult run = launcher::kit::runProgram(
+      program_ / name_, QProcess::splitCommand(QString::fromStdString(arguments)), env, program_,
+      240000);
+  std::ofstream(root_ / "output.txt") << run.output << launcher::kit::describeEnd(run, 240000);
+  return run.finished ? run.exitCode : -1;
 }
 
 std::vector<QJsonObject> ChartProgram::Records(const std::string& kind) const {
