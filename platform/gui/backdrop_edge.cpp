@@ -12,6 +12,22 @@ namespace {
 template <typename Reply>
 using Owned = std::unique_ptr<Reply, decltype(&std::free)>;
 
+// Whether the top-level window holding `id` (the manager's frame round a
+// reparented client) is viewable.
+bool frameViewable(xcb_connection_t* c, xcb_window_t root, xcb_window_t id) {
+  xcb_window_t top = id;
+  for (int depth = 0; depth < 8; ++depth) {
+    Owned<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr),
+                                       &std::free);
+    if (!tree || tree->parent == root || tree->parent == XCB_WINDOW_NONE) break;
+    top = tree->parent;
+  }
+  if (top == id) return false;
+  Owned<xcb_get_window_attributes_reply_t> attributes(
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, top), nullptr), &std::free);
+  return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
 // A client window's frame and whether it is shown, asked of the X server.
 StackedWindow windowOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t id,
                        xcb_atom_t frameExtents) {
@@ -25,6 +41,7 @@ StackedWindow windowOf(xcb_connection_t* c, xcb_window_t root, xcb_window_t id,
       &std::free);
   if (!attributes || !geometry || !origin) return w;
   w.shown = attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+  w.frameShown = w.shown || frameViewable(c, root, id);
   w.frame = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
   // What the manager adds: left, right, top and bottom.
   const QByteArray extents = x11::property(c, id, frameExtents, XCB_ATOM_CARDINAL);
@@ -64,6 +81,12 @@ std::vector<QRect> framesAbove(const std::vector<StackedWindow>& stacking, std::
     if (w.id == window) above = true;
   }
   return frames;
+}
+
+bool managerCaughtUp(const std::vector<StackedWindow>& stacking) {
+  for (const StackedWindow& w : stacking)
+    if (!w.shown && w.frameShown) return false;
+  return true;
 }
 
 BareEdge bareEdge(const QImage& shot, const QColor& ground, const std::vector<QRect>& covered) {

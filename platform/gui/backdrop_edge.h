@@ -19,6 +19,8 @@ struct StackedWindow {
   std::uint32_t id = 0;
   QRect frame;
   bool shown = false;  // mapped and viewable (not minimized)
+  // The manager's frame round it (its top-level window) still on the screen.
+  bool frameShown = false;
 };
 
 // The manager's stacking list (_NET_CLIENT_LIST_STACKING of the root,
@@ -29,6 +31,11 @@ std::vector<StackedWindow> stackingList();
 // The frames of the shown windows stacked above `window` (none when the
 // list does not hold it).
 std::vector<QRect> framesAbove(const std::vector<StackedWindow>& stacking, std::uint32_t window);
+
+// Whether the manager has done what its clients asked: no client it lists
+// is withdrawn or minimized while its frame still stands on the screen (a box
+// just closed whose frame the manager has not yet taken down).
+bool managerCaughtUp(const std::vector<StackedWindow>& stacking);
 
 // The points of a screen's edge, every fourth along each side of `shot`,
 // outside every rectangle of `covered`, whose colour is not `ground`.

@@ -824,6 +824,16 @@ struct Walk {
       return;
     }
     if (isOffscreen()) return;
+    // A box the program just closed can leave its frame on the screen until
+    // the manager takes it down: the shot waits for that, within a limit.
+    std::vector<StackedWindow> stacking = stackingList();
+    constexpr int kFrameLimitMs = 2000;
+    QElapsedTimer waited;
+    waited.start();
+    while (!managerCaughtUp(stacking) && waited.elapsed() < kFrameLimitMs) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+      stacking = stackingList();
+    }
     const QImage shot = const_cast<QScreen*>(screen)->grabWindow(0).toImage();
     if (shot.isNull()) return;
     const QColor ground = top->palette().color(top->backgroundRole());
@@ -831,8 +841,7 @@ struct Walk {
     // above the backdrop (another program's, such as the help viewer the
     // program opened, frame and all). A window below it that shows through
     // is still found.
-    std::vector<QRect> others =
-        framesAbove(stackingList(), static_cast<std::uint32_t>(top->winId()));
+    std::vector<QRect> others = framesAbove(stacking, static_cast<std::uint32_t>(top->winId()));
     for (QRect& r : others) r.translate(-room.topLeft());
     for (QWidget* w : QApplication::topLevelWidgets())
       if (w != top && seen(w)) others.push_back(w->frameGeometry().translated(-room.topLeft()));

@@ -827,6 +827,31 @@ TEST(BackdropEdgeTest, AWindowStackedAboveTheBackdropIsNoBareStrip) {
   }
 }
 
+// The edge is looked at only once the manager has taken down the frames of
+// the windows the program withdrew; a minimized window with its frame gone,
+// or a shown one, leaves nothing to wait for.
+TEST(BackdropEdgeTest, AClosedBoxWhoseFrameStillStandsIsWaitedFor) {
+  struct Case {
+    const char* name;
+    std::vector<StackedWindow> stacking;
+    bool caughtUp;
+  };
+  const Case cases[] = {
+      {"every window shown", {{1, QRect(), true, true}, {2, QRect(), true, true}}, true},
+      {"a box withdrawn, its frame still up",
+       {{1, QRect(), true, true}, {2, QRect(), false, true}},
+       false},
+      {"a window minimized, its frame down",
+       {{1, QRect(), true, true}, {2, QRect(), false, false}},
+       true},
+      {"no manager", {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(managerCaughtUp(c.stacking), c.caughtUp);
+  }
+}
+
 // A framed window narrower than its title bar needs has its title cut (the
 // manager shortens it); a window without a frame or a title has none to cut.
 TEST_F(LayoutCheckTest, ATitleWiderThanItsWindow) {
