@@ -31,11 +31,13 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "platform/gui/application.h"
 #include "platform/gui/backdrop_edge.h"
@@ -826,12 +828,14 @@ struct Walk {
     if (isOffscreen()) return;
     // A box the program just closed can leave its frame on the screen until
     // the manager takes it down: the shot waits for that, within a limit.
+    // Only the manager works meanwhile; the program's own events wait, so
+    // the state being checked is the one the walk stopped at.
     std::vector<StackedWindow> stacking = stackingList();
     constexpr int kFrameLimitMs = 2000;
     QElapsedTimer waited;
     waited.start();
     while (!managerCaughtUp(stacking) && waited.elapsed() < kFrameLimitMs) {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
       stacking = stackingList();
     }
     const QImage shot = const_cast<QScreen*>(screen)->grabWindow(0).toImage();
