@@ -3,6 +3,7 @@
 #include <QAbstractTableModel>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -170,11 +171,15 @@ class SpreadModel : public QAbstractTableModel {
 };
 
 // A heading of the grid. The view asks for its size hint at every layout of
-// its items; past 200 sections Qt measures the first and the last hundred
-// shown, 200 texts shaped each time (a new grid has 500 rows and columns).
-// A heading with no text or look of its own shows its letters or number in
-// the grid's common look, as big as those of its neighbours: of those only
-// the first and the last ten are measured, of the rest every one.
+// its items, and Qt's own hint shapes the text of every heading (of the first
+// and the last hundred shown past 200) each time its cache is dropped, which
+// every reset of the grid does: a table filled row by row measured its 71
+// numbers six times over before it was first shown. A heading with no text
+// or look of its own shows its number or letters in the grid's common look,
+// so its size follows from its text alone: each such text is measured once,
+// as Qt measures it, and kept while the common look, the heading's type and
+// style stay the same. A heading with a text or look of its own is measured
+// each time, as Qt does.
 class SpreadHeader : public QHeaderView {
  public:
   SpreadHeader(Qt::Orientation orientation, QWidget* parent) : QHeaderView(orientation, parent) {
@@ -182,6 +187,20 @@ class SpreadHeader : public QHeaderView {
     setHighlightSections(true);
   }
   QSize sizeHint() const override;
+
+ private:
+  // What a common heading's size depends on besides its text.
+  struct Look {
+    QFont font;
+    const QStyle* style = nullptr;
+    int dpi = 0;
+    QVariant cellFont, align;
+    bool picture = false;
+    bool operator==(const Look&) const = default;
+  };
+  Look commonLook(int section) const;
+  mutable Look measuredLook_;
+  mutable QHash<QString, QSize> measured_;  // the common headings' sizes by text
 };
 
 // The grid's view: it paints the borders and overflowing texts over the
@@ -428,24 +447,56 @@ void Spread::resetProperties() {
 }
 
 QSize SpreadHeader::sizeHint() const {
-  constexpr int kQtSample = 100, kSample = 10;
+  constexpr int kQtSample = 100, kMostKept = 1000;
   const auto* m = dynamic_cast<const SpreadModel*>(model());
   const int sections = count();
-  if (m == nullptr || m->spread == nullptr || sections <= 2 * kQtSample)
-    return QHeaderView::sizeHint();
+  if (m == nullptr || m->spread == nullptr || sections == 0) return QHeaderView::sizeHint();
   QSize hint(0, 0);
-  auto measure = [&](int section, int checked) {
-    if (checked < kSample || m->spread->ownHeading(orientation(), section + 1))
+  bool lookChecked = false;
+  auto measure = [&](int section) {
+    if (m->spread->ownHeading(orientation(), section + 1)) {
       hint = hint.expandedTo(sectionSizeFromContents(section));
+      return;
+    }
+    if (!lookChecked) {
+      lookChecked = true;
+      Look look = commonLook(section);
+      if (!(look == measuredLook_) || measured_.size() > kMostKept) {
+        measuredLook_ = std::move(look);
+        measured_.clear();
+      }
+    }
+    const QString text = m->headerData(section, orientation(), Qt::DisplayRole).toString();
+    auto it = measured_.constFind(text);
+    if (it == measured_.constEnd()) it = measured_.insert(text, sectionSizeFromContents(section));
+    hint = hint.expandedTo(*it);
   };
   // The sections Qt's own hint measures, the first hundred shown and the last.
   int i = 0;
-  for (int checked = 0; checked < kQtSample && i < sections; ++i)
-    if (!isSectionHidden(i)) measure(i, checked++);
+  for (int checked = 0; checked < kQtSample && i < sections; ++i) {
+    if (isSectionHidden(i)) continue;
+    measure(i);
+    ++checked;
+  }
   i = std::max(i, sections - kQtSample);
-  for (int j = sections - 1, checked = 0; j >= i && checked < kQtSample; --j)
-    if (!isSectionHidden(j)) measure(j, checked++);
+  for (int j = sections - 1, checked = 0; j >= i && checked < kQtSample; --j) {
+    if (isSectionHidden(j)) continue;
+    measure(j);
+    ++checked;
+  }
   return hint;
+}
+
+// The common look is the same for every heading without a look of its own:
+// that of the whole grid and of the heading row or column.
+SpreadHeader::Look SpreadHeader::commonLook(int section) const {
+  const QAbstractItemModel* m = model();
+  return Look{font(),
+              style(),
+              logicalDpiY(),
+              m->headerData(section, orientation(), Qt::FontRole),
+              m->headerData(section, orientation(), Qt::TextAlignmentRole),
+              m->headerData(section, orientation(), Qt::DecorationRole).isValid()};
 }
 
 bool Spread::ownHeading(Qt::Orientation orientation, int section) const {

@@ -280,8 +280,8 @@ TEST(SpreadFrozen, FrozenRowsStayWhileTheArrowKeysMoveThroughTheRest) {
   auto expectFrozenInPlace = [&](const std::string& what) {
     for (int r = 1; r <= 3; ++r) {
       EXPECT_FALSE(view->isRowHidden(r - 1)) << what << ": row " << r;
-      EXPECT_EQ(view->rowViewportPosition(r - 1), view->rowViewportPosition(0) + (r - 1) *
-                                                      view->rowHeight(0))
+      EXPECT_EQ(view->rowViewportPosition(r - 1),
+                view->rowViewportPosition(0) + (r - 1) * view->rowHeight(0))
           << what << ": row " << r;
     }
     EXPECT_EQ(view->rowViewportPosition(0), 0) << what;
@@ -508,6 +508,82 @@ TEST(SpreadHeadings, AHeadingOfThreeLinesIsDrawnInTheRowsHeight) {
   EXPECT_EQ(label.top(), 1);
   EXPECT_EQ(label.bottom(), header->height() - 2);
   EXPECT_GT(label.left(), header->sectionViewportPosition(0)) << "the sides keep their margins";
+  f.Unload();
+}
+
+}  // namespace spread_layout_test
+
+namespace spread_layout_test {
+
+// A grid's headings are as big as Qt makes them when it measures every
+// heading: the common ones by their widest number or letters, and those with
+// a text or type of their own each.
+struct HeadingCase {
+  const char* what;
+  Qt::Orientation orientation;
+  int sections;
+  int own;              // the heading with a text or type of its own, 0 for none
+  const char* ownText;  // its text, nullptr for the grid's own number or letters
+  double ownPoints;     // its type's size, 0 for the grid's type
+  double gridPoints;    // the grid's type's size
+};
+
+class HeadingSize : public ::testing::TestWithParam<HeadingCase> {};
+
+TEST_P(HeadingSize, IsWhatMeasuringEveryHeadingGives) {
+  const HeadingCase& c = GetParam();
+  SheetForm f;
+  f.Show();
+  const bool rows = c.orientation == Qt::Vertical;
+  f.grid.DisplayColHeaders(!rows);
+  f.grid.DisplayRowHeaders(rows);
+  f.grid.font(Font{"MS Sans Serif", c.gridPoints, false});
+  f.grid.MaxRows(rows ? c.sections : 3);
+  f.grid.MaxCols(rows ? 2 : c.sections);
+  const int col = rows ? 0 : c.own, row = rows ? c.own : 0;
+  if (c.own > 0 && c.ownText != nullptr) f.grid.SetText(col, row, c.ownText);
+  if (c.own > 0 && c.ownPoints > 0)
+    f.grid.SetCellFont(col, row, Font{"MS Sans Serif", c.ownPoints, true});
+  QApplication::processEvents();
+  QTableView* view = viewOf(f.grid);
+  QHeaderView* header = rows ? view->verticalHeader() : view->horizontalHeader();
+  EXPECT_EQ(header->sizeHint(), header->QHeaderView::sizeHint()) << c.what;
+  f.Unload();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headings, HeadingSize,
+    ::testing::Values(
+        HeadingCase{"71 numbered rows", Qt::Vertical, 71, 0, nullptr, 0, 8.25},
+        HeadingCase{"nine rows of one digit", Qt::Vertical, 9, 0, nullptr, 0, 8.25},
+        HeadingCase{"rows in a large type", Qt::Vertical, 120, 0, nullptr, 0, 14},
+        HeadingCase{"a row's own wide text", Qt::Vertical, 150, 120, "Total of the rows", 0, 8.25},
+        HeadingCase{"a row's number in a type of its own", Qt::Vertical, 71, 40, nullptr, 18, 8.25},
+        HeadingCase{"past 200 rows, a text among the last", Qt::Vertical, 500, 450, "Sum", 0, 8.25},
+        HeadingCase{"lettered columns", Qt::Horizontal, 30, 0, nullptr, 0, 8.25},
+        HeadingCase{"a column's own text", Qt::Horizontal, 12, 5, "Mean Time", 0, 8.25},
+        HeadingCase{"a column's letter in a type of its own", Qt::Horizontal, 12, 3, nullptr, 16,
+                    8.25}));
+
+// The sizes kept of the common headings are measured again once their look
+// changes: the grid's type, and the type of the whole heading column.
+TEST(SpreadHeadings, ACommonHeadingIsMeasuredAgainInANewLook) {
+  SheetForm f;
+  f.Show();
+  f.grid.DisplayRowHeaders(true);
+  f.grid.MaxRows(71);
+  QApplication::processEvents();
+  QHeaderView* header = viewOf(f.grid)->verticalHeader();
+  const QSize before = header->sizeHint();
+  f.grid.font(Font{"MS Sans Serif", 16, false});
+  QApplication::processEvents();
+  EXPECT_EQ(header->sizeHint(), header->QHeaderView::sizeHint()) << "the grid's type";
+  EXPECT_GT(header->sizeHint().width(), before.width());
+  const QSize larger = header->sizeHint();
+  f.grid.SetCellFont(0, -1, Font{"MS Sans Serif", 24, true});
+  QApplication::processEvents();
+  EXPECT_EQ(header->sizeHint(), header->QHeaderView::sizeHint()) << "the heading column's type";
+  EXPECT_GT(header->sizeHint().width(), larger.width());
   f.Unload();
 }
 

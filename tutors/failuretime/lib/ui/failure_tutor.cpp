@@ -83,7 +83,7 @@ FailureTutor::FailureTutor(TutorDefinition& definition, forms::RandomSource& ran
     tutor_->onTable = [this] { OpenTable(1, false); };
     tutor_->onTableOf = [this](int which) { OpenTable(which, false); };
     tutor_->onLookup = [this](int which, const std::string& zText) {
-      if (TableSet* tables = definition_.Tables()) tables->OpenLookup(*this, which, zText);
+      if (TableSet* tables = OpenedTables()) tables->OpenLookup(*this, which, zText);
     };
     tutor_->onClosed = [this] {
       childWindowOpen_ = 0;
@@ -167,8 +167,19 @@ void FailureTutor::WriteShown(const shell::ShownPiece& piece) {
   session_->WriteShown(piece, PartNumber());
 }
 
-void FailureTutor::OpenTable(int which, bool fromToolbar) {
+// The table windows are made when one is first opened, not with the main
+// window: their grids are no part of the first window the student waits for.
+TableSet* FailureTutor::OpenedTables() {
   TableSet* tables = definition_.Tables();
+  if (tables != nullptr && !tablesLoaded_) {
+    tablesLoaded_ = true;
+    tables->Load(*this);
+  }
+  return tables;
+}
+
+void FailureTutor::OpenTable(int which, bool fromToolbar) {
+  TableSet* tables = OpenedTables();
   if (tables == nullptr) return;
   // From the tool bar the focus first goes back to the window of the mode,
   // so that it has the focus when the table closes.
@@ -177,7 +188,6 @@ void FailureTutor::OpenTable(int which, bool fromToolbar) {
 }
 
 void FailureTutor::MainLoaded() {
-  if (TableSet* tables = definition_.Tables()) tables->Load(*this);
   const float f = shell::state().FontFactor;
   if (f == 1.0f) FontFactorIndex = 1;
   if (f == 1.28f) FontFactorIndex = 2;

@@ -86,6 +86,8 @@ class FailureTutor final : public SessionHost, public TableHost {
   void LayoutModeWindows();
   // The tutor's table `which`, from the menu, the tool bar, the Help window.
   void OpenTable(int which, bool fromToolbar);
+  // The tables, their windows made at their first opening.
+  TableSet* OpenedTables();
   bool HasTables() { return definition_.Tables() != nullptr; }
   TableSet* Tables() { return definition_.Tables(); }
 
@@ -137,6 +139,7 @@ class FailureTutor final : public SessionHost, public TableHost {
   bool ending_ = false;
   int childWindowOpen_ = 0;
   bool tutorModal_ = false;
+  bool tablesLoaded_ = false;
 };
 
 // The window script of whole-program tests (MARLOWICK_SCRIPT).

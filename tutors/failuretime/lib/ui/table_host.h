@@ -34,7 +34,7 @@ class TableHost {
 class TableSet {
  public:
   virtual ~TableSet() = default;
-  // Loads the windows without showing them (the main window's load).
+  // Loads the windows without showing them (before the first opening).
   virtual void Load(TableHost& host) = 0;
   // Opens table `which` (1 for a tutor of one table) modally; returns when it closes.
   virtual void Open(TableHost& host, int which) = 0;
