@@ -21,6 +21,8 @@ struct StackedWindow {
   bool shown = false;  // mapped and viewable (not minimized)
   // The manager's frame round it (its top-level window) still on the screen.
   bool frameShown = false;
+
+  bool operator==(const StackedWindow&) const = default;
 };
 
 // The manager's stacking list (_NET_CLIENT_LIST_STACKING of the root,

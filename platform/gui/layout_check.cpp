@@ -826,19 +826,26 @@ struct Walk {
       return;
     }
     if (isOffscreen()) return;
-    // A box the program just closed can leave its frame on the screen until
-    // the manager takes it down: the shot waits for that, within a limit.
-    // Only the manager works meanwhile; the program's own events wait, so
-    // the state being checked is the one the walk stopped at.
-    std::vector<StackedWindow> stacking = stackingList();
-    constexpr int kFrameLimitMs = 2000;
+    // The window manager works beside the program: a box just closed can
+    // leave its frame on the screen for a moment, and one just shown or moved
+    // is framed a moment later. The shot counts only when the manager's list
+    // is the same just before it and a moment after it, with no frame left
+    // of a closed window; otherwise it is taken again, within a limit. Only
+    // the manager works meanwhile; the program's own events wait, so the
+    // state being checked is the one the walk stopped at.
+    constexpr int kSettleLimitMs = 2000;
     QElapsedTimer waited;
     waited.start();
-    while (!managerCaughtUp(stacking) && waited.elapsed() < kFrameLimitMs) {
+    std::vector<StackedWindow> stacking = stackingList();
+    QImage shot;
+    for (;;) {
+      shot = const_cast<QScreen*>(screen)->grabWindow(0).toImage();
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      stacking = stackingList();
+      std::vector<StackedWindow> after = stackingList();
+      const bool settled = after == stacking && managerCaughtUp(after);
+      stacking = std::move(after);
+      if (settled || waited.elapsed() >= kSettleLimitMs) break;
     }
-    const QImage shot = const_cast<QScreen*>(screen)->grabWindow(0).toImage();
     if (shot.isNull()) return;
     const QColor ground = top->palette().color(top->backgroundRole());
     // Left out: the program's windows, and every window the X server stacks
